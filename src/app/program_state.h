@@ -1,0 +1,62 @@
+// The record of settings and shared run-time state of one running program.
+#ifndef CORVANE_APP_PROGRAM_STATE_H_
+#define CORVANE_APP_PROGRAM_STATE_H_
+
+#include <cstdint>
+#include <string>
+
+#include "languages/language_catalogue.h"
+#include "script/code_page.h"
+
+namespace corvane {
+
+// Flags hold -1 for true and 0 for false; the two translation options hold 1 for
+// off and 2 for on. Owned by the running application and passed by reference.
+struct ProgramState {
+  int16_t bar_left = 0;             // twips
+  int16_t bar_top = 0;              // twips
+  int16_t hotkey_index = 0;         // 0..3: F9..F12
+  int16_t caption_style = 0;        // 1 = text caption, other = picture
+  LanguageId source_language = 0;
+  LanguageId target_language = 0;
+  int16_t interface_language = 0;   // 1 English, 2 Chinese, 3 Japanese
+  int16_t copy_paste_style = 0;     // 2 = Ctrl-INS / Shift-INS, other = Ctrl-C / Ctrl-V
+  int16_t include_source_text = 0;  // 1 off, 2 on
+  int16_t alternative_meaning = 0;  // 1 off, 2 on
+  std::string source_field;         // "src" or "trg"
+  std::string target_field;         // the other one
+  std::string source_index;         // "src-ind1" or "trg-ind1"
+  int16_t grab_delay = 0;           // seconds
+  std::string source_font_name;
+  std::string target_font_name;
+  int16_t source_charset = 0;
+  int16_t target_charset = 0;
+  std::string dictionary_file;      // file name without folder, e.g. "engger.dic"
+  std::string copy_keys;            // "^{c}" or "^{INSERT}"
+  std::string paste_keys;           // "^{v}" or "+{INSERT}"
+  std::string source_window_title;
+  int16_t editor_mode = 0;          // 1 phrase mode, 2 word mode
+  int16_t about_mode = 0;
+  int16_t bar_dragging = 0;
+  int16_t track_foreground = -1;
+  int16_t font_dialog_ready = 0;
+
+  // Fonts and character sets in use, by language.
+  LanguageFonts language_fonts;
+};
+
+// Side 1 is the text of the source language, side 2 of the target language.
+inline LanguageId SideLanguage(const ProgramState& state, int side) {
+  return side == 1 ? state.source_language : state.target_language;
+}
+
+// The language of a side together with that language's character set in use.
+inline TextLanguage SideText(const ProgramState& state, int side) {
+  LanguageId language = SideLanguage(state, side);
+  int16_t charset = IsLanguageId(language) ? state.language_fonts[language].charset : 0;
+  return TextLanguage{language, charset};
+}
+
+}  // namespace corvane
+
+#endif  // CORVANE_APP_PROGRAM_STATE_H_

@@ -1,0 +1,20 @@
+// The stored form of dictionary text: substitution, scrambling and visual order.
+#ifndef CORVANE_DICTIONARY_ENTRY_CODEC_H_
+#define CORVANE_DICTIONARY_ENTRY_CODEC_H_
+
+#include <string>
+#include <string_view>
+
+#include "languages/language_catalogue.h"
+
+namespace corvane {
+
+// The stored form of `text`, a text of `language`. Deterministic.
+std::string EncodeEntry(std::string_view text, LanguageId language);
+
+// The text of a stored value; DecodeEntry(EncodeEntry(t, l), l) == t.
+std::string DecodeEntry(std::string_view stored, LanguageId language);
+
+}  // namespace corvane
+
+#endif  // CORVANE_DICTIONARY_ENTRY_CODEC_H_

@@ -1,0 +1,32 @@
+// Folding words to small letters and giving translations the case of the source word.
+#ifndef CORVANE_TRANSLATE_CASE_FOLDING_H_
+#define CORVANE_TRANSLATE_CASE_FOLDING_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "script/code_page.h"
+
+namespace corvane {
+
+struct CasePattern {
+  int16_t case_class = 2;  // 1 all capitals, 2 none, 3 first letter, 4 by position
+  std::array<int16_t, 81> upper_flags{};  // entries 1..80
+  int16_t length = 0;
+};
+
+// True for the languages without letter case (Korean, Thai, Japanese, Arabic, Chinese).
+bool IsNoCaseLanguage(LanguageId language);
+
+// The text with capitals replaced by small letters; fills `pattern` afresh.
+std::string FoldCase(std::string_view text, CasePattern& pattern, const TextLanguage& language);
+
+// The text with the capitals of `pattern` restored.
+std::string ApplyCase(std::string_view text, const CasePattern& pattern,
+                      const TextLanguage& language);
+
+}  // namespace corvane
+
+#endif  // CORVANE_TRANSLATE_CASE_FOLDING_H_
