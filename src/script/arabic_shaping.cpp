@@ -1,7 +1,5 @@
 #include "script/arabic_shaping.h"
 
-#include <algorithm>
-
 namespace corvane {
 namespace {
 
