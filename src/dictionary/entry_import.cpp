@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "dictionary/entry_codec.h"
 
 namespace corvane {
@@ -14,6 +17,9 @@ constexpr const char* kMaxRankSql[2] = {
     "SELECT max(trg1) FROM perevodka WHERE trg = ?1",
 };
 
+constexpr const char* kImportCache = "PRAGMA cache_size = -262144";
+constexpr const char* kNormalCache = "PRAGMA cache_size = -65536";
+
 void BindBytes(sqlite3_stmt* stmt, int parameter, const std::string& bytes) {
   sqlite3_bind_blob(stmt, parameter, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
 }
@@ -25,9 +31,9 @@ EntryImporter::EntryImporter(DictionaryDatabase& db, const TextLanguage& english
     : db_(db), english_(english), other_(other), batch_rows_(batch_rows > 0 ? batch_rows : 1) {}
 
 EntryImporter::~EntryImporter() {
-  if (in_batch_ > 0) db_.Rollback();
   sqlite3_finalize(insert_);
   for (sqlite3_stmt* stmt : max_rank_) sqlite3_finalize(stmt);
+  if (prepared_ && db_.is_open()) db_.Execute(kNormalCache);
 }
 
 void EntryImporter::Fail(std::string_view what) {
@@ -42,6 +48,8 @@ bool EntryImporter::Prepare() {
     return false;
   }
   extending_ = db_.RowCount() != 0;
+  // The indexes of a large import stay in memory while it runs.
+  db_.Execute(kImportCache);
   if (sqlite3_prepare_v3(db_.handle(), kInsertSql, -1, SQLITE_PREPARE_PERSISTENT, &insert_,
                          nullptr) != SQLITE_OK) {
     Fail("cannot store rows");
@@ -54,19 +62,20 @@ bool EntryImporter::Prepare() {
       return false;
     }
   }
+  pending_.reserve(static_cast<size_t>(batch_rows_));
   return true;
 }
 
-int64_t EntryImporter::NextRank(std::unordered_map<std::string, int64_t>& ranks,
-                                const std::string& stored, int which) {
-  auto [it, inserted] = ranks.try_emplace(stored, 0);
-  if (inserted && extending_) {
+int64_t EntryImporter::NextRank(TextCounter& ranks, const std::string& stored, int which) {
+  bool created = false;
+  int64_t& rank = ranks.CountOf(stored, &created);
+  if (created && extending_) {
     sqlite3_stmt* stmt = max_rank_[which];
     BindBytes(stmt, 1, stored);
-    if (sqlite3_step(stmt) == SQLITE_ROW) it->second = sqlite3_column_int64(stmt, 0);
+    if (sqlite3_step(stmt) == SQLITE_ROW) rank = sqlite3_column_int64(stmt, 0);
     sqlite3_reset(stmt);
   }
-  return ++it->second;
+  return ++rank;
 }
 
 ImportResult EntryImporter::Add(std::string_view english, std::string_view other) {
@@ -86,55 +95,59 @@ ImportResult EntryImporter::Add(std::string_view english, std::string_view other
       ++counts_.not_russian;
       return ImportResult::kNotRussian;
   }
-
-  if (in_batch_ == 0) {
-    StoreStatus status = db_.Begin();
-    if (!status) {
-      error_ = status;
-      return ImportResult::kFailed;
-    }
-  }
-  const std::string src = EncodeEntry(entry.source, english_.language);
-  const std::string trg = EncodeEntry(entry.target, other_.language);
-  BindBytes(insert_, 1, src);
-  BindBytes(insert_, 2, trg);
-  sqlite3_bind_int64(insert_, 3, NextRank(src_ranks_, src, 0));
-  sqlite3_bind_int64(insert_, 4, NextRank(trg_ranks_, trg, 1));
-  int rc = sqlite3_step(insert_);
-  sqlite3_reset(insert_);
-  ++in_batch_;
-  if (rc != SQLITE_DONE) {
-    Fail("cannot store a row");
-    db_.Rollback();
-    counts_.stored -= in_batch_ - 1;  // the batch is lost, not the batches before
-    in_batch_ = 0;
+  PendingRow row;
+  row.src = EncodeEntry(entry.source, english_.language);
+  row.trg = EncodeEntry(entry.target, other_.language);
+  row.src1 = NextRank(src_ranks_, row.src, 0);
+  row.trg1 = NextRank(trg_ranks_, row.trg, 1);
+  pending_.push_back(std::move(row));
+  if (static_cast<int64_t>(pending_.size()) >= batch_rows_ && !Flush()) {
     return ImportResult::kFailed;
-  }
-  ++counts_.stored;
-  if (in_batch_ >= batch_rows_) {
-    int64_t batch = in_batch_;
-    in_batch_ = 0;
-    StoreStatus status = db_.Commit();
-    if (!status) {
-      counts_.stored -= batch;
-      error_ = status;
-      return ImportResult::kFailed;
-    }
   }
   return ImportResult::kStored;
 }
 
-StoreStatus EntryImporter::Finish() {
-  if (!error_.ok()) return error_;
-  if (in_batch_ > 0) {
-    int64_t batch = in_batch_;
-    in_batch_ = 0;
-    StoreStatus status = db_.Commit();
-    if (!status) {
-      counts_.stored -= batch;
-      error_ = status;
+bool EntryImporter::Flush() {
+  if (pending_.empty()) return true;
+  // In the order of the English index, the inserts walk that index from one end to the
+  // other instead of jumping about in it.
+  std::sort(pending_.begin(), pending_.end(), [](const PendingRow& a, const PendingRow& b) {
+    return a.src != b.src ? a.src < b.src : a.src1 < b.src1;
+  });
+  StoreStatus status = db_.Begin();
+  if (!status) {
+    error_ = status;
+    pending_.clear();
+    return false;
+  }
+  for (const PendingRow& row : pending_) {
+    BindBytes(insert_, 1, row.src);
+    BindBytes(insert_, 2, row.trg);
+    sqlite3_bind_int64(insert_, 3, row.src1);
+    sqlite3_bind_int64(insert_, 4, row.trg1);
+    int rc = sqlite3_step(insert_);
+    sqlite3_reset(insert_);
+    if (rc != SQLITE_DONE) {
+      Fail("cannot store a row");
+      db_.Rollback();
+      pending_.clear();
+      return false;
     }
   }
+  status = db_.Commit();
+  if (!status) {
+    error_ = status;
+    pending_.clear();
+    return false;
+  }
+  counts_.stored += static_cast<int64_t>(pending_.size());
+  pending_.clear();
+  return true;
+}
+
+StoreStatus EntryImporter::Finish() {
+  if (!error_.ok()) return error_;
+  Flush();
   return error_;
 }
 

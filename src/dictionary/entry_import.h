@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_editing.h"
 #include "dictionary/store_status.h"
+#include "dictionary/text_counter.h"
 #include "script/code_page.h"
 
 struct sqlite3_stmt;
@@ -30,13 +31,14 @@ struct ImportCounts {
 // add dialog does, English being the source. Ranks: src1 counts 1, 2, 3 ... per English
 // text in the order given, trg1 likewise per other-language text; when the dictionary
 // already held rows, the counts go on after the highest stored rank of the text.
-// Rows are committed in batches as they go, so a killed import keeps every batch
-// committed before; Finish commits the rest.
+// Rows are committed in batches as they go (each batch stored in index order, which
+// is much faster), so a killed import keeps every batch committed before; Finish
+// commits the rest.
 class EntryImporter {
  public:
   EntryImporter(DictionaryDatabase& db, const TextLanguage& english, const TextLanguage& other,
-                int64_t batch_rows = 50000);
-  ~EntryImporter();  // an unfinished batch is rolled back
+                int64_t batch_rows = 200000);
+  ~EntryImporter();  // rows not yet committed by Finish are dropped
   EntryImporter(const EntryImporter&) = delete;
   EntryImporter& operator=(const EntryImporter&) = delete;
 
@@ -49,22 +51,30 @@ class EntryImporter {
   const StoreStatus& error() const { return error_; }
 
  private:
-  int64_t NextRank(std::unordered_map<std::string, int64_t>& ranks, const std::string& stored,
-                   int which);
+  int64_t NextRank(TextCounter& ranks, const std::string& stored, int which);
+  struct PendingRow {
+    std::string src;
+    std::string trg;
+    int64_t src1;
+    int64_t trg1;
+  };
+
   bool Prepare();
+  // Stores and commits the pending rows in one transaction.
+  bool Flush();
   void Fail(std::string_view what);
 
   DictionaryDatabase& db_;
   TextLanguage english_;
   TextLanguage other_;
   int64_t batch_rows_;
-  int64_t in_batch_ = 0;
+  std::vector<PendingRow> pending_;
   bool extending_ = false;
   bool prepared_ = false;
   sqlite3_stmt* insert_ = nullptr;
   std::array<sqlite3_stmt*, 2> max_rank_{};  // highest stored src1 / trg1 of a text
-  std::unordered_map<std::string, int64_t> src_ranks_;
-  std::unordered_map<std::string, int64_t> trg_ranks_;
+  TextCounter src_ranks_;
+  TextCounter trg_ranks_;
   ImportCounts counts_;
   StoreStatus error_;
 };
