@@ -1,0 +1,118 @@
+#include "dictionary/entry_import.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "dictionary/entry_codec.h"
+#include "dictionary/table_cursor.h"
+#include "dictionary/text_counter.h"
+#include "support/temp_folder.h"
+
+namespace corvane {
+namespace {
+
+using testing::TempFolder;
+using Row = std::tuple<std::string, std::string, int64_t, int64_t>;
+
+const TextLanguage kEnglishText{kEnglish, 0};
+const TextLanguage kRussianText{kRussian, 204};
+
+// Every row as (English, other, src1, trg1), in the English index order.
+std::vector<Row> AllRows(const std::shared_ptr<DictionaryDatabase>& db, LanguageId other) {
+  TableCursor cursor(db);
+  std::vector<Row> rows;
+  for (cursor.MoveFirst(); cursor.HasRow(); cursor.MoveNext()) {
+    rows.emplace_back(DecodeEntry(cursor.Text("src"), kEnglish),
+                      DecodeEntry(cursor.Text("trg"), other), cursor.Rank("src1"),
+                      cursor.Rank("trg1"));
+  }
+  return rows;
+}
+
+std::vector<Row> Sorted(std::vector<Row> rows) {
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+class EntryImporterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(db_->Create(folder_ / "engrus.dic").ok()); }
+  TempFolder folder_;
+  std::shared_ptr<DictionaryDatabase> db_ = std::make_shared<DictionaryDatabase>();
+};
+
+TEST_F(EntryImporterTest, RanksCountByOrderPerTextOnEachSide) {
+  {
+    EntryImporter importer(*db_, kEnglishText, kRussianText, 2);
+    // «собака», «пёс» is refused (ё is outside the Russian set), «пес», «кот».
+    EXPECT_EQ(importer.Add("Dog", "\xD1\xEE\xE1\xE0\xEA\xE0"), ImportResult::kStored);
+    EXPECT_EQ(importer.Add("dog", "\xEF\xB8\xF1"), ImportResult::kNotRussian);
+    EXPECT_EQ(importer.Add("hound", "\xF1\xEE\xE1\xE0\xEA\xE0"), ImportResult::kStored);
+    EXPECT_EQ(importer.Add("dog", "\xEF\xE5\xF1"), ImportResult::kStored);
+    EXPECT_EQ(importer.Add(" ", "\xEA\xEE\xF2"), ImportResult::kEmpty);
+    EXPECT_EQ(importer.Add(std::string(51, 'c'), "\xEA\xEE\xF2"), ImportResult::kTooLong);
+    EXPECT_EQ(importer.Add("cat", "\xEA\xEE\xF2"), ImportResult::kStored);
+    ASSERT_TRUE(importer.Finish().ok());
+    EXPECT_EQ(importer.counts().stored, 4);
+    EXPECT_EQ(importer.counts().empty, 1);
+    EXPECT_EQ(importer.counts().too_long, 1);
+    EXPECT_EQ(importer.counts().not_russian, 1);
+  }
+  EXPECT_EQ(Sorted(AllRows(db_, kRussian)), Sorted({{"dog", "\xF1\xEE\xE1\xE0\xEA\xE0", 1, 1},
+                                                    {"hound", "\xF1\xEE\xE1\xE0\xEA\xE0", 1, 2},
+                                                    {"dog", "\xEF\xE5\xF1", 2, 1},
+                                                    {"cat", "\xEA\xEE\xF2", 1, 1}}));
+
+  // A second import goes on after the ranks already stored.
+  EntryImporter more(*db_, kEnglishText, kRussianText);
+  EXPECT_EQ(more.Add("dog", "\xF1\xEE\xE1\xE0\xEA\xE0"), ImportResult::kStored);
+  ASSERT_TRUE(more.Finish().ok());
+  std::vector<Row> rows = AllRows(db_, kRussian);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"dog", "\xF1\xEE\xE1\xE0\xEA\xE0", 3, 3}),
+            rows.end());
+}
+
+TEST_F(EntryImporterTest, BatchesAreCommittedAsTheyFillAndTheRestOnlyByFinish) {
+  {
+    EntryImporter importer(*db_, kEnglishText, TextLanguage{kGerman, 0}, 3);
+    for (int i = 0; i < 7; ++i) {
+      ASSERT_EQ(importer.Add("w" + std::to_string(i), "v"), ImportResult::kStored);
+    }
+    EXPECT_EQ(importer.counts().stored, 6);
+    // Dropped without Finish: the seventh row was never committed.
+  }
+  EXPECT_EQ(db_->RowCount(), 6);
+  EXPECT_FALSE(db_->InTransaction());
+}
+
+TEST_F(EntryImporterTest, AFailedWriteStopsTheImportAndSaysWhy) {
+  db_->Close();
+  EntryImporter importer(*db_, kEnglishText, kRussianText);
+  EXPECT_EQ(importer.Add("dog", "\xEF\xE5\xF1"), ImportResult::kFailed);
+  EXPECT_NE(importer.error().message().find("engrus.dic"), std::string::npos);
+  EXPECT_FALSE(importer.Finish().ok());
+}
+
+TEST(TextCounterTest, CountsEachTextApartThroughGrowth) {
+  TextCounter counter;
+  for (int round = 1; round <= 3; ++round) {
+    for (int i = 0; i < 5000; ++i) {
+      bool created = false;
+      int64_t& count = counter.CountOf("t" + std::to_string(i), &created);
+      EXPECT_EQ(created, round == 1);
+      EXPECT_EQ(++count, round);
+    }
+  }
+  EXPECT_EQ(counter.size(), 5000u);
+  bool created = false;
+  EXPECT_EQ(counter.CountOf("", &created), 0);
+  EXPECT_TRUE(created);
+}
+
+}  // namespace
+}  // namespace corvane

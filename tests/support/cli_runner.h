@@ -1,0 +1,37 @@
+// Runs the real corvane-cli in a program folder and a settings folder of its own.
+#ifndef CORVANE_TESTS_SUPPORT_CLI_RUNNER_H_
+#define CORVANE_TESTS_SUPPORT_CLI_RUNNER_H_
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvane::testing {
+
+struct CliResult {
+  int exit_status = -1;  // -1 when the process did not exit normally
+  std::string out;
+  std::string err;
+};
+
+class CliRunner {
+ public:
+  // CORVANE_HOME = `home`, CORVANE_CONFIG_DIR = `config`.
+  CliRunner(std::filesystem::path home, std::filesystem::path config);
+
+  CliResult Run(const std::vector<std::string>& arguments) const;
+  // Starts corvane-cli without waiting; its output goes to /dev/null.
+  pid_t Start(const std::vector<std::string>& arguments) const;
+
+ private:
+  std::vector<std::string> Environment() const;
+
+  std::filesystem::path home_;
+  std::filesystem::path config_;
+};
+
+}  // namespace corvane::testing
+
+#endif  // CORVANE_TESTS_SUPPORT_CLI_RUNNER_H_
