@@ -180,9 +180,9 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "abbreviation /\xC9\x90"
        "b\xC9\xB9i\xCB\x90vi/\n"
        "Abk\xC3\xBCrzung <fem>Abk.,  /\xCB\x88"
-       "abk/ , K\xC3\xBCrzel <neut>, z. B.\n",
+       "abk/ , K\xC3\xBCrzel <neut>, z. B., Dr. med.\n",
        "abbreviation",
-       {"Abk\xC3\xBCrzung", "Abk.", "K\xC3\xBCrzel", "z. B."}},
+       {"Abk\xC3\xBCrzung", "Abk.", "K\xC3\xBCrzel", "z. B.", "Dr. med."}},
       {"slashes inside words are no pronunciation; remarks in brackets go",
        "heshe carries",
        "he/she carries /hi\xCB\x90 \xCA\x83i\xCB\x90/\ner/sie tr\xC3\xA4gt (etw.), (female) duck\n",
@@ -354,6 +354,9 @@ void FillEnglishGerman(DictdFixture& dict) {
   dict.Add("house",
            "house /h\xCB\x88"
            "a\xCA\x8As/\nHouse-Musik <fem>, Haus [mus.]\n");
+  // «in» as the short form of «inch» comes after «in» itself.
+  dict.Add("in", "inch /\xCB\x88\xC9\xAAnt\xCA\x83/ (in /\xCB\x88\xC9\xAAn/)\nZoll <neut>\n");
+  dict.Add("in", "in /\xCB\x88\xC9\xAAn/\nin <prep>\n");
   dict.Add("new york", "New York /nju\xCB\x90 j\xCB\x88\xC9\x94\xCB\x90k/\nNew York [geogr.]\n");
   dict.Add("of course",
            "of course /\xC9\x92v k\xCB\x88\xC9\x94\xCB\x90s/\nnat\xC3\xBC"
@@ -385,17 +388,17 @@ TEST(ReadFreedictTest, ReadsEntriesInIndexOrder) {
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_FALSE(result.stopped);
     // The senses of «house» are one entry, the one with examples first.
-    EXPECT_EQ(Lines(entries),
-              (Strings{"and co: und Konsorten;", "good morning: Guten Morgen;",
-                       "house: Haus; Geschlecht; Familie; House-Musik;", "New York: New York;",
-                       "of course: nat\xC3\xBC"
-                       "rlich; selbstverst\xC3\xA4ndlich;"}))
+    EXPECT_EQ(Lines(entries), (Strings{"and co: und Konsorten;", "good morning: Guten Morgen;",
+                                       "house: Haus; Geschlecht; Familie; House-Musik;",
+                                       "in: in; Zoll;", "New York: New York;",
+                                       "of course: nat\xC3\xBC"
+                                       "rlich; selbstverst\xC3\xA4ndlich;"}))
         << (compressed ? "dict.dz" : "dict");
-    EXPECT_EQ(result.counts.index_lines, 11);
+    EXPECT_EQ(result.counts.index_lines, 13);
     EXPECT_EQ(result.counts.meta_entries, 2);
     EXPECT_EQ(result.counts.without_headword + result.counts.without_translation, 2);
-    EXPECT_EQ(result.counts.entries, 5);
-    EXPECT_EQ(result.counts.translations, 9);
+    EXPECT_EQ(result.counts.entries, 6);
+    EXPECT_EQ(result.counts.translations, 11);
   }
 }
 
@@ -461,13 +464,13 @@ TEST(ReadFreedictTest, ReportsMissingAndDamagedFilesByName) {
          DictdFixture::WriteFile(d.IndexPath(),
                                  DictdFixture::ReadFile(d.IndexPath()) + "broken line\n");
        },
-       [](const DictdFixture& d) { return d.IndexPath() + ":12:"; }},
+       [](const DictdFixture& d) { return d.IndexPath() + ":14:"; }},
       {"offset past the end",
        [](DictdFixture& d) {
          DictdFixture::WriteFile(d.IndexPath(),
                                  DictdFixture::ReadFile(d.IndexPath()) + "far\t/////\tB\n");
        },
-       [](const DictdFixture& d) { return d.IndexPath() + ":12:"; }},
+       [](const DictdFixture& d) { return d.IndexPath() + ":14:"; }},
   };
   for (const Damage& damage : damages) {
     DictdFixture dict;
