@@ -209,7 +209,7 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "at\xCA\x83"
        "a/ <v>\n1.\nleave\n2.\nquit, stop doing sth.\n",
        "acha",
-       {"leave", "quit", "stop doing sth"}},
+       {"leave", "quit", "stop doing"}},
       {"a line of grammar only is no translation",
        "\xE3\x81\x8A\xE3\x81\x84\xE3\x81\x9A\xE3\x82\x8A",
        "\xE7\xAC\x88\xE6\x91\xBA /x/, \xE3\x81\x8A\xE3\x81\x84\xE3\x81\x9A\xE3\x82\x8A "
@@ -237,6 +237,15 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "2. danke, \xC2\xBFwie bitte?\n",
        "thank you",
        {"Danke sch\xC3\xB6n", "danke", "wie bitte"}},
+      {"object slots at either end of a verb phrase go, inner ones stay",
+       "avoid sth",
+       "avoid sth. /\xC9\x90"
+       "v\xCB\x88\xC9\x94\xC9\xAA"
+       "d/ <v>\n"
+       "jdm./einer Sache ausweichen <v>, etw. vermeiden, um etw. herumkommen\n",
+       "avoid",
+       {"ausweichen", "vermeiden", "um etw. herumkommen"}},
+      {"a text of object slots only is kept whole", "sth", "sth. /x/\netw.\n", "sth", {"etw."}},
       {"a headword of symbols only is unusable",
        "",
        "dollar sign /d\xCB\x88\xC9\x92l\xC9\x99/ ($)\nDollar-Zeichen <neut>$\n",

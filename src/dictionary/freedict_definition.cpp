@@ -314,6 +314,61 @@ void StripEnclosingQuotes(std::string& text) {
   }
 }
 
+bool IsPlaceholderPart(std::string_view part) {
+  static constexpr std::array<std::string_view, 11> kPlaceholders = {
+      "sb", "sth", "so", "etw", "jdn", "jdm", "jds", "jd", "sb's", "jmdn", "jmdm"};
+  if (!part.empty() && part.back() == '.') part.remove_suffix(1);
+  return std::find(kPlaceholders.begin(), kPlaceholders.end(), part) != kPlaceholders.end();
+}
+
+// «sb.», «sth.», «jdn./etw.» and the like: the object slots of FreeDict's verb phrases.
+bool IsPlaceholderWord(std::string_view word) {
+  if (word.empty()) return false;
+  size_t start = 0;
+  for (;;) {
+    size_t slash = word.find('/', start);
+    if (!IsPlaceholderPart(word.substr(start, slash - start))) return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
+// Drops the object slots at either end of a text («avoid sth.» is the verb «avoid», «etw.
+// vermeiden» the verb «vermeiden»), so that a text's words can match it. Slots inside
+// stay, and a text of slots only is kept whole.
+void DropPlaceholders(std::string& text) {
+  std::vector<std::string_view> words;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    size_t blank = rest.find(' ');
+    words.push_back(rest.substr(0, blank));
+    rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+  }
+  size_t first = 0;
+  size_t last = words.size();
+  auto is_einer_sache = [&](size_t i) {
+    return i + 1 < words.size() && words[i + 1].starts_with("Sache") &&
+           (words[i] == "einer" || words[i].ends_with("/einer"));
+  };
+  while (first < last) {
+    if (is_einer_sache(first) && first + 2 <= last) {
+      first += 2;
+    } else if (IsPlaceholderWord(words[first])) {
+      ++first;
+    } else {
+      break;
+    }
+  }
+  while (last > first && IsPlaceholderWord(words[last - 1])) --last;
+  if (first == last || (first == 0 && last == words.size())) return;
+  std::string kept;
+  for (size_t i = first; i < last; ++i) {
+    if (!kept.empty()) kept += ' ';
+    kept += words[i];
+  }
+  if (HasLetterOrDigit(kept)) text = std::move(kept);
+}
+
 std::vector<std::string> TranslationsOfLine(std::string_view line) {
   std::string text = RemoveGroups(RemovePronunciations(NormalizeCharacters(line)), GroupKinds{});
   std::vector<std::string> translations;
@@ -323,6 +378,7 @@ std::vector<std::string> TranslationsOfLine(std::string_view line) {
     StripEnclosingQuotes(translation);
     StripSentencePunctuation(translation);
     StripEllipses(translation);
+    DropPlaceholders(translation);
     if (HasLetterOrDigit(translation)) translations.push_back(std::move(translation));
   }
   return translations;
@@ -344,6 +400,7 @@ std::string CleanHeadword(std::string_view spelling) {
     changed = StripPrefix(headword, "\xC2\xBF") || StripPrefix(headword, "\xC2\xA1") || changed;
     TrimString(headword);
   }
+  DropPlaceholders(headword);
   return HasLetterOrDigit(headword) ? headword : std::string();
 }
 
