@@ -507,5 +507,20 @@ TEST(DictPathOfIndexTest, PrefersTheCompressedFile) {
   EXPECT_EQ(DictPathOfIndex(dict.IndexPath()), dict.DictPath(true));
 }
 
+TEST(FreedictLanguagesTest, ComeFromTheFileName) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/usr/share/dictd/freedict-eng-deu.index", "eng>deu"},
+      {"freedict-deu-eng.index", "deu>eng"},
+      {"/tmp/x/epo-eng.index", "epo>eng"},
+      {"/usr/share/dictd/freedict-eng-deu", "eng>deu"},
+      {"/usr/share/dictd/wordnet.index", ""},
+      {"freedict-eng-deutsch.index", ""},
+      {"freedict-ENG-deu.index", ""}};
+  for (const auto& [path, languages] : cases) {
+    std::optional<FreedictLanguages> found = FreedictLanguagesOfIndex(path);
+    EXPECT_EQ(found ? found->headwords + ">" + found->translations : "", languages) << path;
+  }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -140,6 +140,22 @@ std::string DictPathOfIndex(const std::string& index_path) {
   return base + ".dict.dz";
 }
 
+std::optional<FreedictLanguages> FreedictLanguagesOfIndex(const std::string& index_path) {
+  std::string name = std::filesystem::path(index_path).filename().string();
+  std::string_view stem = name;
+  if (stem.ends_with(".index")) stem.remove_suffix(6);
+  if (stem.starts_with("freedict-")) stem.remove_prefix(9);
+  auto is_code = [](std::string_view code) {
+    return code.size() == 3 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
+  if (stem.size() != 7 || stem[3] != '-' || !is_code(stem.substr(0, 3)) ||
+      !is_code(stem.substr(4))) {
+    return std::nullopt;
+  }
+  return FreedictLanguages{std::string(stem.substr(0, 3)), std::string(stem.substr(4))};
+}
+
 FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHandler& handler) {
   FreedictResult result;
   std::optional<std::string> index = ReadWholeFile(index_path, result.error);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,17 @@ using FreedictEntryHandler = std::function<bool(const FreedictEntry&)>;
 // The definitions file of an index: its name with ".index" replaced by ".dict.dz", or
 // by ".dict" when only that file exists.
 std::string DictPathOfIndex(const std::string& index_path);
+
+// The languages of a FreeDict dictionary as its file name gives them (ISO 639-3 codes):
+// "freedict-eng-deu.index" and "eng-deu.index" hold English headwords with German
+// translations.
+struct FreedictLanguages {
+  std::string headwords;     // "eng"
+  std::string translations;  // "deu"
+};
+
+// The languages named by the index file's name; nothing when the name has no "aaa-bbb" part.
+std::optional<FreedictLanguages> FreedictLanguagesOfIndex(const std::string& index_path);
 
 // Reads the dictionary of `index_path` and hands its entries to `handler` in the order of
 // the index, skipping the 00-database-* entries. Index lines of one headword that follow
