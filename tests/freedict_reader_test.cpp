@@ -450,6 +450,14 @@ TEST(ReadFreedictTest, ReportsMissingAndDamagedFilesByName) {
   const std::vector<Damage> damages = {
       {"no index", [](DictdFixture& d) { fs::remove(d.IndexPath()); },
        [](const DictdFixture& d) { return d.IndexPath(); }},
+      {"index is a folder",
+       [](DictdFixture& d) {
+         fs::remove(d.IndexPath());
+         fs::create_directory(d.IndexPath());
+       },
+       [](const DictdFixture& d) { return d.IndexPath(); }},
+      {"empty index", [](DictdFixture& d) { DictdFixture::WriteFile(d.IndexPath(), ""); },
+       [](const DictdFixture& d) { return d.IndexPath(); }},
       {"no definitions file", [](DictdFixture& d) { fs::remove(d.DictPath()); },
        [](const DictdFixture& d) { return d.DictPath(); }},
       {"definitions not compressed",

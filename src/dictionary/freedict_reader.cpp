@@ -1,6 +1,8 @@
 #include "dictionary/freedict_reader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -60,12 +62,21 @@ bool IsMetaHeadword(std::string_view headword) {
 
 // The whole content of a file, or an error naming it.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
+  std::error_code ec;
+  {
+    std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+      error = "cannot open " + path + ": no such file";
+      return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+      error = "cannot open " + path + ": not a file";
+      return std::nullopt;
+    }
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::error_code ec;
-    bool exists = std::filesystem::exists(path, ec);
-    error =
-        "cannot open " + path + (exists ? ": permission denied or not a file" : ": no such file");
+    error = "cannot open " + path + ": " + std::strerror(errno);
     return std::nullopt;
   }
   std::ostringstream content;
@@ -195,6 +206,11 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
       return result;
     }
     entries.push_back(*entry);
+  }
+
+  if (result.counts.index_lines == 0) {
+    result.error = index_path + ": holds no index lines";
+    return result;
   }
 
   EntryMerger merger(handler, result.counts);
