@@ -16,6 +16,7 @@ class CodePoints {
   explicit CodePoints(std::string_view text) : text_(text) {}
   bool Done() const { return position_ >= text_.size(); }
   size_t Position() const { return position_; }
+  void Skip() { ++position_; }  // past an ASCII character
   UChar32 Next() {
     UChar32 c = 0;
     int32_t i = static_cast<int32_t>(position_);
@@ -59,6 +60,12 @@ std::string NormalizeCharacters(std::string_view text) {
   out.reserve(text.size());
   CodePoints points(text);
   while (!points.Done()) {
+    char byte = text[points.Position()];
+    if (byte != '\t' && static_cast<unsigned char>(byte) < 0x80) {  // the common case
+      out += byte;
+      points.Skip();
+      continue;
+    }
     UChar32 c = points.Next();
     switch (c) {
       case 0x2010:
@@ -530,6 +537,22 @@ std::string DictdSearchForm(std::string_view text) {
   bool pending_space = false;
   CodePoints points(text);
   while (!points.Done()) {
+    char byte = text[points.Position()];
+    if (static_cast<unsigned char>(byte) < 0x80) {  // ASCII without a look-up
+      points.Skip();
+      bool digit = byte >= '0' && byte <= '9';
+      bool small = byte >= 'a' && byte <= 'z';
+      bool capital = byte >= 'A' && byte <= 'Z';
+      if (digit || small || capital) {
+        if (pending_space && !form.empty()) form += ' ';
+        pending_space = false;
+        form += capital ? static_cast<char>(byte - 'A' + 'a') : byte;
+      } else if (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\v' ||
+                 byte == '\f') {
+        pending_space = true;
+      }
+      continue;
+    }
     UChar32 c = points.Next();
     if (u_isalnum(c)) {
       if (pending_space && !form.empty()) form += ' ';

@@ -21,6 +21,14 @@ bool IsValidUtf8(std::string_view text) {
   size_t i = 0;
   const size_t size = text.size();
   while (i < size) {
+    // Eight ASCII bytes at a time: most of a definition is ASCII.
+    while (i + 8 <= size) {
+      uint64_t block;
+      std::memcpy(&block, text.data() + i, 8);
+      if ((block & 0x8080808080808080ULL) != 0) break;
+      i += 8;
+    }
+    if (i >= size) break;
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       ++i;
