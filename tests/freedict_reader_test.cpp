@@ -222,9 +222,11 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "dry /dra\xC9\xAA/\nI.  <V>  suszy\xC4\x87 si\xC4\x99, suszy\xC4\x87\n"
        "II.  <Adj> 1.  suchy\n 2.  [wino]  wytrawny\n"
        "III.  <V Phras>dry out   wysycha\xC4\x87\n"
+       "IV.  <V Phras>dry up  1.  wysycha\xC4\x87\n 2.  wyciera\xC4\x87\n"
+       "V.  <Adv>  sucho\n"
        "      \"dry wine\"  - wytrawne wino\n   See also: {dryer}\n",
        "dry",
-       {"suszy\xC4\x87 si\xC4\x99", "suszy\xC4\x87", "suchy", "wytrawny"}},
+       {"suszy\xC4\x87 si\xC4\x99", "suszy\xC4\x87", "suchy", "wytrawny", "sucho"}},
       {"a word before a colon is a translation too; stray brackets go",
        "ditzy",
        "ditzy /d\xCB\x88\xC9\xAAtsi/\nalbern: t\xC3\xB6richt <adj>; repasser]\n   Synonym: "

@@ -476,6 +476,7 @@ bool IsDigits(std::string_view word) {
 
 struct SenseStart {
   bool numbered = false;   // the line begins with a sense number ("1.", "II.", "b.")
+  bool top_level = false;  // a roman number opens a group of senses («II.»)
   bool sub_entry = false;  // a tag marks a phrase of its own («<V Phras>», «<N Comp>»)
   std::string_view rest;   // the line after the numbers and leading tags
 };
@@ -503,6 +504,7 @@ SenseStart ReadSenseStart(std::string_view text) {
     std::string_view word = text.substr(0, dot);
     bool letter = start.numbered && word.size() == 1 && word[0] >= 'a' && word[0] <= 'h';
     if (!followed || !(IsDigits(word) || IsRomanNumeral(word) || letter)) break;
+    if (IsRomanNumeral(word)) start.top_level = true;
     start.numbered = true;
     text.remove_prefix(dot + 1);
   }
@@ -576,6 +578,7 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
   // Each sense has one line of translations: the first line of the sense that gives any.
   // What follows it until the next sense number is a gloss, note or example.
   bool sense_done = false;
+  bool in_sub_entry = false;  // the senses of a phrase of its own, up to the next group
   size_t position = line_end + 1;
   while (position < definition.size()) {
     line_end = definition.find('\n', position);
@@ -594,6 +597,9 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
     if (indent >= 4 || IsReferenceLine(text)) continue;
 
     SenseStart start = ReadSenseStart(text);
+    if (start.top_level) in_sub_entry = false;
+    if (start.sub_entry) in_sub_entry = true;
+    if (in_sub_entry) continue;
     if (start.numbered) {
       if (start.rest.empty()) {
         // A number alone: at the margin it opens a sense whose translations follow on
@@ -604,10 +610,6 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
       sense_done = false;
     }
     if (sense_done) continue;
-    if (start.sub_entry) {
-      sense_done = true;
-      continue;
-    }
     std::vector<std::string> translations = TranslationsOfLine(WithoutTrailingNumber(start.rest));
     if (translations.empty()) continue;  // a line of grammar only: the translations follow
     for (std::string& translation : translations) {
