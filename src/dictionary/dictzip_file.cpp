@@ -55,9 +55,6 @@ DictFileText ReadDictFile(const std::string& path) {
     return DictFileText{{}, path + ": cannot read: " + reason};
   }
   gzclose(file);
-  if (compressed_name && result.text.empty() && !size_error && stored_size > 0) {
-    return DictFileText{{}, path + ": not a gzip or dictzip file"};
-  }
   return result;
 }
 
