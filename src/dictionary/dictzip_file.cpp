@@ -1,0 +1,61 @@
+#include "dictionary/dictzip_file.h"
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+namespace corvane {
+namespace {
+
+bool HasCompressedName(std::string_view path) {
+  return path.ends_with(".dz") || path.ends_with(".gz");
+}
+
+}  // namespace
+
+DictFileText ReadDictFile(const std::string& path) {
+  DictFileText result;
+  std::error_code size_error;
+  uintmax_t stored_size = std::filesystem::file_size(path, size_error);
+  gzFile file = gzopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    int saved = errno;
+    result.error =
+        "cannot open " + path + ": " + (saved != 0 ? std::strerror(saved) : "out of memory");
+    return result;
+  }
+  constexpr unsigned kChunk = 1 << 20;
+  gzbuffer(file, 1 << 18);
+  if (!size_error) result.text.reserve(static_cast<size_t>(stored_size) * 4);
+  bool compressed_name = HasCompressedName(path);
+  for (;;) {
+    size_t old_size = result.text.size();
+    result.text.resize(old_size + kChunk);
+    int got = gzread(file, result.text.data() + old_size, kChunk);
+    if (got < 0) {
+      result.text.resize(old_size);
+      break;
+    }
+    result.text.resize(old_size + static_cast<size_t>(got));
+    if (compressed_name && old_size == 0 && got > 0 && gzdirect(file)) {
+      gzclose(file);
+      return DictFileText{{}, path + ": not a gzip or dictzip file"};
+    }
+    if (got == 0) break;
+  }
+  int code = Z_OK;
+  const char* message = gzerror(file, &code);
+  if (code != Z_OK && code != Z_STREAM_END) {
+    std::string reason = code == Z_ERRNO ? std::strerror(errno) : message;
+    if (code == Z_BUF_ERROR) reason = "the compressed data ends too early";
+    gzclose(file);
+    return DictFileText{{}, path + ": cannot read: " + reason};
+  }
+  gzclose(file);
+  return result;
+}
+
+}  // namespace corvane

@@ -1,0 +1,22 @@
+// Reading the text of a dictd `.dict` file, plain or compressed with gzip/dictzip.
+#ifndef CORVANE_DICTIONARY_DICTZIP_FILE_H_
+#define CORVANE_DICTIONARY_DICTZIP_FILE_H_
+
+#include <string>
+
+namespace corvane {
+
+struct DictFileText {
+  std::string text;   // the whole uncompressed file
+  std::string error;  // empty on success, else one line naming the file
+
+  bool ok() const { return error.empty(); }
+};
+
+// The whole uncompressed text of `path`. A name ending ".dz" or ".gz" must hold gzip data
+// (dictzip is gzip); any other file is read as it is.
+DictFileText ReadDictFile(const std::string& path);
+
+}  // namespace corvane
+
+#endif  // CORVANE_DICTIONARY_DICTZIP_FILE_H_

@@ -1,0 +1,626 @@
+#include "dictionary/freedict_definition.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace corvane {
+namespace {
+
+// Steps through UTF-8 text one code point at a time; malformed bytes come out as U+FFFD.
+class CodePoints {
+ public:
+  explicit CodePoints(std::string_view text) : text_(text) {}
+  bool Done() const { return position_ >= text_.size(); }
+  size_t Position() const { return position_; }
+  void Skip() { ++position_; }  // past an ASCII character
+  UChar32 Next() {
+    UChar32 c = 0;
+    int32_t i = static_cast<int32_t>(position_);
+    U8_NEXT(text_.data(), i, static_cast<int32_t>(text_.size()), c);
+    position_ = static_cast<size_t>(i);
+    return c < 0 ? 0xFFFD : c;
+  }
+
+ private:
+  std::string_view text_;
+  size_t position_ = 0;
+};
+
+void AppendCodePoint(std::string& out, UChar32 c) {
+  char buffer[U8_MAX_LENGTH];
+  int32_t length = 0;
+  U8_APPEND_UNSAFE(buffer, length, c);
+  out.append(buffer, static_cast<size_t>(length));
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool HasLetterOrDigit(std::string_view text) {
+  CodePoints points(text);
+  while (!points.Done()) {
+    if (u_isalnum(points.Next())) return true;
+  }
+  return false;
+}
+
+// Typographic hyphens become '-', the various fixed-width spaces a plain space, and
+// invisible marks go; tabs become spaces.
+std::string NormalizeCharacters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  CodePoints points(text);
+  while (!points.Done()) {
+    char byte = text[points.Position()];
+    if (byte != '\t' && static_cast<unsigned char>(byte) < 0x80) {  // the common case
+      out += byte;
+      points.Skip();
+      continue;
+    }
+    UChar32 c = points.Next();
+    switch (c) {
+      case 0x2010:
+      case 0x2011:
+        out += '-';
+        break;
+      case '\t':
+      case 0x00A0:
+      case 0x2007:
+      case 0x2009:
+      case 0x202F:
+        out += ' ';
+        break;
+      case 0x200B:
+      case 0x200E:
+      case 0x200F:
+      case 0xFEFF:
+        break;
+      default:
+        AppendCodePoint(out, c);
+    }
+  }
+  return out;
+}
+
+// Removes pronunciations: "/.../" (also "//...//") opening at the start or after a blank,
+// '(' or ',', with no blank right after the opening slash, and closing before a blank,
+// punctuation or the end. Slashes inside words ("he/she") stay.
+std::string RemovePronunciations(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    bool can_open =
+        c == '/' && (i == 0 || IsBlank(text[i - 1]) || text[i - 1] == '(' || text[i - 1] == ',');
+    if (can_open) {
+      size_t content = i;
+      while (content < text.size() && text[content] == '/') ++content;
+      if (content < text.size() && !IsBlank(text[content])) {
+        size_t close = text.find('/', content);
+        if (close != std::string_view::npos) {
+          size_t end = close;
+          while (end < text.size() && text[end] == '/') ++end;
+          if (end == text.size() ||
+              std::string_view(" \t,;)]").find(text[end]) != std::string_view::npos) {
+            out += ' ';
+            i = end;
+            continue;
+          }
+        }
+      }
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+char CloserOf(char opener) {
+  switch (opener) {
+    case '(':
+      return ')';
+    case '[':
+      return ']';
+    case '{':
+      return '}';
+    default:
+      return '>';
+  }
+}
+
+// Which bracket kinds RemoveGroups takes out.
+struct GroupKinds {
+  bool round = true;          // (...) remarks
+  bool tags_end_text = true;  // <...> grammar tags end a translation, as a comma does
+};
+
+// Removes bracketed groups, nested ones included: [labels], {references}, <tags>
+// and, when asked, (remarks); a group inside a word leaves no blank («neighbo(u)ring»).
+// A '<' without a later '>' is kept as a character; an
+// unclosed '(' '[' '{' drops the rest of the line; a stray closing bracket is dropped.
+std::string RemoveGroups(std::string_view text, GroupKinds kinds) {
+  std::string out;
+  out.reserve(text.size());
+  std::string stack;  // the closers awaited
+  bool tag_seen = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    bool opener = c == '[' || c == '{' || (c == '(' && kinds.round) ||
+                  (c == '<' && text.find('>', i + 1) != std::string_view::npos);
+    if (opener) {
+      if (stack.empty()) tag_seen = c == '<';
+      stack += CloserOf(c);
+      continue;
+    }
+    if (!stack.empty()) {
+      if (c == stack.back()) {
+        stack.pop_back();
+        if (stack.empty()) {
+          bool inside_word =
+              !out.empty() && !IsBlank(out.back()) && i + 1 < text.size() && !IsBlank(text[i + 1]);
+          if (tag_seen && kinds.tags_end_text) {
+            out += ',';
+          } else if (!inside_word) {
+            out += ' ';
+          }
+        }
+      }
+      continue;
+    }
+    if (c == ']' || c == '}' || (c == ')' && kinds.round)) {
+      out += ' ';
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// The contents of the outermost (...) groups of `text`.
+std::vector<std::string_view> RoundGroups(std::string_view text) {
+  std::vector<std::string_view> groups;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') {
+      if (depth++ == 0) start = i + 1;
+    } else if (text[i] == ')' && depth > 0) {
+      if (--depth == 0) groups.push_back(text.substr(start, i - start));
+    }
+  }
+  return groups;
+}
+
+// Pieces of `text` between separators: ',' ';' the ideographic comma, full-width
+// comma and semicolon, and ':' followed by a blank or the end.
+std::vector<std::string_view> SplitPieces(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  size_t i = 0;
+  auto cut = [&](size_t end, size_t next) {
+    pieces.push_back(text.substr(start, end - start));
+    start = next;
+    i = next;
+  };
+  while (i < text.size()) {
+    char c = text[i];
+    if (c == ',' || c == ';') {
+      cut(i, i + 1);
+    } else if (c == ':' && (i + 1 == text.size() || IsBlank(text[i + 1]))) {
+      cut(i, i + 1);
+    } else if (text.substr(i, 3) == "\xE3\x80\x81" || text.substr(i, 3) == "\xEF\xBC\x8C" ||
+               text.substr(i, 3) == "\xEF\xBC\x9B") {
+      cut(i, i + 3);
+    } else {
+      ++i;
+    }
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+std::string CollapseBlanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool pending = false;
+  for (char c : text) {
+    if (IsBlank(c)) {
+      pending = !out.empty();
+      continue;
+    }
+    if (pending) out += ' ';
+    pending = false;
+    out += c;
+  }
+  return out;
+}
+
+bool StripPrefix(std::string& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.erase(0, prefix.size());
+  return true;
+}
+
+bool StripSuffix(std::string& text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) return false;
+  text.resize(text.size() - suffix.size());
+  return true;
+}
+
+void TrimString(std::string& text) {
+  std::string_view trimmed = Trim(text);
+  if (trimmed.size() != text.size()) text = std::string(trimmed);
+}
+
+// Ellipses, which stand for "something" in a set phrase, and dashes that introduce a
+// text, go from both ends.
+void StripEllipses(std::string& text) {
+  bool changed = true;
+  while (changed && !text.empty()) {
+    changed = StripPrefix(text, "\xE2\x80\xA6") || StripSuffix(text, "\xE2\x80\xA6") ||
+              StripPrefix(text, "...") || StripSuffix(text, "...") || StripPrefix(text, "- ") ||
+              StripPrefix(text, "\xE2\x80\x93 ");
+    TrimString(text);
+  }
+}
+
+// Number of letters that end `text` (before any last character already removed).
+int TrailingLetters(std::string_view text) {
+  int letters = 0;
+  size_t end = text.size();
+  while (end > 0) {
+    size_t start = end - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    CodePoints point(text.substr(start, end - start));
+    if (!u_isalpha(point.Next())) break;
+    ++letters;
+    end = start;
+  }
+  return letters;
+}
+
+// A translation without the sentence punctuation that the source text carries anyway:
+// '!' and '?' (with Spanish '¡' '¿'), and a final '.' that ends a sentence or a long
+// word rather than an abbreviation («usw.», «z. B.» keep theirs).
+void StripSentencePunctuation(std::string& text) {
+  bool stripped_mark = false;
+  while (!text.empty() && (text.back() == '!' || text.back() == '?')) {
+    text.pop_back();
+    stripped_mark = true;
+  }
+  if (stripped_mark) {
+    StripPrefix(text, "\xC2\xBF") || StripPrefix(text, "\xC2\xA1");
+  }
+  TrimString(text);
+  if (!text.empty() && text.back() == '.') {
+    std::string_view body(text.data(), text.size() - 1);
+    bool other_period = body.find('.') != std::string_view::npos;
+    bool several_words = body.find(' ') != std::string_view::npos;
+    int letters = TrailingLetters(body);
+    if (!other_period && (letters >= 5 || (several_words && letters >= 2))) text.pop_back();
+  }
+  TrimString(text);
+}
+
+// Removes quotation marks that enclose a whole text.
+void StripEnclosingQuotes(std::string& text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
+      std::count(text.begin(), text.end(), '"') == 2) {
+    text = text.substr(1, text.size() - 2);
+    TrimString(text);
+  }
+}
+
+bool IsPlaceholderPart(std::string_view part) {
+  static constexpr std::array<std::string_view, 11> kPlaceholders = {
+      "sb", "sth", "so", "etw", "jdn", "jdm", "jds", "jd", "sb's", "jmdn", "jmdm"};
+  if (!part.empty() && part.back() == '.') part.remove_suffix(1);
+  return std::find(kPlaceholders.begin(), kPlaceholders.end(), part) != kPlaceholders.end();
+}
+
+// «sb.», «sth.», «jdn./etw.» and the like: the object slots of FreeDict's verb phrases.
+bool IsPlaceholderWord(std::string_view word) {
+  if (word.empty()) return false;
+  size_t start = 0;
+  for (;;) {
+    size_t slash = word.find('/', start);
+    if (!IsPlaceholderPart(word.substr(start, slash - start))) return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
+// Drops the object slots at either end of a text («avoid sth.» is the verb «avoid», «etw.
+// vermeiden» the verb «vermeiden»), so that a text's words can match it. Slots inside
+// stay, and a text of slots only is kept whole.
+void DropPlaceholders(std::string& text) {
+  std::vector<std::string_view> words;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    size_t blank = rest.find(' ');
+    words.push_back(rest.substr(0, blank));
+    rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+  }
+  size_t first = 0;
+  size_t last = words.size();
+  auto is_einer_sache = [&](size_t i) {
+    return i + 1 < words.size() && words[i + 1].starts_with("Sache") &&
+           (words[i] == "einer" || words[i].ends_with("/einer"));
+  };
+  while (first < last) {
+    if (is_einer_sache(first) && first + 2 <= last) {
+      first += 2;
+    } else if (IsPlaceholderWord(words[first])) {
+      ++first;
+    } else {
+      break;
+    }
+  }
+  while (last > first && IsPlaceholderWord(words[last - 1])) --last;
+  if (first == last || (first == 0 && last == words.size())) return;
+  std::string kept;
+  for (size_t i = first; i < last; ++i) {
+    if (!kept.empty()) kept += ' ';
+    kept += words[i];
+  }
+  if (HasLetterOrDigit(kept)) text = std::move(kept);
+}
+
+std::vector<std::string> TranslationsOfLine(std::string_view line) {
+  std::string text = RemoveGroups(RemovePronunciations(NormalizeCharacters(line)), GroupKinds{});
+  std::vector<std::string> translations;
+  for (std::string_view piece : SplitPieces(text)) {
+    std::string translation = CollapseBlanks(piece);
+    StripEllipses(translation);
+    StripEnclosingQuotes(translation);
+    StripSentencePunctuation(translation);
+    StripEllipses(translation);
+    DropPlaceholders(translation);
+    if (HasLetterOrDigit(translation)) translations.push_back(std::move(translation));
+  }
+  return translations;
+}
+
+// The headword as stored: blanks collapsed, without ellipses and the sentence punctuation
+// at its end, which the words of a text never carry.
+std::string CleanHeadword(std::string_view spelling) {
+  std::string headword = CollapseBlanks(spelling);
+  bool changed = true;
+  while (changed && !headword.empty()) {
+    StripEllipses(headword);
+    changed = false;
+    while (!headword.empty() &&
+           std::string_view(".!?,;:").find(headword.back()) != std::string_view::npos) {
+      headword.pop_back();
+      changed = true;
+    }
+    changed = StripPrefix(headword, "\xC2\xBF") || StripPrefix(headword, "\xC2\xA1") || changed;
+    TrimString(headword);
+  }
+  DropPlaceholders(headword);
+  return HasLetterOrDigit(headword) ? headword : std::string();
+}
+
+// The spelling on the headword line that `index_headword` stands for. Candidates, in
+// order: the whole line, the line without its (...) remarks, the comma-separated forms of
+// that, and the contents of each remark («accountant (CGA)» is indexed under «cga» too).
+std::string HeadwordOfLine(std::string_view index_headword, std::string_view line,
+                           bool& short_form) {
+  short_form = false;
+  std::string key = DictdSearchForm(index_headword);
+  if (key.empty()) return {};
+  std::string text =
+      RemoveGroups(RemovePronunciations(NormalizeCharacters(line)), GroupKinds{false, false});
+  std::vector<std::string> candidates;
+  candidates.emplace_back(Trim(text));
+  std::string plain = RemoveGroups(text, GroupKinds{true, false});
+  candidates.emplace_back(Trim(plain));
+  for (std::string_view part : SplitPieces(plain)) candidates.emplace_back(Trim(part));
+  const size_t first_short_form = candidates.size();
+  for (std::string_view group : RoundGroups(text)) {
+    candidates.emplace_back(Trim(group));
+    for (std::string_view part : SplitPieces(group)) candidates.emplace_back(Trim(part));
+  }
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    if (DictdSearchForm(candidates[i]) == key) {
+      // Words in brackets are optional («application for (political) asylum»,
+      // «neighbo(u)ring»); a text holds the shorter form more often.
+      std::string headword = CleanHeadword(i == 0 ? candidates[1] : candidates[i]);
+      if (headword.empty()) headword = CleanHeadword(candidates[i]);
+      if (headword.empty()) continue;
+      short_form = i >= first_short_form;
+      return headword;
+    }
+  }
+  return CleanHeadword(index_headword);
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+// Cross references, synonym lists, notes and the like: "see: {...}", "Synonyms: ...".
+bool IsReferenceLine(std::string_view text) {
+  static constexpr std::array<std::string_view, 16> kKeys = {
+      "see:", "see also:", "synonym:", "synonyms:", "syn:", "syn.:",    "antonym:", "antonyms:",
+      "ant:", "note:",     "notes:",   "cf.",       "cf:",  "compare:", "example:", "examples:"};
+  for (std::string_view key : kKeys) {
+    if (StartsWithNoCase(text, key)) return true;
+  }
+  return false;
+}
+
+bool IsRomanNumeral(std::string_view word) {
+  return !word.empty() && word.find_first_not_of("IVX") == std::string_view::npos;
+}
+
+bool IsDigits(std::string_view word) {
+  return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+struct SenseStart {
+  bool numbered = false;   // the line begins with a sense number ("1.", "II.", "b.")
+  bool top_level = false;  // a roman number opens a group of senses («II.»)
+  bool sub_entry = false;  // a tag marks a phrase of its own («<V Phras>», «<N Comp>»)
+  std::string_view rest;   // the line after the numbers and leading tags
+};
+
+// Splits off the sense numbers and grammar tags that begin a line: «II.  <Adj> 1.  text».
+SenseStart ReadSenseStart(std::string_view text) {
+  SenseStart start;
+  for (;;) {
+    text = Trim(text);
+    if (text.empty()) break;
+    if (text.front() == '<') {
+      size_t close = text.find('>');
+      if (close == std::string_view::npos) break;
+      std::string_view tag = text.substr(1, close - 1);
+      if (tag.find("Phras") != std::string_view::npos ||
+          tag.find("Comp") != std::string_view::npos) {
+        start.sub_entry = true;
+      }
+      text.remove_prefix(close + 1);
+      continue;
+    }
+    size_t dot = text.find('.');
+    if (dot == std::string_view::npos || dot == 0) break;
+    bool followed = dot + 1 == text.size() || IsBlank(text[dot + 1]) || text[dot + 1] == '<';
+    std::string_view word = text.substr(0, dot);
+    bool letter = start.numbered && word.size() == 1 && word[0] >= 'a' && word[0] <= 'h';
+    if (!followed || !(IsDigits(word) || IsRomanNumeral(word) || letter)) break;
+    if (IsRomanNumeral(word)) start.top_level = true;
+    start.numbered = true;
+    text.remove_prefix(dot + 1);
+  }
+  start.rest = text;
+  return start;
+}
+
+// A sense number left at the end of a line by a converter («abakus 2.»).
+std::string_view WithoutTrailingNumber(std::string_view text) {
+  if (text.empty() || text.back() != '.') return text;
+  size_t digits_start = text.size() - 1;
+  while (digits_start > 0 && text[digits_start - 1] >= '0' && text[digits_start - 1] <= '9') {
+    --digits_start;
+  }
+  if (digits_start == text.size() - 1 || digits_start == 0 || !IsBlank(text[digits_start - 1])) {
+    return text;
+  }
+  return Trim(text.substr(0, digits_start));
+}
+
+size_t Indentation(std::string_view line) {
+  size_t indent = 0;
+  while (indent < line.size() && IsBlank(line[indent])) ++indent;
+  return indent;
+}
+
+}  // namespace
+
+std::string DictdSearchForm(std::string_view text) {
+  std::string form;
+  form.reserve(text.size());
+  bool pending_space = false;
+  CodePoints points(text);
+  while (!points.Done()) {
+    char byte = text[points.Position()];
+    if (static_cast<unsigned char>(byte) < 0x80) {  // ASCII without a look-up
+      points.Skip();
+      bool digit = byte >= '0' && byte <= '9';
+      bool small = byte >= 'a' && byte <= 'z';
+      bool capital = byte >= 'A' && byte <= 'Z';
+      if (digit || small || capital) {
+        if (pending_space && !form.empty()) form += ' ';
+        pending_space = false;
+        form += capital ? static_cast<char>(byte - 'A' + 'a') : byte;
+      } else if (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\v' ||
+                 byte == '\f') {
+        pending_space = true;
+      }
+      continue;
+    }
+    UChar32 c = points.Next();
+    if (u_isalnum(c)) {
+      if (pending_space && !form.empty()) form += ' ';
+      pending_space = false;
+      AppendCodePoint(form, u_tolower(c));
+    } else if (c == ' ' || c == '\t' || u_isUWhiteSpace(c)) {
+      pending_space = true;
+    }
+  }
+  return form;
+}
+
+FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
+                                           std::string_view definition) {
+  FreedictDefinition result;
+  size_t line_end = definition.find('\n');
+  std::string_view first_line = definition.substr(0, line_end);
+  result.headword = HeadwordOfLine(index_headword, first_line, result.short_form);
+  if (result.headword.empty() || line_end == std::string_view::npos) return result;
+
+  // Each sense has one line of translations: the first line of the sense that gives any.
+  // What follows it until the next sense number is a gloss, note or example.
+  bool sense_done = false;
+  bool in_sub_entry = false;  // the senses of a phrase of its own, up to the next group
+  size_t position = line_end + 1;
+  while (position < definition.size()) {
+    line_end = definition.find('\n', position);
+    if (line_end == std::string_view::npos) line_end = definition.size();
+    std::string_view line = definition.substr(position, line_end - position);
+    position = line_end + 1;
+
+    size_t indent = Indentation(line);
+    std::string_view text = Trim(line);
+    if (text.empty()) continue;
+    if (text.front() == '"' && indent > 0) {  // an example with its translation
+      ++result.examples;
+      continue;
+    }
+    // Lines indented further are notes and wrapped remarks.
+    if (indent >= 4 || IsReferenceLine(text)) continue;
+
+    SenseStart start = ReadSenseStart(text);
+    if (start.top_level) in_sub_entry = false;
+    if (start.sub_entry) in_sub_entry = true;
+    if (in_sub_entry) continue;
+    if (start.numbered) {
+      if (start.rest.empty()) {
+        // A number alone: at the margin it opens a sense whose translations follow on
+        // the next line; indented, it numbers the glosses of the current sense.
+        sense_done = indent > 0;
+        continue;
+      }
+      sense_done = false;
+    }
+    if (sense_done) continue;
+    std::vector<std::string> translations = TranslationsOfLine(WithoutTrailingNumber(start.rest));
+    if (translations.empty()) continue;  // a line of grammar only: the translations follow
+    for (std::string& translation : translations) {
+      if (std::find(result.translations.begin(), result.translations.end(), translation) ==
+          result.translations.end()) {
+        result.translations.push_back(std::move(translation));
+      }
+    }
+    sense_done = true;
+  }
+  return result;
+}
+
+}  // namespace corvane

@@ -1,0 +1,33 @@
+// The headword and the translations of one definition of a FreeDict dictionary.
+#ifndef CORVANE_DICTIONARY_FREEDICT_DEFINITION_H_
+#define CORVANE_DICTIONARY_FREEDICT_DEFINITION_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+struct FreedictDefinition {
+  std::string headword;                   // UTF-8; empty when the entry has no usable one
+  std::vector<std::string> translations;  // UTF-8, in the dictionary's order, no repeats
+  int examples = 0;         // example sentences given with it: a hint of how common the sense is
+  bool short_form = false;  // the headword is a short form in brackets on the first line
+};
+
+// Parses the text of one dictd definition (UTF-8). The first line names the headword; the
+// other lines hold numbered or unnumbered senses, each with one line of translations,
+// followed by glosses, notes, examples and cross references, which are dropped, as are
+// pronunciations, grammar tags, labels and parenthesised remarks. `index_headword` is the
+// index's search form; it picks the spelling on the first line that it stands for, and is
+// the headword itself when none matches.
+FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
+                                           std::string_view definition);
+
+// dictfmt's search form of a text: letters and digits in small letters, other characters
+// dropped, runs of blanks as one space, no blank at either end.
+std::string DictdSearchForm(std::string_view text);
+
+}  // namespace corvane
+
+#endif  // CORVANE_DICTIONARY_FREEDICT_DEFINITION_H_

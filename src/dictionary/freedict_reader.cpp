@@ -1,0 +1,253 @@
+#include "dictionary/freedict_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+
+#include "dictionary/dictd_index.h"
+#include "dictionary/dictzip_file.h"
+#include "dictionary/freedict_definition.h"
+
+namespace corvane {
+namespace {
+
+bool IsValidUtf8(std::string_view text) {
+  size_t i = 0;
+  const size_t size = text.size();
+  while (i < size) {
+    // Eight ASCII bytes at a time: most of a definition is ASCII.
+    while (i + 8 <= size) {
+      uint64_t block;
+      std::memcpy(&block, text.data() + i, 8);
+      if ((block & 0x8080808080808080ULL) != 0) break;
+      i += 8;
+    }
+    if (i >= size) break;
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t extra = 0;
+    uint32_t value = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+      value = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      value = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      value = c & 0x07;
+    } else {
+      return false;
+    }
+    if (size - i <= extra) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      value = (value << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF.
+    if ((extra == 2 && value < 0x800) || (extra == 3 && value < 0x10000) ||
+        (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+      return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+bool IsMetaHeadword(std::string_view headword) {
+  return headword.starts_with("00database") || headword.starts_with("00-database");
+}
+
+// The whole content of a file, or an error naming it.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
+  std::error_code ec;
+  {
+    std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+      error = "cannot open " + path + ": no such file";
+      return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+      error = "cannot open " + path + ": not a file";
+      return std::nullopt;
+    }
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) {
+    error = "cannot read " + path;
+    return std::nullopt;
+  }
+  return std::move(content).str();
+}
+
+// Collects the consecutive index lines of one headword into one entry. Their order in the
+// index says nothing about preference, so senses with several examples come first and
+// senses whose headword is only a short form («in» of «inch (in)») last.
+class EntryMerger {
+ public:
+  EntryMerger(const FreedictEntryHandler& handler, FreedictCounts& counts)
+      : handler_(handler), counts_(counts) {}
+
+  // Returns false when the handler asked to stop.
+  bool Add(FreedictDefinition definition) {
+    if (!run_.empty() && definition.headword != run_.front().headword) {
+      if (!Flush()) return false;
+    }
+    run_.push_back(std::move(definition));
+    return true;
+  }
+
+  bool Flush() {
+    if (run_.empty()) return true;
+    auto weight = [](const FreedictDefinition& definition) {
+      int examples = definition.examples >= 2 ? definition.examples : 0;
+      return definition.short_form ? -1 : examples;
+    };
+    std::stable_sort(run_.begin(), run_.end(),
+                     [&](const FreedictDefinition& a, const FreedictDefinition& b) {
+                       return weight(a) > weight(b);
+                     });
+    entry_.headword = std::move(run_.front().headword);
+    entry_.translations.clear();
+    for (FreedictDefinition& definition : run_) {
+      for (std::string& translation : definition.translations) {
+        if (std::find(entry_.translations.begin(), entry_.translations.end(), translation) ==
+            entry_.translations.end()) {
+          entry_.translations.push_back(std::move(translation));
+        }
+      }
+    }
+    run_.clear();
+    ++counts_.entries;
+    counts_.translations += static_cast<int64_t>(entry_.translations.size());
+    return handler_(entry_);
+  }
+
+ private:
+  const FreedictEntryHandler& handler_;
+  FreedictCounts& counts_;
+  std::vector<FreedictDefinition> run_;  // definitions of one headword, in index order
+  FreedictEntry entry_;
+};
+
+}  // namespace
+
+std::string DictPathOfIndex(const std::string& index_path) {
+  std::string base = index_path;
+  if (std::string_view(base).ends_with(".index")) base.resize(base.size() - 6);
+  std::error_code ec;
+  if (!std::filesystem::exists(base + ".dict.dz", ec) &&
+      std::filesystem::exists(base + ".dict", ec)) {
+    return base + ".dict";
+  }
+  return base + ".dict.dz";
+}
+
+std::optional<FreedictLanguages> FreedictLanguagesOfIndex(const std::string& index_path) {
+  std::string name = std::filesystem::path(index_path).filename().string();
+  std::string_view stem = name;
+  if (stem.ends_with(".index")) stem.remove_suffix(6);
+  if (stem.starts_with("freedict-")) stem.remove_prefix(9);
+  auto is_code = [](std::string_view code) {
+    return code.size() == 3 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
+  if (stem.size() != 7 || stem[3] != '-' || !is_code(stem.substr(0, 3)) ||
+      !is_code(stem.substr(4))) {
+    return std::nullopt;
+  }
+  return FreedictLanguages{std::string(stem.substr(0, 3)), std::string(stem.substr(4))};
+}
+
+FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHandler& handler) {
+  FreedictResult result;
+  std::optional<std::string> index = ReadWholeFile(index_path, result.error);
+  if (!index) return result;
+  const std::string dict_path = DictPathOfIndex(index_path);
+  DictFileText dict = ReadDictFile(dict_path);
+  if (!dict.ok()) {
+    result.error = dict.error;
+    return result;
+  }
+  const std::string_view text = dict.text;
+
+  // The whole index is checked before any entry is handed over, so that a damaged
+  // dictionary is refused as a whole rather than imported in part.
+  std::vector<DictdIndexLine> entries;
+  std::string_view lines = *index;
+  int64_t line_number = 0;
+  while (!lines.empty()) {
+    size_t end = lines.find('\n');
+    std::string_view line = lines.substr(0, end);
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    ++result.counts.index_lines;
+    std::optional<DictdIndexLine> entry = ParseDictdIndexLine(line);
+    if (!entry) {
+      result.error = index_path + ":" + std::to_string(line_number) +
+                     ": not an index line (headword, offset, length)";
+      return result;
+    }
+    if (entry->offset > text.size() || entry->length > text.size() - entry->offset) {
+      result.error = index_path + ":" + std::to_string(line_number) + ": the definition at " +
+                     std::to_string(entry->offset) + "+" + std::to_string(entry->length) +
+                     " lies beyond the end of " + dict_path + " (" + std::to_string(text.size()) +
+                     " bytes)";
+      return result;
+    }
+    entries.push_back(*entry);
+  }
+
+  if (result.counts.index_lines == 0) {
+    result.error = index_path + ": holds no index lines";
+    return result;
+  }
+
+  EntryMerger merger(handler, result.counts);
+  for (const DictdIndexLine& entry : entries) {
+    if (IsMetaHeadword(entry.headword)) {
+      ++result.counts.meta_entries;
+      continue;
+    }
+    std::string_view definition_text = text.substr(entry.offset, entry.length);
+    if (!IsValidUtf8(entry.headword) || !IsValidUtf8(definition_text)) {
+      ++result.counts.not_utf8;
+      continue;
+    }
+    FreedictDefinition definition = ParseFreedictDefinition(entry.headword, definition_text);
+    if (definition.headword.empty()) {
+      ++result.counts.without_headword;
+      continue;
+    }
+    if (definition.translations.empty()) {
+      ++result.counts.without_translation;
+      continue;
+    }
+    if (!merger.Add(std::move(definition))) {
+      result.stopped = true;
+      return result;
+    }
+  }
+  if (!merger.Flush()) result.stopped = true;
+  return result;
+}
+
+}  // namespace corvane

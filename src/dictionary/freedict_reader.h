@@ -1,0 +1,62 @@
+// Reading a FreeDict dictionary in dictd format (.index beside .dict.dz) as headwords with
+// their translations.
+#ifndef CORVANE_DICTIONARY_FREEDICT_READER_H_
+#define CORVANE_DICTIONARY_FREEDICT_READER_H_
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+struct FreedictEntry {
+  std::string headword;                   // UTF-8, as the dictionary spells it
+  std::vector<std::string> translations;  // UTF-8, in the dictionary's order, no repeats
+};
+
+struct FreedictCounts {
+  int64_t index_lines = 0;          // non-empty lines of the index
+  int64_t meta_entries = 0;         // the 00-database-* entries, skipped
+  int64_t without_headword = 0;     // headwords of symbols only, skipped
+  int64_t without_translation = 0;  // definitions that give no translation, skipped
+  int64_t not_utf8 = 0;             // entries that are not valid UTF-8, skipped
+  int64_t entries = 0;              // entries handed over (one per headword run)
+  int64_t translations = 0;         // translations handed over
+};
+
+struct FreedictResult {
+  std::string error;  // empty on success, else one line naming the file at fault
+  FreedictCounts counts;
+  bool stopped = false;  // the handler asked to stop
+
+  bool ok() const { return error.empty(); }
+};
+
+// Takes one entry; returns false to stop the reading.
+using FreedictEntryHandler = std::function<bool(const FreedictEntry&)>;
+
+// The definitions file of an index: its name with ".index" replaced by ".dict.dz", or
+// by ".dict" when only that file exists.
+std::string DictPathOfIndex(const std::string& index_path);
+
+// The languages of a FreeDict dictionary as its file name gives them (ISO 639-3 codes):
+// "freedict-eng-deu.index" and "eng-deu.index" hold English headwords with German
+// translations.
+struct FreedictLanguages {
+  std::string headwords;     // "eng"
+  std::string translations;  // "deu"
+};
+
+// The languages named by the index file's name; nothing when the name has no "aaa-bbb" part.
+std::optional<FreedictLanguages> FreedictLanguagesOfIndex(const std::string& index_path);
+
+// Reads the dictionary of `index_path` and hands its entries to `handler` in the order of
+// the index, skipping the 00-database-* entries. Index lines of one headword that follow
+// each other make one entry. A missing or damaged file gives an error naming it.
+FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHandler& handler);
+
+}  // namespace corvane
+
+#endif  // CORVANE_DICTIONARY_FREEDICT_READER_H_

@@ -1,0 +1,536 @@
+// Reading dictd-format FreeDict dictionaries: index numbers, definition parsing and the
+// reader over a small dictionary written here (plain text, gzip, base-64 index).
+#include "dictionary/freedict_reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dictionary/dictd_index.h"
+#include "dictionary/freedict_definition.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Strings = std::vector<std::string>;
+
+// dictd's base-64 form of a number, most significant digit first.
+std::string EncodeDictdNumber(uint64_t value) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), kDigits[value % 64]);
+    value /= 64;
+  } while (value != 0);
+  return digits;
+}
+
+TEST(DictdNumberTest, DecodesBase64Digits) {
+  const std::vector<std::pair<std::string, uint64_t>> cases = {
+      {"A", 0},
+      {"B", 1},
+      {"Z", 25},
+      {"a", 26},
+      {"z", 51},
+      {"0", 52},
+      {"9", 61},
+      {"+", 62},
+      {"/", 63},
+      {"BA", 64},
+      {"//", 4095},
+      {"BAA", 4096},
+      {"c/", 1855},
+      {"EvgA1", 79560757},
+      {"//////////", (uint64_t{1} << 60) - 1}};
+  for (const auto& [digits, value] : cases) {
+    EXPECT_EQ(DecodeDictdNumber(digits), value) << digits;
+    EXPECT_EQ(EncodeDictdNumber(value), digits) << value;
+  }
+}
+
+TEST(DictdNumberTest, RejectsMalformedNumbers) {
+  for (std::string digits : {"", "A-B", "12 ", "\xC3\xA9", "AAAAAAAAAAA", "=", "A\tB"}) {
+    EXPECT_FALSE(DecodeDictdNumber(digits).has_value()) << digits;
+  }
+}
+
+TEST(DictdIndexLineTest, SplitsThreeFields) {
+  std::optional<DictdIndexLine> line = ParseDictdIndexLine("new york\tBAA\tc/");
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ(line->headword, "new york");
+  EXPECT_EQ(line->offset, 4096u);
+  EXPECT_EQ(line->length, 1855u);
+
+  // The symbol entries of FreeDict have an empty search form.
+  line = ParseDictdIndexLine("\tFVrr\tDD");
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ(line->headword, "");
+
+  for (std::string bad : {"house", "house\tA", "house\tA\tB\tC", "house\tA\t", "house\t?\tB"}) {
+    EXPECT_FALSE(ParseDictdIndexLine(bad).has_value()) << bad;
+  }
+}
+
+TEST(DictdSearchFormTest, KeepsLettersAndDigitsInSmallLetters) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"He has a day off.", "he has a day off"},
+      {"Bois\xE2\x80\x90le\xE2\x80\x90"
+       "Duc",
+       "boisleduc"},
+      {"don't", "dont"},
+      {"\xE2\x80\xA6 and Bob's your uncle!", "and bobs your uncle"},
+      {"  Stra\xC3\x9F"
+       "e  N\xC3\x9C"
+       "RNBERG ",
+       "stra\xC3\x9F"
+       "e n\xC3\xBC"
+       "rnberg"},
+      {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",
+       "\xD0\xBC\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0"},
+      {"$", ""}};
+  for (const auto& [text, form] : cases) EXPECT_EQ(DictdSearchForm(text), form) << text;
+}
+
+struct DefinitionCase {
+  std::string name;
+  std::string index_headword;
+  std::string definition;
+  std::string headword;
+  Strings translations;
+};
+
+// The layouts that FreeDict's converters write, each with what must be kept of it.
+const std::vector<DefinitionCase>& DefinitionCases() {
+  static const std::vector<DefinitionCase> cases = {
+      {"tei entry: tags, labels, example, synonym and see lines go",
+       "acute",
+       "acute /\xC9\x90kj\xCB\x88u\xCB\x90t/\n"
+       "Akut <masc>, Akut-Zeichen <neut> [print]\n"
+       "         Note: diacritic mark\n"
+       "      \"The word has no acute.\"  - Das Wort hat keinen Akut.\n"
+       "   Synonym: {acute accent}\n"
+       "\n"
+       " see: {acutes}, {grave}\n",
+       "acute",
+       {"Akut", "Akut-Zeichen"}},
+      {"label before the translation, several translations on the line",
+       "left parenthesis",
+       "left parenthesis /l\xCB\x88\xC9\x9B"
+       "ft/\n"
+       " [Am.] \xC3\xB6"
+       "ffnende runde Klammer, Klammer auf <fem>; runde Klammer [print]\n"
+       "   Synonyms: {opening parenthesis}, {round bracket}\n",
+       "left parenthesis",
+       {"\xC3\xB6"
+        "ffnende runde Klammer",
+        "Klammer auf", "runde Klammer"}},
+      {"numbered senses of the older layout",
+       "fast",
+       "fast /f\xC9\x91\xCB\x90st/\n1. \xD0\xB1\xD1\x8B\xD1\x81\xD1\x82\xD1\x80\xD1\x8B\xD0\xB9\n"
+       "2. \xD0\xB1\xD1\x8B\xD1\x81\xD1\x82\xD1\x80\xD0\xBE, "
+       "\xD1\x81\xD0\xBA\xD0\xBE\xD1\x80\xD0\xBE\n",
+       "fast",
+       {"\xD0\xB1\xD1\x8B\xD1\x81\xD1\x82\xD1\x80\xD1\x8B\xD0\xB9",
+        "\xD0\xB1\xD1\x8B\xD1\x81\xD1\x82\xD1\x80\xD0\xBE",
+        "\xD1\x81\xD0\xBA\xD0\xBE\xD1\x80\xD0\xBE"}},
+      {"multi-word headword keeps its spelling, loses the full stop",
+       "he has a day off",
+       "He has a day off. /hi\xCB\x90 h\xC9\x90z/\nEr hat dienstfrei.\n see: {off duty}\n",
+       "He has a day off",
+       {"Er hat dienstfrei"}},
+      {"the index form picks the apostrophe spelling",
+       "dont",
+       "don't /d\xCB\x88\xC9\x99\xCA\x8Ant/ <v>\nnicht tun <v>\n",
+       "don't",
+       {"nicht tun"}},
+      {"a short form in brackets is its own headword",
+       "cga",
+       "certified general accountant /s\xCB\x88\xC9\x9C\xCB\x90tIfa\xC9\xAA"
+       "d/ (CGA "
+       "/s\xCB\x8Ci\xCB\x90/)\n"
+       "Bilanzbuchhalter <masc>, Bilanzbuchhalterin <fem>\n",
+       "CGA",
+       {"Bilanzbuchhalter", "Bilanzbuchhalterin"}},
+      {"optional letters and words of the headword are left out",
+       "neighbouring lands",
+       "neighbo(u)ring lands /n\xCB\x88"
+       "e\xC9\xAA"
+       "b\xC9\x99\xC9\xB9\xC9\xAA\xC5\x8B/\n"
+       "angrenzende Grundst\xC3\xBC"
+       "cke <pl>\n",
+       "neighboring lands",
+       {"angrenzende Grundst\xC3\xBC"
+        "cke"}},
+      {"ellipses of set phrases go from both ends",
+       " and co",
+       "\xE2\x80\xA6 and co. /and k\xCB\x88\xC9\x99\xCA\x8A/\n\xE2\x80\xA6 und Konsorten\n",
+       "and co",
+       {"und Konsorten"}},
+      {"a tag ends a translation; abbreviations keep their full stop",
+       "abbreviation",
+       "abbreviation /\xC9\x90"
+       "b\xC9\xB9i\xCB\x90vi/\n"
+       "Abk\xC3\xBCrzung <fem>Abk.,  /\xCB\x88"
+       "abk/ , K\xC3\xBCrzel <neut>, z. B., Dr. med.\n",
+       "abbreviation",
+       {"Abk\xC3\xBCrzung", "Abk.", "K\xC3\xBCrzel", "z. B.", "Dr. med."}},
+      {"slashes inside words are no pronunciation; remarks in brackets go",
+       "heshe carries",
+       "he/she carries /hi\xCB\x90 \xCA\x83i\xCB\x90/\ner/sie tr\xC3\xA4gt (etw.), (female) duck\n",
+       "he/she carries",
+       {"er/sie tr\xC3\xA4gt", "duck"}},
+      {"glosses after each numbered translation go",
+       "keyboard",
+       "keyboard //\xCB\x88ki.b\xC9\x94\xC9\xB9"
+       "d// <n>\n"
+       "1. koskettimisto, koskettimet\ncomponent of many instruments\n"
+       "2. n\xC3\xA4pp\xC3\xA4imist\xC3\xB6\nset of keys used to operate a typewriter\n",
+       "keyboard",
+       {"koskettimisto", "koskettimet", "n\xC3\xA4pp\xC3\xA4imist\xC3\xB6"}},
+      {"indented numbers count glosses, not senses",
+       "abacus",
+       "abacus //\xCB\x88\xC3\xA6"
+       "b\xC9\x99k\xC9\x99s// <n>\nabakus 2.\n"
+       "device for performing calculations\n 3.\nuppermost portion of a column\n",
+       "abacus",
+       {"abakus"}},
+      {"a number alone at the margin opens a sense on the next line",
+       "acha",
+       "acha /\xCB\x88"
+       "at\xCA\x83"
+       "a/ <v>\n1.\nleave\n2.\nquit, stop doing sth.\n",
+       "acha",
+       {"leave", "quit", "stop doing"}},
+      {"a line of grammar only is no translation",
+       "\xE3\x81\x8A\xE3\x81\x84\xE3\x81\x9A\xE3\x82\x8A",
+       "\xE7\xAC\x88\xE6\x91\xBA /x/, \xE3\x81\x8A\xE3\x81\x84\xE3\x81\x9A\xE3\x82\x8A "
+       "/o\xCB\x90izu\xC9\xBEi/\n"
+       "(noun (common) (futsuumeishi))\nthin overgarment worn by pilgrims\n",
+       "\xE3\x81\x8A\xE3\x81\x84\xE3\x81\x9A\xE3\x82\x8A",
+       {"thin overgarment worn by pilgrims"}},
+      {"roman and arabic numbers with tags; phrase sub-entries go",
+       "dry",
+       "dry /dra\xC9\xAA/\nI.  <V>  suszy\xC4\x87 si\xC4\x99, suszy\xC4\x87\n"
+       "II.  <Adj> 1.  suchy\n 2.  [wino]  wytrawny\n"
+       "III.  <V Phras>dry out   wysycha\xC4\x87\n"
+       "IV.  <V Phras>dry up  1.  wysycha\xC4\x87\n 2.  wyciera\xC4\x87\n"
+       "V.  <Adv>  sucho\n"
+       "      \"dry wine\"  - wytrawne wino\n   See also: {dryer}\n",
+       "dry",
+       {"suszy\xC4\x87 si\xC4\x99", "suszy\xC4\x87", "suchy", "wytrawny", "sucho"}},
+      {"a word before a colon is a translation too; stray brackets go",
+       "ditzy",
+       "ditzy /d\xCB\x88\xC9\xAAtsi/\nalbern: t\xC3\xB6richt <adj>; repasser]\n   Synonym: "
+       "{ditsy}\n",
+       "ditzy",
+       {"albern", "t\xC3\xB6richt", "repasser"}},
+      {"sentence marks go, repeats are given once",
+       "thank you",
+       "thank you /\xCE\xB8\xCB\x88\xC3\xA6\xC5\x8Bk ju\xCB\x90/\n1. Danke sch\xC3\xB6n!, danke\n"
+       "2. danke, \xC2\xBFwie bitte?\n",
+       "thank you",
+       {"Danke sch\xC3\xB6n", "danke", "wie bitte"}},
+      {"object slots at either end of a verb phrase go, inner ones stay",
+       "avoid sth",
+       "avoid sth. /\xC9\x90"
+       "v\xCB\x88\xC9\x94\xC9\xAA"
+       "d/ <v>\n"
+       "jdm./einer Sache ausweichen <v>, etw. vermeiden, um etw. herumkommen\n",
+       "avoid",
+       {"ausweichen", "vermeiden", "um etw. herumkommen"}},
+      {"a text of object slots only is kept whole", "sth", "sth. /x/\netw.\n", "sth", {"etw."}},
+      {"a headword of symbols only is unusable",
+       "",
+       "dollar sign /d\xCB\x88\xC9\x92l\xC9\x99/ ($)\nDollar-Zeichen <neut>$\n",
+       "",
+       {}},
+  };
+  return cases;
+}
+
+TEST(FreedictDefinitionTest, KeepsHeadwordAndTranslationsOnly) {
+  for (const DefinitionCase& c : DefinitionCases()) {
+    FreedictDefinition parsed = ParseFreedictDefinition(c.index_headword, c.definition);
+    EXPECT_EQ(parsed.headword, c.headword) << c.name;
+    if (!c.headword.empty()) {
+      EXPECT_EQ(parsed.translations, c.translations) << c.name;
+    }
+  }
+}
+
+TEST(FreedictDefinitionTest, CountsExamplesAndMarksShortForms) {
+  FreedictDefinition house = ParseFreedictDefinition(
+      "house",
+      "house /h\xCB\x88"
+      "a\xCA\x8As/\nHaus <neut>\n      \"build a house\"  - ein Haus bauen\n"
+      "      \"a house built\"  - ein Haus bauen lassen\n");
+  EXPECT_EQ(house.examples, 2);
+  EXPECT_FALSE(house.short_form);
+  FreedictDefinition inch = ParseFreedictDefinition(
+      "in", "inch /\xCB\x88\xC9\xAAnt\xCA\x83/ (in /\xCB\x88\xC9\xAAn/)\nZoll <neut>\n");
+  EXPECT_EQ(inch.headword, "in");
+  EXPECT_TRUE(inch.short_form);
+}
+
+// A dictd dictionary written into a fresh folder: definitions laid end to end in the
+// .dict text (gzip-compressed as .dict.dz unless asked otherwise), and an index of
+// headword, base-64 offset and length.
+class DictdFixture {
+ public:
+  DictdFixture() {
+    folder_ = fs::temp_directory_path() /
+              ("corvane-freedict-" + std::to_string(getpid()) + "-" + std::to_string(next_++));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~DictdFixture() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  void Add(const std::string& index_headword, const std::string& definition) {
+    index_ += index_headword + "\t" + EncodeDictdNumber(text_.size()) + "\t" +
+              EncodeDictdNumber(definition.size()) + "\n";
+    text_ += definition;
+  }
+  void AddIndexLine(const std::string& line) { index_ += line + "\n"; }
+
+  std::string IndexPath() const { return (folder_ / "test-dict.index").string(); }
+  std::string DictPath(bool compressed = true) const {
+    return (folder_ / (compressed ? "test-dict.dict.dz" : "test-dict.dict")).string();
+  }
+  const std::string& Text() const { return text_; }
+
+  void Write(bool compressed = true) const {
+    WriteFile(IndexPath(), index_);
+    if (!compressed) {
+      WriteFile(DictPath(false), text_);
+      return;
+    }
+    gzFile file = gzopen(DictPath().c_str(), "wb9");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(gzwrite(file, text_.data(), static_cast<unsigned>(text_.size())),
+              static_cast<int>(text_.size()));
+    ASSERT_EQ(gzclose(file), Z_OK);
+  }
+
+  static void WriteFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+  }
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  static inline int next_ = 0;
+  fs::path folder_;
+  std::string index_;
+  std::string text_;
+};
+
+// A dictionary in the layout of FreeDict's English-German one, with its meta entries
+// first and enough text that offsets take three base-64 digits.
+void FillEnglishGerman(DictdFixture& dict) {
+  dict.Add("00databaseinfo",
+           "English - German test dictionary\n\n" + std::string(5000, 'x') + "\n");
+  dict.Add("00databaseshort", "English - German test dictionary\n");
+  dict.Add(" and co",
+           "\xE2\x80\xA6 and co. /and k\xCB\x88\xC9\x99\xCA\x8A/\n\xE2\x80\xA6 und Konsorten\n");
+  dict.Add("good morning",
+           "good morning /\xC9\xA1\xCA\x8A"
+           "d m\xCB\x88\xC9\x94\xCB\x90n\xC9\xAA\xC5\x8B/\n"
+           "Guten Morgen!\n");
+  // The index gives the senses of one headword in no order of preference.
+  dict.Add("house",
+           "house /h\xCB\x88"
+           "a\xCA\x8As/\nGeschlecht <neut>, Familie <fem>\n");
+  dict.Add("house",
+           "house /h\xCB\x88"
+           "a\xCA\x8As/\nHaus <neut>\n"
+           "      \"build a house\"  - ein Haus bauen\n"
+           "      \"stay in the house\"  - im Haus bleiben\n"
+           "      \"I don't get out of the house much.\"  - Ich komme wenig aus dem Haus.\n"
+           " see: {houses}\n");
+  dict.Add("house",
+           "house /h\xCB\x88"
+           "a\xCA\x8As/\nHouse-Musik <fem>, Haus [mus.]\n");
+  // «in» as the short form of «inch» comes after «in» itself.
+  dict.Add("in", "inch /\xCB\x88\xC9\xAAnt\xCA\x83/ (in /\xCB\x88\xC9\xAAn/)\nZoll <neut>\n");
+  dict.Add("in", "in /\xCB\x88\xC9\xAAn/\nin <prep>\n");
+  dict.Add("new york", "New York /nju\xCB\x90 j\xCB\x88\xC9\x94\xCB\x90k/\nNew York [geogr.]\n");
+  dict.Add("of course",
+           "of course /\xC9\x92v k\xCB\x88\xC9\x94\xCB\x90s/\nnat\xC3\xBC"
+           "rlich, selbstverst\xC3\xA4ndlich\n");
+  dict.Add("symbol", "");  // a definition of no text at all
+  dict.Add("zero", "zero /z\xCB\x88\xC9\xAA\xC9\x99\xC9\xB9\xC9\x99\xCA\x8A/\n   Synonym: {nil}\n");
+}
+
+Strings Lines(const std::vector<FreedictEntry>& entries) {
+  Strings lines;
+  for (const FreedictEntry& entry : entries) {
+    std::string line = entry.headword + ":";
+    for (const std::string& translation : entry.translations) line += " " + translation + ";";
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(ReadFreedictTest, ReadsEntriesInIndexOrder) {
+  for (bool compressed : {true, false}) {
+    DictdFixture dict;
+    FillEnglishGerman(dict);
+    dict.Write(compressed);
+    std::vector<FreedictEntry> entries;
+    FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
+      entries.push_back(entry);
+      return true;
+    });
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_FALSE(result.stopped);
+    // The senses of «house» are one entry, the one with examples first.
+    EXPECT_EQ(Lines(entries), (Strings{"and co: und Konsorten;", "good morning: Guten Morgen;",
+                                       "house: Haus; Geschlecht; Familie; House-Musik;",
+                                       "in: in; Zoll;", "New York: New York;",
+                                       "of course: nat\xC3\xBC"
+                                       "rlich; selbstverst\xC3\xA4ndlich;"}))
+        << (compressed ? "dict.dz" : "dict");
+    EXPECT_EQ(result.counts.index_lines, 13);
+    EXPECT_EQ(result.counts.meta_entries, 2);
+    EXPECT_EQ(result.counts.without_headword + result.counts.without_translation, 2);
+    EXPECT_EQ(result.counts.entries, 6);
+    EXPECT_EQ(result.counts.translations, 11);
+  }
+}
+
+TEST(ReadFreedictTest, StopsWhenTheHandlerAsks) {
+  DictdFixture dict;
+  FillEnglishGerman(dict);
+  dict.Write();
+  int calls = 0;
+  FreedictResult result =
+      ReadFreedict(dict.IndexPath(), [&](const FreedictEntry&) { return ++calls < 2; });
+  EXPECT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(ReadFreedictTest, SkipsTextThatIsNotUtf8) {
+  DictdFixture dict;
+  dict.Add("caf",
+           "caf\xE9 /k\xCB\x88"
+           "af\xC9\x99\xC9\xAA/\nCaf\xE9\n");
+  dict.Add("tea", "tea /t\xCB\x88i\xCB\x90/\nTee\n");
+  dict.Write();
+  Strings headwords;
+  FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
+    headwords.push_back(entry.headword);
+    return true;
+  });
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(headwords, Strings{"tea"});
+  EXPECT_EQ(result.counts.not_utf8, 1);
+}
+
+// Every failure names the file at fault, and no entry is handed over.
+TEST(ReadFreedictTest, ReportsMissingAndDamagedFilesByName) {
+  struct Damage {
+    std::string name;
+    std::function<void(DictdFixture&)> apply;
+    std::function<std::string(const DictdFixture&)> file_named;
+  };
+  const std::vector<Damage> damages = {
+      {"no index", [](DictdFixture& d) { fs::remove(d.IndexPath()); },
+       [](const DictdFixture& d) { return d.IndexPath(); }},
+      {"index is a folder",
+       [](DictdFixture& d) {
+         fs::remove(d.IndexPath());
+         fs::create_directory(d.IndexPath());
+       },
+       [](const DictdFixture& d) { return d.IndexPath(); }},
+      {"empty index", [](DictdFixture& d) { DictdFixture::WriteFile(d.IndexPath(), ""); },
+       [](const DictdFixture& d) { return d.IndexPath(); }},
+      {"no definitions file", [](DictdFixture& d) { fs::remove(d.DictPath()); },
+       [](const DictdFixture& d) { return d.DictPath(); }},
+      {"definitions not compressed",
+       [](DictdFixture& d) { DictdFixture::WriteFile(d.DictPath(), d.Text()); },
+       [](const DictdFixture& d) { return d.DictPath(); }},
+      {"compressed data cut short",
+       [](DictdFixture& d) {
+         std::string bytes = DictdFixture::ReadFile(d.DictPath());
+         DictdFixture::WriteFile(d.DictPath(), bytes.substr(0, bytes.size() / 2));
+       },
+       [](const DictdFixture& d) { return d.DictPath(); }},
+      {"compressed data altered",
+       [](DictdFixture& d) {
+         std::string bytes = DictdFixture::ReadFile(d.DictPath());
+         for (size_t i = 20; i < bytes.size() - 8; i += 7) bytes[i] = static_cast<char>(~bytes[i]);
+         DictdFixture::WriteFile(d.DictPath(), bytes);
+       },
+       [](const DictdFixture& d) { return d.DictPath(); }},
+      {"index line without numbers",
+       [](DictdFixture& d) {
+         DictdFixture::WriteFile(d.IndexPath(),
+                                 DictdFixture::ReadFile(d.IndexPath()) + "broken line\n");
+       },
+       [](const DictdFixture& d) { return d.IndexPath() + ":14:"; }},
+      {"offset past the end",
+       [](DictdFixture& d) {
+         DictdFixture::WriteFile(d.IndexPath(),
+                                 DictdFixture::ReadFile(d.IndexPath()) + "far\t/////\tB\n");
+       },
+       [](const DictdFixture& d) { return d.IndexPath() + ":14:"; }},
+  };
+  for (const Damage& damage : damages) {
+    DictdFixture dict;
+    FillEnglishGerman(dict);
+    dict.Write();
+    damage.apply(dict);
+    int entries = 0;
+    FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry&) {
+      ++entries;
+      return true;
+    });
+    EXPECT_FALSE(result.ok()) << damage.name;
+    EXPECT_NE(result.error.find(damage.file_named(dict)), std::string::npos)
+        << damage.name << ": " << result.error;
+    EXPECT_EQ(entries, 0) << damage.name;
+  }
+}
+
+TEST(DictPathOfIndexTest, PrefersTheCompressedFile) {
+  DictdFixture dict;
+  dict.Add("tea", "tea\nTee\n");
+  dict.Write(false);
+  EXPECT_EQ(DictPathOfIndex(dict.IndexPath()), dict.DictPath(false));
+  dict.Write(true);
+  EXPECT_EQ(DictPathOfIndex(dict.IndexPath()), dict.DictPath(true));
+}
+
+TEST(FreedictLanguagesTest, ComeFromTheFileName) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/usr/share/dictd/freedict-eng-deu.index", "eng>deu"},
+      {"freedict-deu-eng.index", "deu>eng"},
+      {"/tmp/x/epo-eng.index", "epo>eng"},
+      {"/usr/share/dictd/freedict-eng-deu", "eng>deu"},
+      {"/usr/share/dictd/wordnet.index", ""},
+      {"freedict-eng-deutsch.index", ""},
+      {"freedict-ENG-deu.index", ""}};
+  for (const auto& [path, languages] : cases) {
+    std::optional<FreedictLanguages> found = FreedictLanguagesOfIndex(path);
+    EXPECT_EQ(found ? found->headwords + ">" + found->translations : "", languages) << path;
+  }
+}
+
+}  // namespace
+}  // namespace corvane
