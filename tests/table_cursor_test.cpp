@@ -315,6 +315,32 @@ TEST_F(TableCursorTest, StoredTextsAreBlobs) {
   sqlite3_finalize(stmt);
 }
 
+TEST_F(TableCursorTest, AReadSessionHoldsOneTransactionAndKeepsItsWrites) {
+  Add({"a", "1", 1, 1});
+  TableCursor cursor(db_);
+  {
+    ReadSession session(*db_);
+    EXPECT_TRUE(db_->InTransaction());
+    cursor.Seek("a");
+    ASSERT_TRUE(cursor.HasRow());
+    ASSERT_TRUE(cursor.Edit());
+    cursor.SetRank("src1", 4);
+    ASSERT_TRUE(cursor.Update().ok());
+    // Another connection sees the write only when the session ends.
+    auto other = std::make_shared<DictionaryDatabase>();
+    ASSERT_TRUE(other->Open(folder_ / "engger.dic").ok());
+    TableCursor reader(other);
+    reader.MoveFirst();
+    EXPECT_EQ(reader.Rank("src1"), 1);
+  }
+  EXPECT_FALSE(db_->InTransaction());
+  auto other = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(other->Open(folder_ / "engger.dic").ok());
+  TableCursor reader(other);
+  reader.MoveFirst();
+  EXPECT_EQ(reader.Rank("src1"), 4);
+}
+
 TEST(DictionaryDatabaseTest, UnusableFilesAreReportedByNameAndNeverWritten) {
   TempFolder folder;
   const std::string garbage = "This is not a database at all, just some text.\n";
