@@ -40,6 +40,15 @@ std::filesystem::path TempFolder() {
   return pattern;
 }
 
+// A temporary folder removed with its content at the end of the run.
+struct ScopedFolder {
+  std::filesystem::path path = TempFolder();
+  ~ScopedFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
 // Builds a dictionary of kRows rows (English word -> German word).
 std::filesystem::path BuildDictionary(const std::filesystem::path& folder,
                                       const std::vector<std::string>& english,
@@ -56,8 +65,8 @@ std::filesystem::path BuildDictionary(const std::filesystem::path& folder,
 void BM_ExactLookup(benchmark::State& state) {
   static const std::vector<std::string> english = Words(kRows, 1);
   static const std::vector<std::string> german = Words(kRows, 2);
-  static const std::filesystem::path folder = TempFolder();
-  static const std::filesystem::path path = BuildDictionary(folder, english, german);
+  static const ScopedFolder folder;
+  static const std::filesystem::path path = BuildDictionary(folder.path, english, german);
 
   auto db = std::make_shared<DictionaryDatabase>();
   if (!db->Open(path).ok()) std::abort();
