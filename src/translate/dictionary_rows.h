@@ -1,0 +1,40 @@
+// The moves on a dictionary's rows that the phrase matcher needs, in index order.
+#ifndef CORVANE_TRANSLATE_DICTIONARY_ROWS_H_
+#define CORVANE_TRANSLATE_DICTIONARY_ROWS_H_
+
+#include <cstdint>
+#include <string_view>
+
+namespace corvane {
+
+// A cursor over the rows of one dictionary, ordered by the index on the source
+// field. After a move past either end there is no current row (Eof or Bof).
+class DictionaryRows {
+ public:
+  virtual ~DictionaryRows() = default;
+
+  // Moves to the first row whose indexed text is not less than `stored_key`;
+  // NoMatch() is true when there is none. Moves do not change NoMatch().
+  virtual void Seek(std::string_view stored_key) = 0;
+  virtual bool NoMatch() const = 0;
+
+  virtual void MoveNext() = 0;
+  virtual void MovePrevious() = 0;
+  virtual void MoveLast() = 0;
+  virtual bool Eof() const = 0;
+  virtual bool Bof() const = 0;
+
+  // An opaque identifier of the current row; SetBookmark returns to that row.
+  virtual int64_t Bookmark() const = 0;
+  virtual void SetBookmark(int64_t bookmark) = 0;
+
+  // The stored value of a text field ("src" or "trg") of the current row.
+  // Valid until the next move.
+  virtual std::string_view Text(std::string_view field) const = 0;
+
+  bool HasRow() const { return !Eof() && !Bof(); }
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_TRANSLATE_DICTIONARY_ROWS_H_
