@@ -32,7 +32,8 @@ class DictionaryRows {
   // Valid until the next move.
   virtual std::string_view Text(std::string_view field) const = 0;
 
-  bool HasRow() const { return !Eof() && !Bof(); }
+  // True when the cursor stands on a row.
+  virtual bool HasRow() const { return !Eof() && !Bof(); }
 };
 
 }  // namespace corvane
