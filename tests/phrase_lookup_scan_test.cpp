@@ -103,7 +103,9 @@ TEST_P(ExactMatchScanTest, FindsTheKeyOnlyWithinTheScannedRows) {
   PhraseLookup lookup(rows, EnglishToGerman(false), LookupMode::kPlain);
   const PhraseMeanings& meanings = lookup.Find("key");
   EXPECT_EQ(meanings.found, c.found);
-  if (c.found) EXPECT_EQ(meanings.meaning, "schluessel");
+  if (c.found) {
+    EXPECT_EQ(meanings.meaning, "schluessel");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +148,7 @@ TEST(PhraseLookupTest, AlternativesRunToTheEndOfTheTable) {
 }
 
 TEST(PhraseLookupTest, FastModeSeeksEachKeyOnce) {
-  ScriptedRows rows({{"key", "schluessel"}});
+  ScriptedRows rows(RowsWithKeyAt(1, 0));
   rows.SeekTo("key", 0);
   rows.SeekTo("nothing", -1);
   PhraseLookup plain(rows, EnglishToGerman(false), LookupMode::kPlain);

@@ -75,6 +75,7 @@ std::string TranslateDocument(std::string_view source, TranslationState& state,
                               const ProgramState& program,
                               const SentenceTranslator& translate_sentence,
                               TranslationProgress& progress, MessageSink& messages) {
+  state.source_text.assign(source);
   state.scan_position = 1;
   state.current_sentence.clear();
   state.output_text.clear();
@@ -87,11 +88,11 @@ std::string TranslateDocument(std::string_view source, TranslationState& state,
   state.source_end = length + 1;
   progress.SetMax(static_cast<double>(length + 1) / 2);
 
-  while (!NextSentence(state, source)) {
+  while (!NextSentence(state)) {
     state.translated_sentence.clear();
     translate_sentence(state);
     if (!AppendSentence(state, program, progress)) {
-      messages.Error(std::string(kOutputLimitMessage));
+      messages.ShowError(kOutputLimitMessage);
       break;
     }
   }

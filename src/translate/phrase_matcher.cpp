@@ -49,7 +49,7 @@ std::string PhraseKey(const TranslationState& state, int k, LanguageId source_la
 }
 
 void RememberUntranslated(TranslationState& state, const std::string& word) {
-  if (state.untranslated_count >= kUntranslatedLimit) return;
+  if (state.untranslated_count >= kMaxUntranslatedWords) return;
   for (int i = 1; i <= state.untranslated_count; ++i) {
     if (state.untranslated_words[i] == word) return;
   }
@@ -62,12 +62,12 @@ void PhraseMatcher::ReadWords(TranslationState& state) {
   state.word_count = 0;
   bool limit_shown = false;
   for (;;) {
-    const int none_left =
+    const bool none_left =
         double_byte_source_ ? NextWordDoubleByte(state, source) : NextWord(state, source);
-    if (none_left == 1) break;
-    if (state.word_count >= kSentenceWordLimit) {
+    if (none_left) break;
+    if (state.word_count >= kMaxSentenceWords) {
       // The words after the limit are dropped; one message per sentence is enough.
-      if (!limit_shown) messages_.Error(std::string(kWordLimitMessage));
+      if (!limit_shown) messages_.ShowError(kWordLimitMessage);
       limit_shown = true;
       continue;
     }
@@ -82,7 +82,7 @@ void PhraseMatcher::ReadWords(TranslationState& state) {
 
 void PhraseMatcher::TryPhrase(TranslationState& state, int k) {
   for (int i = 0; k > 1 && i < k - 1; ++i) {
-    if (HasNonBlank(state.word_table[state.word_cursor + i].trail) == 1) {
+    if (HasNonBlank(state.word_table[state.word_cursor + i].trail)) {
       state.match_found[k] = 0;
       return;
     }
@@ -128,7 +128,7 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
     key += word.lower;
     TryKey(state, k, key);
     if (k == reachable) continue;
-    if (HasNonBlank(word.trail) == 1) {
+    if (HasNonBlank(word.trail)) {
       reachable = k;
     } else if (double_byte_source_ ? !lookup_.MayExist(key) : !lookup_.MayExist(key + ' ')) {
       reachable = k;
@@ -142,7 +142,7 @@ void PhraseMatcher::TranslateSentence(TranslationState& state) {
   state.word_cursor = 1;
   while (state.word_cursor <= state.word_count) {
     const int left = state.word_count - state.word_cursor;
-    const int window = left >= kPhraseWindow ? kPhraseWindow : left + 1;
+    const int window = left >= kMaxPhraseWords ? kMaxPhraseWords : left + 1;
     if (fast) {
       TryWindowFast(state, window);
     } else {

@@ -12,9 +12,6 @@
 
 namespace corvane {
 
-inline constexpr int kSentenceWordLimit = 500;
-inline constexpr int kPhraseWindow = 25;
-inline constexpr int kUntranslatedLimit = 4999;
 inline constexpr std::string_view kWordLimitMessage =
     "Number of words in sentence has reach limits for this version.";
 
