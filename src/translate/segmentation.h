@@ -1,0 +1,96 @@
+// Cutting text into sentences and words, and the small text utilities the translation
+// engine and the pop-up translation share. Text is 8-bit codes; positions are 1-based.
+#ifndef CORVANE_TRANSLATE_SEGMENTATION_H_
+#define CORVANE_TRANSLATE_SEGMENTATION_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "languages/language_catalogue.h"
+#include "script/code_page.h"
+#include "translate/translation_state.h"
+
+namespace corvane {
+
+// A set of delimiter characters: the characters in their order and a membership table.
+struct CharacterSet {
+  std::string_view characters;
+  std::array<bool, 256> members{};
+
+  constexpr bool Contains(unsigned char c) const { return members[c]; }
+};
+
+constexpr CharacterSet MakeCharacterSet(std::string_view characters) {
+  CharacterSet set{characters, {}};
+  for (char c : characters) set.members[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+
+// ".?!" in this order.
+inline constexpr CharacterSet kSentenceTerminators = MakeCharacterSet(".?!");
+
+// The 32 word separators in their order: space, the punctuation below, the double quote,
+// LF and CR. The apostrophe, hyphen, back quote, tab, digits, letters and every code above
+// 127 are not separators.
+inline constexpr CharacterSet kWordSeparators =
+    MakeCharacterSet(" !#$%&~()*+,./\\;:<>=?@^_|{}[]\"\n\r");
+
+// Korean, Japanese and Chinese: text of two-byte characters (a lead byte 129..254 and one
+// more byte).
+inline constexpr std::array<LanguageId, 3> kDoubleByteLanguages = {kKorean, kJapanese, kChinese};
+
+bool IsDoubleByteLanguage(LanguageId language);
+
+// A captured text cut into the separators before its first word, the word and the rest.
+struct AffixSplit {
+  std::string prefix;  // the separators before the first word
+  std::string suffix;  // everything after the first word
+  std::string word;    // the first word
+  std::string joined;  // left empty here; the pop-up translation fills it
+};
+
+// Position of the earliest character of `set` at or after `start` in `text`, 0 when there
+// is none (also for a start beyond the end; a start below 1 counts as 1). Sets
+// state.found_delimiter to that character, or to empty.
+int32_t FindFirstDelimiter(int32_t start, std::string_view text, const CharacterSet& set,
+                           TranslationState& state);
+int32_t FindFirstDelimiter(int32_t start, std::string_view text, std::string_view set,
+                           TranslationState& state);
+
+// Cuts the next sentence of state.source_text from state.scan_position up to state.source_end.
+// True when no sentence is left; false when current_sentence, sentence_length,
+// sentence_terminator and scan_position hold the next sentence. Always sets
+// word_position to 1 and clears translated_sentence.
+bool NextSentence(TranslationState& state);
+
+// Line ends become blanks; a blank at or after the 80th character since the start or the
+// last break becomes CR LF.
+std::string LineFormat(std::string_view text);
+
+// True when the text holds a character other than space, LF and CR.
+bool HasNonBlank(std::string_view text);
+
+// Leading separators, first word and the rest. Sets state.found_delimiter to the
+// separator that ended the word, or to empty.
+AffixSplit SplitAffixes(std::string_view text, TranslationState& state);
+
+// Reads the next word of state.current_sentence at state.word_position, folded on the
+// side of `source`. True when no word is left; otherwise sets current_word, lower_word,
+// word_case, word_trail, word_position, and found_delimiter to the separator that ended
+// the word (empty when the sentence ended it).
+bool NextWord(TranslationState& state, const TextLanguage& source);
+
+// As NextWord, but a lead byte at word_position gives a word of that two-byte character.
+bool NextWordDoubleByte(TranslationState& state, const TextLanguage& source);
+
+// True for 129..254.
+bool IsLeadByte(int16_t code);
+
+// The text with a space before every two-byte character.
+std::string SpaceDoubleByte(std::string_view text);
+
+}  // namespace corvane
+
+#endif  // CORVANE_TRANSLATE_SEGMENTATION_H_

@@ -1,0 +1,57 @@
+// The working state of the translation engine: the sentence and word being read, the
+// words of the current sentence, the phrase matches and the untranslated words.
+#ifndef CORVANE_TRANSLATE_TRANSLATION_STATE_H_
+#define CORVANE_TRANSLATE_TRANSLATION_STATE_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "translate/case_folding.h"
+
+namespace corvane {
+
+inline constexpr int kMaxSentenceWords = 500;       // entries 1..500 of the word table
+inline constexpr int kMaxPhraseWords = 25;          // entries 1..25 of the match arrays
+inline constexpr int kMaxUntranslatedWords = 4999;  // entries 1..4999 of the list
+
+// One word of the current sentence.
+struct WordEntry {
+  CasePattern case_pattern;  // the case of the word as written
+  std::string text;          // the word as written
+  std::string lower;         // the word folded on the source side
+  std::string trail;         // the separators that follow the word, possibly none
+};
+
+// One instance, owned by the running application and passed by reference. Positions are
+// 1-based; entry 0 of each array is never used.
+struct TranslationState {
+  int32_t scan_position = 1;        // next character of source_text to scan for a sentence
+  int32_t source_end = 1;           // length of source_text plus one
+  std::string current_sentence;     // formatted and trimmed, without its terminator
+  int32_t sentence_length = 0;      // length of current_sentence
+  std::string sentence_terminator;  // ".", "?", "!" or empty, then CR LF CR LF at a paragraph
+  int32_t word_position = 1;        // position in current_sentence of the next word
+  std::string found_delimiter;      // the character the last delimiter search found, or empty
+  std::string current_word;         // the word last read, as written
+  std::string lower_word;           // current_word folded
+  std::string word_trail;           // the separators that follow current_word
+  CasePattern word_case;            // the case pattern of current_word
+  std::string translated_sentence;  // the translation of current_sentence being built
+  std::string output_text;          // the translated document being built
+  int16_t line_counter = 0;         // decides line breaks between output sentences
+  std::vector<WordEntry> word_table = std::vector<WordEntry>(kMaxSentenceWords + 1);
+  int16_t word_count = 0;                                   // entries of word_table in use
+  int16_t word_cursor = 0;                                  // first word not yet translated
+  std::array<int16_t, kMaxPhraseWords + 1> match_found{};   // 1 when the phrase of k words matched
+  std::array<std::string, kMaxPhraseWords + 1> match_text;  // translation of the phrase of k words
+  std::vector<std::string> untranslated_words = std::vector<std::string>(kMaxUntranslatedWords + 1);
+  int16_t untranslated_count = 0;
+
+  std::string source_text;  // the text of the source box, read by NextSentence
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_TRANSLATE_TRANSLATION_STATE_H_
