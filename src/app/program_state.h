@@ -3,8 +3,11 @@
 #define CORVANE_APP_PROGRAM_STATE_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "dictionary/dictionary_database.h"
+#include "dictionary/table_cursor.h"
 #include "languages/language_catalogue.h"
 #include "script/code_page.h"
 
@@ -13,10 +16,10 @@ namespace corvane {
 // Flags hold -1 for true and 0 for false; the two translation options hold 1 for
 // off and 2 for on. Owned by the running application and passed by reference.
 struct ProgramState {
-  int16_t bar_left = 0;             // twips
-  int16_t bar_top = 0;              // twips
-  int16_t hotkey_index = 0;         // 0..3: F9..F12
-  int16_t caption_style = 0;        // 1 = text caption, other = picture
+  int16_t bar_left = 0;       // twips
+  int16_t bar_top = 0;        // twips
+  int16_t hotkey_index = 0;   // 0..3: F9..F12
+  int16_t caption_style = 0;  // 1 = text caption, other = picture
   LanguageId source_language = 0;
   LanguageId target_language = 0;
   int16_t interface_language = 0;   // 1 English, 2 Chinese, 3 Japanese
@@ -31,11 +34,16 @@ struct ProgramState {
   std::string target_font_name;
   int16_t source_charset = 0;
   int16_t target_charset = 0;
-  std::string dictionary_file;      // file name without folder, e.g. "engger.dic"
-  std::string copy_keys;            // "^{c}" or "^{INSERT}"
-  std::string paste_keys;           // "^{v}" or "+{INSERT}"
+  std::string dictionary_file;  // file name without folder, e.g. "engger.dic"
+  // The open dictionary, and the cursor of translations on it, kept on source_index.
+  // Windows that list rows (the editor, the pop-up) hold cursors of their own over the
+  // same database, so a translation never moves the rows behind their lists.
+  std::shared_ptr<DictionaryDatabase> database;
+  std::shared_ptr<TableCursor> table;
+  std::string copy_keys;   // "^{c}" or "^{INSERT}"
+  std::string paste_keys;  // "^{v}" or "+{INSERT}"
   std::string source_window_title;
-  int16_t editor_mode = 0;          // 1 phrase mode, 2 word mode
+  int16_t editor_mode = 0;  // 1 phrase mode, 2 word mode
   int16_t about_mode = 0;
   int16_t bar_dragging = 0;
   int16_t track_foreground = -1;

@@ -1,0 +1,262 @@
+#include "dictionary/dictionary_database.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <system_error>
+
+namespace corvane {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE perevodka (src BLOB NOT NULL, trg BLOB NOT NULL,"
+    " src1 INTEGER NOT NULL DEFAULT 0, trg1 INTEGER NOT NULL DEFAULT 0);"
+    "CREATE INDEX \"src-ind1\" ON perevodka (src, src1);"
+    "CREATE INDEX \"trg-ind1\" ON perevodka (trg, trg1);";
+
+std::string NameOf(const std::filesystem::path& path) {
+  std::string name = path.filename().string();
+  return name.empty() ? path.string() : name;
+}
+
+std::string SqliteMessage(sqlite3* db, int rc) {
+  if (db != nullptr) return sqlite3_errmsg(db);
+  return sqlite3_errstr(rc);
+}
+
+// Reads the table's field names on a read-only connection and checks the four fields.
+// `needs_recovery` is set when the file is a database whose last write was cut off: its
+// journal must be rolled back by a writing connection before it can be read.
+StoreStatus CheckSchema(sqlite3* db, const std::string& name, bool* needs_recovery) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc =
+      sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('perevodka')", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = SqliteMessage(db, rc);
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_READONLY_ROLLBACK && needs_recovery != nullptr) {
+      *needs_recovery = true;
+      return StoreStatus::Ok();
+    }
+    if ((rc & 0xff) == SQLITE_NOTADB) {
+      return StoreStatus::Error(name + ": not a dictionary database");
+    }
+    return StoreStatus::Error(name + ": cannot be read as a dictionary: " + message);
+  }
+  std::array<bool, 4> seen{};
+  constexpr std::array<std::string_view, 4> kFields = {"src", "trg", "src1", "trg1"};
+  int rows = 0;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    ++rows;
+    const unsigned char* text = sqlite3_column_text(stmt, 0);
+    std::string_view field = text ? reinterpret_cast<const char*>(text) : "";
+    for (size_t i = 0; i < kFields.size(); ++i) {
+      if (field == kFields[i]) seen[i] = true;
+    }
+  }
+  std::string message = SqliteMessage(db, rc);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    if (rc == SQLITE_READONLY_ROLLBACK && needs_recovery != nullptr) {
+      *needs_recovery = true;
+      return StoreStatus::Ok();
+    }
+    if ((rc & 0xff) == SQLITE_NOTADB) {
+      return StoreStatus::Error(name + ": not a dictionary database");
+    }
+    return StoreStatus::Error(name + ": cannot be read as a dictionary: " + message);
+  }
+  if (rows == 0) return StoreStatus::Error(name + ": holds no table \"perevodka\"");
+  for (size_t i = 0; i < kFields.size(); ++i) {
+    if (!seen[i]) {
+      return StoreStatus::Error(name + ": table \"perevodka\" lacks the field " +
+                                std::string(kFields[i]));
+    }
+  }
+  return StoreStatus::Ok();
+}
+
+StoreStatus CheckFile(const std::filesystem::path& path, bool* needs_recovery) {
+  const std::string name = NameOf(path);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return StoreStatus::Error(name + ": no such dictionary file");
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = SqliteMessage(db, rc);
+    sqlite3_close_v2(db);
+    return StoreStatus::Error(name + ": cannot be opened: " + message);
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db, 1);
+  StoreStatus status = CheckSchema(db, name, needs_recovery);
+  sqlite3_close_v2(db);
+  return status;
+}
+
+}  // namespace
+
+StoreStatus CheckDictionaryFile(const std::filesystem::path& path) {
+  bool needs_recovery = false;
+  return CheckFile(path, &needs_recovery);
+}
+
+DictionaryDatabase::~DictionaryDatabase() { Close(); }
+
+std::string DictionaryDatabase::FileName() const { return NameOf(path_); }
+
+std::string DictionaryDatabase::ErrorMessage(std::string_view what) const {
+  std::string message = FileName();
+  message += ": ";
+  message += what;
+  if (db_ != nullptr) {
+    message += ": ";
+    message += sqlite3_errmsg(db_);
+  }
+  return message;
+}
+
+StoreStatus DictionaryDatabase::Connect(const std::filesystem::path& path, int flags) {
+  Close();
+  path_ = path;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = SqliteMessage(db, rc);
+    sqlite3_close_v2(db);
+    return StoreStatus::Error(NameOf(path) + ": cannot be opened: " + message);
+  }
+  db_ = db;
+  ++generation_;
+  return Configure();
+}
+
+StoreStatus DictionaryDatabase::Configure() {
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db_, 1);
+  // A large page cache and memory-mapped reads keep the matcher's seeks in memory.
+  StoreStatus status = Execute("PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456;");
+  if (!status) Close();
+  return status;
+}
+
+StoreStatus DictionaryDatabase::Open(const std::filesystem::path& path) {
+  Close();
+  path_ = path;
+  bool needs_recovery = false;
+  StoreStatus check = CheckFile(path, &needs_recovery);
+  if (!check) return check;
+  StoreStatus status = Connect(path, SQLITE_OPEN_READWRITE);
+  if (status && needs_recovery) {
+    // The writing connection rolls the cut-off write back on its first read.
+    status = CheckSchema(db_, FileName(), nullptr);
+    if (!status) Close();
+  }
+  return status;
+}
+
+StoreStatus DictionaryDatabase::Create(const std::filesystem::path& path) {
+  Close();
+  path_ = path;
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+    return StoreStatus::Error(NameOf(path) + ": cannot be created: the file exists");
+  }
+  StoreStatus status = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (!status) return status;
+  status = Begin();
+  if (status) status = Execute(kCreateSchema);
+  if (status) status = Commit();
+  if (!status) {
+    Rollback();
+    Close();
+    std::filesystem::remove(path, ec);
+  }
+  return status;
+}
+
+StoreStatus DictionaryDatabase::Reopen() {
+  std::filesystem::path path = path_;
+  return Open(path);
+}
+
+void DictionaryDatabase::Close() {
+  if (db_ == nullptr) return;
+  // close_v2 waits for statements that cursors still hold; they finalize them when
+  // they see the new generation.
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  ++generation_;
+}
+
+StoreStatus DictionaryDatabase::Execute(const char* sql) {
+  if (db_ == nullptr) return StoreStatus::Error(FileName() + ": the dictionary is not open");
+  char* error = nullptr;
+  int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+  if (rc != SQLITE_OK) {
+    std::string message = FileName() + ": " + (error ? error : sqlite3_errstr(rc));
+    sqlite3_free(error);
+    return StoreStatus::Error(message);
+  }
+  return StoreStatus::Ok();
+}
+
+StoreStatus DictionaryDatabase::Begin() {
+  StoreStatus status = Execute("BEGIN IMMEDIATE");
+  if (!status) return StoreStatus::Error(status.message() + " (cannot start writing)");
+  return status;
+}
+
+StoreStatus DictionaryDatabase::Commit() {
+  StoreStatus status = Execute("COMMIT");
+  if (!status) {
+    Rollback();
+    return StoreStatus::Error(status.message() + " (nothing was stored)");
+  }
+  return status;
+}
+
+void DictionaryDatabase::Rollback() {
+  if (db_ != nullptr && !sqlite3_get_autocommit(db_)) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+bool DictionaryDatabase::InTransaction() const {
+  return db_ != nullptr && !sqlite3_get_autocommit(db_);
+}
+
+int64_t DictionaryDatabase::RowCount() {
+  if (db_ == nullptr) return -1;
+  sqlite3_stmt* stmt = nullptr;
+  int64_t count = -1;
+  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM perevodka", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    count = sqlite3_column_int64(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  return count;
+}
+
+WriteTransaction::WriteTransaction(DictionaryDatabase& db) : db_(db) {
+  if (db_.InTransaction()) return;
+  status_ = db_.Begin();
+  owner_ = status_.ok();
+}
+
+WriteTransaction::~WriteTransaction() {
+  if (owner_ && !done_) db_.Rollback();
+}
+
+StoreStatus WriteTransaction::Commit() {
+  if (!status_) return status_;
+  done_ = true;
+  if (!owner_) return StoreStatus::Ok();
+  return db_.Commit();
+}
+
+}  // namespace corvane

@@ -1,0 +1,101 @@
+// One dictionary file: an SQLite database with the table "perevodka" and its two indexes.
+#ifndef CORVANE_DICTIONARY_DICTIONARY_DATABASE_H_
+#define CORVANE_DICTIONARY_DICTIONARY_DATABASE_H_
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "dictionary/store_status.h"
+
+struct sqlite3;
+
+namespace corvane {
+
+inline constexpr std::string_view kDictionaryTable = "perevodka";
+inline constexpr std::string_view kSourceIndexName = "src-ind1";
+inline constexpr std::string_view kTargetIndexName = "trg-ind1";
+
+// Checks, reading only, that `path` is an SQLite database holding the table "perevodka"
+// with the fields src, trg, src1 and trg1. Never creates or modifies the file.
+StoreStatus CheckDictionaryFile(const std::filesystem::path& path);
+
+// The open connection to one dictionary file. Several table cursors work over one
+// database; they notice a reopen (compaction, another pair) by `generation()` and
+// prepare their statements again.
+class DictionaryDatabase {
+ public:
+  DictionaryDatabase() = default;
+  ~DictionaryDatabase();
+  DictionaryDatabase(const DictionaryDatabase&) = delete;
+  DictionaryDatabase& operator=(const DictionaryDatabase&) = delete;
+
+  // Opens an existing dictionary for reading and writing after CheckDictionaryFile
+  // passed. A file that is missing or not a dictionary is reported and left alone.
+  StoreStatus Open(const std::filesystem::path& path);
+
+  // Creates a new, empty dictionary; fails when anything already exists at `path`.
+  StoreStatus Create(const std::filesystem::path& path);
+
+  // Opens the same file again, for instance after it was replaced by a compacted copy.
+  StoreStatus Reopen();
+
+  // Releases the file. Statements of cursors still prepared keep the old connection
+  // alive until the cursors notice the new generation.
+  void Close();
+
+  bool is_open() const { return db_ != nullptr; }
+  sqlite3* handle() const { return db_; }
+  const std::filesystem::path& path() const { return path_; }
+  // The file name without folder, as messages name it.
+  std::string FileName() const;
+  // Changes whenever the connection is opened or closed.
+  uint64_t generation() const { return generation_; }
+
+  // Runs fixed SQL (no outside input); the error names the file.
+  StoreStatus Execute(const char* sql);
+
+  // A write transaction that takes the write lock at once (waiting for the busy timeout).
+  StoreStatus Begin();
+  StoreStatus Commit();
+  void Rollback();
+  bool InTransaction() const;
+
+  // "<file>: <what>: <SQLite's message>".
+  std::string ErrorMessage(std::string_view what) const;
+
+  // Number of rows of the table; -1 on an error.
+  int64_t RowCount();
+
+ private:
+  StoreStatus Connect(const std::filesystem::path& path, int flags);
+  StoreStatus Configure();
+
+  sqlite3* db_ = nullptr;
+  std::filesystem::path path_;
+  uint64_t generation_ = 0;
+};
+
+// A write transaction over one database. When the database is already inside a
+// transaction it joins that one (commit and rollback are left to its owner).
+class WriteTransaction {
+ public:
+  explicit WriteTransaction(DictionaryDatabase& db);
+  ~WriteTransaction();  // rolls back unless committed
+  WriteTransaction(const WriteTransaction&) = delete;
+  WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+  const StoreStatus& status() const { return status_; }
+  StoreStatus Commit();
+
+ private:
+  DictionaryDatabase& db_;
+  bool owner_ = false;
+  bool done_ = false;
+  StoreStatus status_;
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_DICTIONARY_DICTIONARY_DATABASE_H_

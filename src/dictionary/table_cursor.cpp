@@ -1,0 +1,436 @@
+#include "dictionary/table_cursor.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace corvane {
+namespace {
+
+constexpr const char* kColumns = "SELECT rowid, src, trg, src1, trg1 FROM perevodka ";
+
+// The statements of one index, in the order of TableCursor::Statement. Field names come
+// from this fixed table only; outside input is always bound.
+struct IndexSql {
+  const char* name;
+  const char* text_field;
+  const char* rank_field;
+  const char* first;
+  const char* last;
+  const char* seek;
+  const char* next;
+  const char* previous;
+};
+
+constexpr IndexSql kIndexSql[2] = {
+    {"src-ind1", "src", "src1", "ORDER BY src, src1, rowid LIMIT 1",
+     "ORDER BY src DESC, src1 DESC, rowid DESC LIMIT 1",
+     "WHERE src >= ?1 ORDER BY src, src1, rowid LIMIT 1",
+     "WHERE (src, src1, rowid) > (?1, ?2, ?3) ORDER BY src, src1, rowid LIMIT 1",
+     "WHERE (src, src1, rowid) < (?1, ?2, ?3) ORDER BY src DESC, src1 DESC, rowid DESC "
+     "LIMIT 1"},
+    {"trg-ind1", "trg", "trg1", "ORDER BY trg, trg1, rowid LIMIT 1",
+     "ORDER BY trg DESC, trg1 DESC, rowid DESC LIMIT 1",
+     "WHERE trg >= ?1 ORDER BY trg, trg1, rowid LIMIT 1",
+     "WHERE (trg, trg1, rowid) > (?1, ?2, ?3) ORDER BY trg, trg1, rowid LIMIT 1",
+     "WHERE (trg, trg1, rowid) < (?1, ?2, ?3) ORDER BY trg DESC, trg1 DESC, rowid DESC "
+     "LIMIT 1"},
+};
+
+constexpr const char* kSharedSql[] = {
+    "SELECT rowid, src, trg, src1, trg1 FROM perevodka WHERE rowid = ?1",
+    "UPDATE perevodka SET src = ?1, trg = ?2, src1 = ?3, trg1 = ?4 WHERE rowid = ?5",
+    "INSERT INTO perevodka (src, trg, src1, trg1) VALUES (?1, ?2, ?3, ?4)",
+    "DELETE FROM perevodka WHERE rowid = ?1",
+};
+
+void AssignColumn(sqlite3_stmt* stmt, int column, std::string& out) {
+  const void* data = sqlite3_column_blob(stmt, column);
+  int size = sqlite3_column_bytes(stmt, column);
+  if (data == nullptr || size <= 0) {
+    out.clear();
+  } else {
+    out.assign(static_cast<const char*>(data), static_cast<size_t>(size));
+  }
+}
+
+int BindBytes(sqlite3_stmt* stmt, int parameter, std::string_view bytes) {
+  // A zero-length blob, never NULL: the fields are NOT NULL.
+  return sqlite3_bind_blob(stmt, parameter, bytes.empty() ? "" : bytes.data(),
+                           static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+DictionaryField FieldOfName(std::string_view name) {
+  if (name == "src") return DictionaryField::kSrc;
+  if (name == "trg") return DictionaryField::kTrg;
+  if (name == "src1") return DictionaryField::kSrc1;
+  if (name == "trg1") return DictionaryField::kTrg1;
+  return DictionaryField::kNone;
+}
+
+TableCursor::TableCursor(std::shared_ptr<DictionaryDatabase> db) { Attach(std::move(db)); }
+
+TableCursor::~TableCursor() { ReleaseStatements(); }
+
+void TableCursor::Attach(std::shared_ptr<DictionaryDatabase> db) {
+  ReleaseStatements();
+  db_ = std::move(db);
+  generation_ = db_ ? db_->generation() : 0;
+  index_ = 0;
+  NoRow();
+  positioned_ = false;
+  bof_ = eof_ = no_match_ = false;
+  mode_ = Mode::kNone;
+  error_ = StoreStatus::Ok();
+}
+
+void TableCursor::Close() {
+  ReleaseStatements();
+  db_.reset();
+  NoRow();
+  positioned_ = false;
+  mode_ = Mode::kNone;
+}
+
+void TableCursor::ReleaseStatements() {
+  for (auto& statements : index_statements_) {
+    for (sqlite3_stmt*& stmt : statements) {
+      sqlite3_finalize(stmt);
+      stmt = nullptr;
+    }
+  }
+  for (sqlite3_stmt*& stmt : shared_statements_) {
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+  }
+}
+
+bool TableCursor::Ready() {
+  if (db_ == nullptr || !db_->is_open()) {
+    ReleaseStatements();
+    error_ = StoreStatus::Error(db_ ? db_->FileName() + ": the dictionary is not open"
+                                    : std::string("no dictionary is open"));
+    return false;
+  }
+  if (generation_ != db_->generation()) {
+    // The database was opened again (compaction, another pair): prepare afresh.
+    ReleaseStatements();
+    generation_ = db_->generation();
+  }
+  return true;
+}
+
+bool TableCursor::SetIndex(std::string_view index_name) {
+  for (int i = 0; i < 2; ++i) {
+    if (index_name == kIndexSql[i].name) {
+      if (index_ != i) {
+        index_ = i;
+        NoRow();
+        positioned_ = false;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+const char* TableCursor::IndexName() const { return kIndexSql[index_].name; }
+
+sqlite3_stmt* TableCursor::IndexStatement(Statement which) {
+  sqlite3_stmt*& stmt = index_statements_[index_][which];
+  if (stmt == nullptr) {
+    const IndexSql& sql = kIndexSql[index_];
+    const char* tail = nullptr;
+    switch (which) {
+      case kFirst:
+        tail = sql.first;
+        break;
+      case kLast:
+        tail = sql.last;
+        break;
+      case kSeek:
+        tail = sql.seek;
+        break;
+      case kNext:
+        tail = sql.next;
+        break;
+      case kPrevious:
+        tail = sql.previous;
+        break;
+      default:
+        return nullptr;
+    }
+    std::string text = std::string(kColumns) + tail;
+    int rc = sqlite3_prepare_v3(db_->handle(), text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt,
+                                nullptr);
+    if (rc != SQLITE_OK) {
+      error_ = StoreStatus::Error(db_->ErrorMessage("cannot read the table"));
+      sqlite3_finalize(stmt);
+      stmt = nullptr;
+    }
+  }
+  return stmt;
+}
+
+sqlite3_stmt* TableCursor::SharedStatement(Shared which) {
+  sqlite3_stmt*& stmt = shared_statements_[which];
+  if (stmt == nullptr) {
+    int rc = sqlite3_prepare_v3(db_->handle(), kSharedSql[which], -1, SQLITE_PREPARE_PERSISTENT,
+                                &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      error_ = StoreStatus::Error(db_->ErrorMessage("cannot use the table"));
+      sqlite3_finalize(stmt);
+      stmt = nullptr;
+    }
+  }
+  return stmt;
+}
+
+void TableCursor::NoRow() { has_row_ = false; }
+
+void TableCursor::ReadFailed(sqlite3_stmt* stmt, int rc) {
+  (void)rc;
+  error_ = StoreStatus::Error(db_->ErrorMessage("cannot read the table"));
+  sqlite3_reset(stmt);
+}
+
+bool TableCursor::Load(sqlite3_stmt* stmt) {
+  int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    row_.rowid = sqlite3_column_int64(stmt, 0);
+    AssignColumn(stmt, 1, row_.src);
+    AssignColumn(stmt, 2, row_.trg);
+    row_.src1 = sqlite3_column_int64(stmt, 3);
+    row_.trg1 = sqlite3_column_int64(stmt, 4);
+    sqlite3_reset(stmt);
+    has_row_ = true;
+    positioned_ = true;
+    bof_ = eof_ = false;
+    return true;
+  }
+  if (rc == SQLITE_DONE) {
+    sqlite3_reset(stmt);
+  } else {
+    ReadFailed(stmt, rc);
+  }
+  has_row_ = false;
+  positioned_ = false;
+  return false;
+}
+
+void TableCursor::Seek(std::string_view key) {
+  mode_ = Mode::kNone;
+  sqlite3_stmt* stmt = Ready() ? IndexStatement(kSeek) : nullptr;
+  if (stmt != nullptr) {
+    BindBytes(stmt, 1, key);
+    if (Load(stmt)) {
+      no_match_ = false;
+      return;
+    }
+  }
+  NoRow();
+  positioned_ = false;
+  no_match_ = true;
+  bof_ = false;
+  eof_ = true;
+}
+
+void TableCursor::MoveFirst() {
+  mode_ = Mode::kNone;
+  sqlite3_stmt* stmt = Ready() ? IndexStatement(kFirst) : nullptr;
+  if (stmt != nullptr && Load(stmt)) return;
+  NoRow();
+  bof_ = eof_ = true;  // an empty table is at both ends
+}
+
+void TableCursor::MoveLast() {
+  mode_ = Mode::kNone;
+  sqlite3_stmt* stmt = Ready() ? IndexStatement(kLast) : nullptr;
+  if (stmt != nullptr && Load(stmt)) return;
+  NoRow();
+  bof_ = eof_ = true;
+}
+
+void TableCursor::MoveFrom(Statement which) {
+  sqlite3_stmt* stmt = Ready() ? IndexStatement(which) : nullptr;
+  if (stmt != nullptr) {
+    // The key is copied aside: loading the next row overwrites row_.
+    edit_.rowid = row_.rowid;
+    const std::string& text = index_ == 0 ? row_.src : row_.trg;
+    const int64_t rank = index_ == 0 ? row_.src1 : row_.trg1;
+    std::string& key = index_ == 0 ? edit_.src : edit_.trg;
+    key.assign(text);
+    BindBytes(stmt, 1, key);
+    sqlite3_bind_int64(stmt, 2, rank);
+    sqlite3_bind_int64(stmt, 3, edit_.rowid);
+    if (Load(stmt)) return;
+  }
+  NoRow();
+  positioned_ = false;
+  bof_ = which == kPrevious;
+  eof_ = which == kNext;
+}
+
+void TableCursor::MoveNext() {
+  mode_ = Mode::kNone;
+  if (eof_) {
+    NoRow();
+    return;
+  }
+  if (bof_ || !positioned_) {
+    MoveFirst();
+    return;
+  }
+  MoveFrom(kNext);
+}
+
+void TableCursor::MovePrevious() {
+  mode_ = Mode::kNone;
+  if (bof_) {
+    NoRow();
+    return;
+  }
+  if (eof_ || !positioned_) {
+    MoveLast();
+    return;
+  }
+  MoveFrom(kPrevious);
+}
+
+bool TableCursor::SetBookmark(Bookmark bookmark) {
+  mode_ = Mode::kNone;
+  sqlite3_stmt* stmt = Ready() ? SharedStatement(kByRowid) : nullptr;
+  if (stmt != nullptr) {
+    sqlite3_bind_int64(stmt, 1, bookmark);
+    if (Load(stmt)) return true;
+  }
+  NoRow();
+  positioned_ = false;
+  bof_ = eof_ = false;
+  return false;
+}
+
+std::string_view TableCursor::Text(DictionaryField field) const {
+  if (!has_row_ && mode_ != Mode::kAdd) return {};
+  const Row& row = Visible();
+  switch (field) {
+    case DictionaryField::kSrc:
+      return row.src;
+    case DictionaryField::kTrg:
+      return row.trg;
+    default:
+      return {};
+  }
+}
+
+int64_t TableCursor::Rank(DictionaryField field) const {
+  if (!has_row_ && mode_ != Mode::kAdd) return 0;
+  const Row& row = Visible();
+  switch (field) {
+    case DictionaryField::kSrc1:
+      return row.src1;
+    case DictionaryField::kTrg1:
+      return row.trg1;
+    default:
+      return 0;
+  }
+}
+
+bool TableCursor::Edit() {
+  if (!has_row_) return false;
+  edit_ = row_;
+  mode_ = Mode::kEdit;
+  return true;
+}
+
+void TableCursor::AddNew() {
+  edit_ = Row{};
+  mode_ = Mode::kAdd;
+}
+
+bool TableCursor::SetText(DictionaryField field, std::string_view bytes) {
+  if (mode_ == Mode::kNone) return false;
+  switch (field) {
+    case DictionaryField::kSrc:
+      edit_.src.assign(bytes);
+      return true;
+    case DictionaryField::kTrg:
+      edit_.trg.assign(bytes);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TableCursor::SetRank(DictionaryField field, int64_t rank) {
+  if (mode_ == Mode::kNone) return false;
+  switch (field) {
+    case DictionaryField::kSrc1:
+      edit_.src1 = rank;
+      return true;
+    case DictionaryField::kTrg1:
+      edit_.trg1 = rank;
+      return true;
+    default:
+      return false;
+  }
+}
+
+StoreStatus TableCursor::Update() {
+  if (mode_ == Mode::kNone) {
+    return StoreStatus::Error("no row is being changed or added");
+  }
+  const Mode mode = mode_;
+  mode_ = Mode::kNone;
+  if (!Ready()) return error_;
+  sqlite3_stmt* stmt = SharedStatement(mode == Mode::kEdit ? kUpdate : kInsert);
+  if (stmt == nullptr) return error_;
+
+  WriteTransaction transaction(*db_);
+  if (!transaction.status()) return transaction.status();
+  BindBytes(stmt, 1, edit_.src);
+  BindBytes(stmt, 2, edit_.trg);
+  sqlite3_bind_int64(stmt, 3, edit_.src1);
+  sqlite3_bind_int64(stmt, 4, edit_.trg1);
+  if (mode == Mode::kEdit) sqlite3_bind_int64(stmt, 5, edit_.rowid);
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) {
+    return StoreStatus::Error(db_->ErrorMessage("cannot store the row"));
+  }
+  if (mode == Mode::kEdit && sqlite3_changes(db_->handle()) != 1) {
+    return StoreStatus::Error(db_->FileName() + ": the row to change no longer exists");
+  }
+  Bookmark rowid = mode == Mode::kEdit ? edit_.rowid : sqlite3_last_insert_rowid(db_->handle());
+  StoreStatus status = transaction.Commit();
+  if (!status) return status;
+  SetBookmark(rowid);
+  return StoreStatus::Ok();
+}
+
+StoreStatus TableCursor::Delete() {
+  mode_ = Mode::kNone;
+  if (!has_row_) return StoreStatus::Error("no current row to delete");
+  if (!Ready()) return error_;
+  sqlite3_stmt* stmt = SharedStatement(kDelete);
+  if (stmt == nullptr) return error_;
+  WriteTransaction transaction(*db_);
+  if (!transaction.status()) return transaction.status();
+  sqlite3_bind_int64(stmt, 1, row_.rowid);
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) {
+    return StoreStatus::Error(db_->ErrorMessage("cannot delete the row"));
+  }
+  StoreStatus status = transaction.Commit();
+  if (!status) return status;
+  // row_ keeps the deleted row's key, so the moves continue from its place.
+  has_row_ = false;
+  positioned_ = true;
+  bof_ = eof_ = false;
+  return StoreStatus::Ok();
+}
+
+}  // namespace corvane

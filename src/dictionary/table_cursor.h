@@ -1,0 +1,151 @@
+// A table-type cursor over the dictionary table, in the order of one of its indexes.
+#ifndef CORVANE_DICTIONARY_TABLE_CURSOR_H_
+#define CORVANE_DICTIONARY_TABLE_CURSOR_H_
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "dictionary/dictionary_database.h"
+#include "dictionary/store_status.h"
+
+struct sqlite3_stmt;
+
+namespace corvane {
+
+// A row's identity; stays valid while the row exists.
+using Bookmark = int64_t;
+
+enum class DictionaryField { kSrc, kTrg, kSrc1, kTrg1, kNone };
+
+// "src", "trg", "src1", "trg1"; kNone for any other name.
+DictionaryField FieldOfName(std::string_view name);
+
+// Rows in the order (text, rank, rowid) of the current index: "src-ind1" orders by
+// (src, src1), "trg-ind1" by (trg, trg1). Each user (matcher, pop-up, editor) owns one
+// cursor; they share the database and its file, not their positions. Reads never fail
+// loudly: an SQLite error leaves no current row and is kept in `error()`.
+class TableCursor {
+ public:
+  TableCursor() = default;
+  explicit TableCursor(std::shared_ptr<DictionaryDatabase> db);
+  ~TableCursor();
+  TableCursor(const TableCursor&) = delete;
+  TableCursor& operator=(const TableCursor&) = delete;
+
+  // Works over `db` from now on, unpositioned, on the index "src-ind1".
+  void Attach(std::shared_ptr<DictionaryDatabase> db);
+  // Releases the statements and the database; afterwards no row is found.
+  void Close();
+  const std::shared_ptr<DictionaryDatabase>& database() const { return db_; }
+
+  // "src-ind1" or "trg-ind1"; false (index unchanged) for any other name.
+  bool SetIndex(std::string_view index_name);
+  const char* IndexName() const;
+
+  // Stands on the first row whose indexed text is >= key (byte order); NoMatch() tells
+  // whether none is. After a failed seek there is no current row and Eof() is true.
+  void Seek(std::string_view key);
+  // Result of the last seek; moves do not change it.
+  bool NoMatch() const { return no_match_; }
+
+  void MoveFirst();
+  void MoveLast();
+  // From Bof() (or an unpositioned cursor) MoveNext goes to the first row; from Eof()
+  // MovePrevious goes to the last. Past the ends they set Eof() / Bof().
+  void MoveNext();
+  void MovePrevious();
+  bool Bof() const { return bof_; }
+  bool Eof() const { return eof_; }
+  // True when the cursor stands on a row (not at an end, not on a deleted row).
+  bool HasRow() const { return has_row_; }
+
+  // The current row's identity; 0 when there is none.
+  Bookmark GetBookmark() const { return has_row_ ? row_.rowid : 0; }
+  // Goes to the row; false (no current row) when it no longer exists.
+  bool SetBookmark(Bookmark bookmark);
+
+  // Field values of the current row, or of the edit buffer between Edit/AddNew and
+  // Update. Texts are the stored bytes; empty / 0 when there is no row.
+  std::string_view Text(DictionaryField field) const;
+  std::string_view Text(std::string_view field_name) const { return Text(FieldOfName(field_name)); }
+  int64_t Rank(DictionaryField field) const;
+  int64_t Rank(std::string_view field_name) const { return Rank(FieldOfName(field_name)); }
+
+  // Starts changing the current row / a new row; false when there is no current row.
+  bool Edit();
+  void AddNew();
+  // Set a field of the edit buffer; false when not editing or the name is no such field.
+  bool SetText(DictionaryField field, std::string_view bytes);
+  bool SetText(std::string_view field_name, std::string_view bytes) {
+    return SetText(FieldOfName(field_name), bytes);
+  }
+  bool SetRank(DictionaryField field, int64_t rank);
+  bool SetRank(std::string_view field_name, int64_t rank) {
+    return SetRank(FieldOfName(field_name), rank);
+  }
+  // Writes the buffer in one transaction (or inside the caller's). Afterwards the
+  // cursor stands on the changed or the new row.
+  StoreStatus Update();
+  void CancelUpdate() { mode_ = Mode::kNone; }
+  bool Editing() const { return mode_ != Mode::kNone; }
+
+  // Removes the current row. The cursor then stands on no row, between the rows that
+  // were before and after it, so MoveNext/MovePrevious go to them.
+  StoreStatus Delete();
+
+  // The last read error, or OK.
+  const StoreStatus& error() const { return error_; }
+
+ private:
+  struct Row {
+    int64_t rowid = 0;
+    std::string src;
+    std::string trg;
+    int64_t src1 = 0;
+    int64_t trg1 = 0;
+  };
+  enum class Mode { kNone, kEdit, kAdd };
+  enum Statement {
+    kFirst,
+    kLast,
+    kSeek,
+    kNext,
+    kPrevious,
+    kStatementsPerIndex,
+  };
+  enum Shared { kByRowid, kUpdate, kInsert, kDelete, kSharedStatements };
+
+  bool Ready();
+  void ReleaseStatements();
+  sqlite3_stmt* IndexStatement(Statement which);
+  sqlite3_stmt* SharedStatement(Shared which);
+  // Steps a prepared, bound statement: loads its row, or records the end `at_end`.
+  bool Load(sqlite3_stmt* stmt);
+  void NoRow();
+  void MoveFrom(Statement which);
+  void ReadFailed(sqlite3_stmt* stmt, int rc);
+  const Row& Visible() const { return mode_ == Mode::kNone ? row_ : edit_; }
+
+  std::shared_ptr<DictionaryDatabase> db_;
+  uint64_t generation_ = 0;
+  int index_ = 0;  // 0 "src-ind1", 1 "trg-ind1"
+  std::array<std::array<sqlite3_stmt*, kStatementsPerIndex>, 2> index_statements_{};
+  std::array<sqlite3_stmt*, kSharedStatements> shared_statements_{};
+
+  Row row_;   // current row, or the key of the deleted row
+  Row edit_;  // edit buffer
+  Mode mode_ = Mode::kNone;
+  bool has_row_ = false;
+  bool positioned_ = false;  // row_ holds a key to move from (current or deleted row)
+  bool bof_ = false;
+  bool eof_ = false;
+  bool no_match_ = false;
+  StoreStatus error_;
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_DICTIONARY_TABLE_CURSOR_H_
