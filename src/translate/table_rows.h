@@ -1,0 +1,33 @@
+// The phrase matcher's view of a dictionary table cursor.
+#ifndef CORVANE_TRANSLATE_TABLE_ROWS_H_
+#define CORVANE_TRANSLATE_TABLE_ROWS_H_
+
+#include "dictionary/table_cursor.h"
+#include "translate/dictionary_rows.h"
+
+namespace corvane {
+
+class TableRows : public DictionaryRows {
+ public:
+  // `cursor` stays owned by the caller and must outlive this view.
+  explicit TableRows(TableCursor& cursor) : cursor_(cursor) {}
+
+  void Seek(std::string_view stored_key) override { cursor_.Seek(stored_key); }
+  bool NoMatch() const override { return cursor_.NoMatch(); }
+  void MoveNext() override { cursor_.MoveNext(); }
+  void MovePrevious() override { cursor_.MovePrevious(); }
+  void MoveLast() override { cursor_.MoveLast(); }
+  bool Eof() const override { return cursor_.Eof(); }
+  bool Bof() const override { return cursor_.Bof(); }
+  bool HasRow() const override { return cursor_.HasRow(); }
+  int64_t Bookmark() const override { return cursor_.GetBookmark(); }
+  void SetBookmark(int64_t bookmark) override { cursor_.SetBookmark(bookmark); }
+  std::string_view Text(std::string_view field) const override { return cursor_.Text(field); }
+
+ private:
+  TableCursor& cursor_;
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_TRANSLATE_TABLE_ROWS_H_
