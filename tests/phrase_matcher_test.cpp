@@ -1,5 +1,7 @@
 // The exact-match scan around the seek position, over rows in an order that is not
 // the byte order of their stored forms (as another database engine may keep them).
+#include "translate/phrase_matcher.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +11,12 @@
 #include <vector>
 
 #include "dictionary/entry_codec.h"
+#include "dictionary/table_cursor.h"
+#include "script/code_page.h"
+#include "support/translation_fixture.h"
 #include "translate/dictionary_rows.h"
 #include "translate/phrase_lookup.h"
+#include "translate/table_rows.h"
 
 namespace corvane {
 namespace {
@@ -161,6 +167,199 @@ TEST(PhraseLookupTest, FastModeSeeksEachKeyOnce) {
   EXPECT_FALSE(fast.Find("nothing").found);
   EXPECT_FALSE(fast.Find("nothing").found);
   EXPECT_EQ(rows.seeks(), 4);
+}
+
+}  // namespace
+}  // namespace corvane
+
+// The matcher over a real dictionary file, on both look-up paths.
+namespace corvane {
+namespace {
+
+using ::corvane::testing::Direction;
+using ::corvane::testing::OpenDictionary;
+using ::corvane::testing::RecordingSink;
+using ::corvane::testing::TempFolder;
+using ::corvane::testing::WriteDictionary;
+
+class MatcherTest : public ::testing::TestWithParam<LookupMode> {
+ protected:
+  // Translates one sentence as the driver hands it over and gives the translation.
+  std::string Translate(std::string_view tsv, std::string_view sentence, ProgramState program) {
+    const std::filesystem::path folder = folder_.path() / std::to_string(++dictionaries_);
+    std::filesystem::create_directory(folder);
+    database_ = OpenDictionary(WriteDictionary(
+        folder,
+        program.source_language == kEnglish ? program.target_language : program.source_language,
+        tsv));
+    TableCursor cursor(database_);
+    EXPECT_TRUE(cursor.SetIndex(program.source_index));
+    TableRows rows(cursor);
+    PhraseLookup lookup(rows, LookupSidesOf(program), GetParam());
+    PhraseMatcher matcher(lookup, program, messages_);
+    state_.current_sentence.assign(sentence);
+    state_.sentence_length = static_cast<int32_t>(sentence.size());
+    state_.word_position = 1;
+    state_.translated_sentence.clear();
+    matcher.TranslateSentence(state_);
+    EXPECT_TRUE(cursor.error().ok()) << cursor.error().message();
+    return state_.translated_sentence;
+  }
+
+  std::vector<std::string> Untranslated() const {
+    return {state_.untranslated_words.begin() + 1,
+            state_.untranslated_words.begin() + 1 + state_.untranslated_count};
+  }
+
+  static ProgramState WithAlternatives(ProgramState program) {
+    program.alternative_meaning = 2;
+    return program;
+  }
+
+  // UTF-8 text of `language` as its 8-bit codes, and back.
+  static std::string Bytes(std::string_view utf8, LanguageId language) {
+    return ToCodePage(utf8, TextLanguage{language, DefaultCharset(language)}).bytes;
+  }
+  static std::string Utf8(std::string_view bytes, LanguageId language) {
+    return FromCodePage(bytes, TextLanguage{language, DefaultCharset(language)});
+  }
+
+  TempFolder folder_;
+  int dictionaries_ = 0;
+  std::shared_ptr<DictionaryDatabase> database_;
+  TranslationState state_;
+  RecordingSink messages_;
+};
+
+constexpr std::string_view kNewYork =
+    "new\tnouveau\n"
+    "york\tyork\n"
+    "new york\tnouvelle york\n"
+    "is\test\n"
+    "big\tgrand\n";
+
+TEST_P(MatcherTest, TakesTheLongestPhraseWithTheCaseOfItsFirstWord) {
+  EXPECT_EQ(Translate(kNewYork, "New York is big", Direction(kFrench)), "Nouvelle york est grand");
+  EXPECT_TRUE(Untranslated().empty());
+}
+
+TEST_P(MatcherTest, NoPhraseSpansPunctuation) {
+  EXPECT_EQ(Translate(kNewYork, "New, York", Direction(kFrench)), "Nouveau, York");
+}
+
+TEST_P(MatcherTest, PhraseSpansBlanksAndLineBreaks) {
+  EXPECT_EQ(Translate(kNewYork, "NEW  york\r\n big", Direction(kFrench)),
+            "NOUVELLE YORK\r\n grand");
+}
+
+TEST_P(MatcherTest, FindsALongPhraseWhoseBeginningIsNoEntry) {
+  const std::string_view tsv =
+      "the\tla\n"
+      "united states army\tarmee americaine\n"
+      "army\tarmee\n";
+  EXPECT_EQ(Translate(tsv, "The United States army", Direction(kFrench)), "La Armee americaine");
+  EXPECT_EQ(Untranslated(), (std::vector<std::string>{}));
+}
+
+TEST_P(MatcherTest, UntranslatedWordsPassThroughAndAreRememberedOnceInOrder) {
+  EXPECT_EQ(Translate("dog\tchien\n", "Cat cat, dog Cat; bird cat", Direction(kFrench)),
+            "Cat cat, chien Cat; bird cat");
+  EXPECT_EQ(Untranslated(), (std::vector<std::string>{"Cat", "cat", "bird"}));
+}
+
+TEST_P(MatcherTest, LeadingQuotationMarkGivesAnEmptyUntranslatedWord) {
+  EXPECT_EQ(Translate("hello\tbonjour\n", "\"Hello\"", Direction(kFrench)), "\"Bonjour\"");
+  EXPECT_EQ(Untranslated(), (std::vector<std::string>{""}));
+}
+
+TEST_P(MatcherTest, AlternativesFollowInBracketsWithTheSameCase) {
+  const std::string_view tsv =
+      "bank\tbanque\n"
+      "bank\trive\n"
+      "bank\tbord\n"
+      "river\tfleuve\n";
+  EXPECT_EQ(Translate(tsv, "bank river", WithAlternatives(Direction(kFrench))),
+            "banque[rive,bord] fleuve");
+  EXPECT_EQ(Translate(tsv, "Bank", WithAlternatives(Direction(kFrench))), "Banque[Rive,Bord]");
+  EXPECT_EQ(Translate(tsv, "bank river", Direction(kFrench)), "banque fleuve");
+}
+
+TEST_P(MatcherTest, AlternativesOfTheLastRowsRunToTheEndOfTheTable) {
+  EXPECT_EQ(
+      Translate("zebra\tzebre\nzebra\trayure\n", "zebra", WithAlternatives(Direction(kFrench))),
+      "zebre[rayure]");
+}
+
+TEST_P(MatcherTest, PhraseWindowIsTwentyFiveWords) {
+  std::string phrase_25;
+  for (int i = 0; i < 25; ++i) phrase_25 += i == 0 ? "a" : " a";
+  const std::string tsv = "a\tun\n" + phrase_25 + "\tvingt-cinq\n";
+  EXPECT_EQ(Translate(tsv, phrase_25 + " a", Direction(kFrench)), "vingt-cinq un");
+  EXPECT_EQ(Translate(tsv, "b " + phrase_25, Direction(kFrench)), "b vingt-cinq");
+  EXPECT_EQ(Translate(tsv, "a a a", Direction(kFrench)), "un un un");
+}
+
+TEST_P(MatcherTest, JapaneseSourceReadsCharactersAndJoinsThemWithoutSpaces) {
+  const LanguageId ja = kJapanese;
+  const std::string tsv = "japan\t日本\nlanguage\t語\nday\t日\n";
+  const std::string translated =
+      Translate(tsv, Bytes("日本語、日", ja), Direction(ja, /*into_english=*/true));
+  // The ideographic comma is a word of its own that no entry holds.
+  EXPECT_EQ(translated, "japan language " + Bytes("、", ja) + "day ");
+  EXPECT_EQ(Untranslated(), (std::vector<std::string>{Bytes("、", ja)}));
+}
+
+TEST_P(MatcherTest, ChineseTargetDropsBlankTrailsAndTrimsOthers) {
+  const std::string tsv = "hello\t你好\nworld\t世界\nfriend\t朋友\n";
+  const std::string translated = Translate(tsv, "hello world , friend", Direction(kChinese));
+  EXPECT_EQ(Utf8(translated, kChinese), "你好世界,朋友");
+}
+
+TEST_P(MatcherTest, SentenceLimitDropsWordsAfterTheFiveHundredthWithOneMessage) {
+  std::string sentence;
+  for (int i = 0; i < 1200; ++i) sentence += "a ";
+  const std::string translated = Translate("a\tx\n", sentence, Direction(kFrench));
+  EXPECT_EQ(translated.size(), 500u * 2);
+  EXPECT_EQ(messages_.errors, (std::vector<std::string>{std::string(kWordLimitMessage)}));
+}
+
+TEST_P(MatcherTest, FiveHundredWordsNeedNoMessage) {
+  std::string sentence;
+  for (int i = 0; i < 500; ++i) sentence += "a ";
+  EXPECT_EQ(Translate("a\tx\n", sentence, Direction(kFrench)).size(), 500u * 2);
+  EXPECT_TRUE(messages_.errors.empty());
+}
+
+TEST_P(MatcherTest, ReverseDirectionLooksUpTheOtherSide) {
+  const std::string tsv = "house\thaus\nthe house\tdas haus\n";
+  EXPECT_EQ(Translate(tsv, "Das Haus, haus", Direction(kGerman, /*into_english=*/true)),
+            "The house, house");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, MatcherTest,
+                         ::testing::Values(LookupMode::kPlain, LookupMode::kFast),
+                         [](const ::testing::TestParamInfo<LookupMode>& info) {
+                           return std::string(info.param == LookupMode::kPlain ? "Plain" : "Fast");
+                         });
+
+TEST(UntranslatedWordsTest, StopGrowingAt4999) {
+  TranslationState state;
+  for (int i = 0; i < 5100; ++i) RememberUntranslated(state, "w" + std::to_string(i));
+  EXPECT_EQ(state.untranslated_count, 4999);
+  EXPECT_EQ(state.untranslated_words[4999], "w4998");
+  RememberUntranslated(state, "w0");
+  EXPECT_EQ(state.untranslated_count, 4999);
+}
+
+TEST(PhraseKeyTest, JoinsFoldedWordsBySpaceOrNothing) {
+  TranslationState state;
+  state.word_table[3].lower = "new";
+  state.word_table[4].lower = "york";
+  state.word_table[5].lower = "city";
+  state.word_cursor = 3;
+  EXPECT_EQ(PhraseKey(state, 3, kEnglish), "new york city");
+  EXPECT_EQ(PhraseKey(state, 2, kJapanese), "newyork");
+  EXPECT_EQ(PhraseKey(state, 1, kGerman), "new");
 }
 
 }  // namespace
