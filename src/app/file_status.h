@@ -1,0 +1,21 @@
+// The outcome of a file-system operation, as a value.
+#ifndef CORVANE_APP_FILE_STATUS_H_
+#define CORVANE_APP_FILE_STATUS_H_
+
+#include <string>
+#include <utility>
+
+namespace corvane {
+
+// Success, or a failure with a one-line message that names the file at fault.
+struct FileStatus {
+  std::string message;  // empty on success
+
+  bool ok() const { return message.empty(); }
+  static FileStatus Ok() { return {}; }
+  static FileStatus Error(std::string text) { return FileStatus{std::move(text)}; }
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_APP_FILE_STATUS_H_

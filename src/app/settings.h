@@ -1,0 +1,83 @@
+// Loading and saving the settings file corvane.ini.
+#ifndef CORVANE_APP_SETTINGS_H_
+#define CORVANE_APP_SETTINGS_H_
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/file_status.h"
+#include "app/program_state.h"
+
+namespace corvane {
+
+// Window edges in twips that the settings file keeps: the floating bar's and the Editor
+// window's.
+struct WindowPositions {
+  int32_t bar_left = 7000;
+  int32_t bar_top = 10;
+  int32_t editor_left = 3000;
+  int32_t editor_top = 2500;
+};
+
+// Gives the face when it is an installed screen font, else the first installed one.
+using InstalledFontCheck = std::function<std::string(const std::string& face)>;
+
+// The steps of loading that belong to the windows and the dictionary, called in this
+// order. A hook left empty is skipped, so a test or the command-line tool fills only what
+// it needs.
+struct SettingsHooks {
+  // Moves the Editor window to the edges just read.
+  std::function<void(int32_t left, int32_t top)> move_editor;
+  // Sets the check marks of the main window's menus from the state.
+  std::function<void(const ProgramState& state)> set_menu_checks;
+  // Finds the dictionaries, settles the pair and opens the database. False when there is
+  // no dictionary: loading stops there and the program ends.
+  std::function<bool(ProgramState& state)> find_dictionaries;
+  // Opens the dictionary table.
+  std::function<void(ProgramState& state)> open_table;
+  // Sets the field and index names from the direction; when empty the names are set here.
+  std::function<void(ProgramState& state)> set_field_names;
+  std::function<void(ProgramState& state)> apply_language_fonts;
+  // Makes the source index the current index of the table.
+  std::function<void(ProgramState& state)> set_current_index;
+  // Applies the interface language, which saves the settings; `positions` are the ones to
+  // save while loading (the bar is not placed yet, so its edges come from the state).
+  std::function<void(ProgramState& state, const WindowPositions& positions)>
+      apply_interface_language;
+  std::function<void(ProgramState& state)> show_direction;
+};
+
+struct LoadSettingsResult {
+  bool completed = true;   // false when find_dictionaries found no dictionary
+  std::string read_error;  // the file exists but could not be read; defaults were used
+};
+
+// Reads the settings file at `path` into `state` (fonts included) and `positions`, applies
+// the command-line `argument` (empty when there is none) and runs the hooks. A missing
+// file, section or key gives its default. Never writes the file itself.
+LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_view argument,
+                                const InstalledFontCheck& installed_font_or,
+                                const SettingsHooks& hooks, ProgramState& state,
+                                WindowPositions& positions);
+
+// Writes the settings of `state` and `positions` into the file at `path`, creating its
+// folder, keeping every other line of an existing file; one atomic replace.
+FileStatus SaveSettings(const std::filesystem::path& path, const ProgramState& state,
+                        const WindowPositions& positions);
+
+// The direction after the checks of loading: exactly one side English and the other a
+// language 2..36. A pair that is not like that keeps its English side, when it has one,
+// and otherwise becomes English into German.
+void CorrectDirection(ProgramState& state);
+
+// Applies the command-line argument: "eng" + `argument` is compared exactly with the file
+// codes in row order; a match gives English into that language, unless the direction is
+// already that language into English.
+void ApplyLanguageArgument(std::string_view argument, ProgramState& state);
+
+}  // namespace corvane
+
+#endif  // CORVANE_APP_SETTINGS_H_
