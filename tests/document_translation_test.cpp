@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +175,135 @@ TEST_F(DocumentTest, UntranslatedWordsOfTheRunInFirstOccurrenceOrder) {
                                      state_.untranslated_words.begin() + 5),
             (std::vector<std::string>{"Cat", "Dog", "cat", "Bird"}));
 }
+
+}  // namespace
+}  // namespace corvane
+
+// The fast look-up path gives exactly what the plain one gives.
+namespace corvane {
+namespace {
+
+struct AgreementCase {
+  const char* name;
+  LanguageId other;
+  bool into_english;
+  // The words phrases and documents are made of, UTF-8, in the source language.
+  std::vector<std::string> vocabulary;
+};
+
+class FastPathAgreementTest : public ::testing::TestWithParam<AgreementCase> {};
+
+std::string Capitalised(const std::string& word, int how) {
+  std::string result = word;
+  if (how == 1 && !result.empty()) {
+    result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
+  }
+  if (how == 2) {
+    for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  if (how == 3 && result.size() > 1) {
+    result[1] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[1])));
+  }
+  return result;
+}
+
+TEST_P(FastPathAgreementTest, SameOutputAndUntranslatedWordsOnRandomDocuments) {
+  const AgreementCase& c = GetParam();
+  const std::vector<std::string>& words = c.vocabulary;
+  const bool joined = c.other == kJapanese && c.into_english;
+  const std::vector<std::string> english_meanings = {"alpha", "beta", "gamma", "delta", "eps"};
+  const std::vector<std::string> other_meanings =
+      c.other == kChinese ? std::vector<std::string>{"你好", "世界", "朋友", "山"}
+                          : std::vector<std::string>{"un", "deux", "trois", "quatre", "cinq"};
+  const std::vector<std::string> separators = {" ",  " ",    " ",        "  ",  ", ", ". ",
+                                               "! ", "\r\n", "\r\n\r\n", "\"",  "(",  ") ",
+                                               "; ", "? ",   " - ",      "  . "};
+  std::mt19937 random(4711 + c.other);
+  auto pick = [&random](const auto& list) -> const auto& { return list[random() % list.size()]; };
+
+  TempFolder folder;
+  for (int dictionary = 0; dictionary < 2; ++dictionary) {
+    // Phrases of 1 to 4 words, some with several meanings.
+    std::string tsv;
+    for (int entry = 0; entry < 120; ++entry) {
+      const int length = 1 + static_cast<int>(random() % 4);
+      std::string phrase;
+      for (int w = 0; w < length; ++w) {
+        if (w > 0 && !joined) phrase += ' ';
+        phrase += pick(words);
+      }
+      const int meanings = 1 + static_cast<int>(random() % 3);
+      for (int m = 0; m < meanings; ++m) {
+        const std::string meaning = c.into_english ? pick(english_meanings) : pick(other_meanings);
+        tsv += c.into_english ? meaning + "\t" + phrase + "\n" : phrase + "\t" + meaning + "\n";
+      }
+    }
+    const std::filesystem::path sub = folder.path() / std::to_string(dictionary);
+    std::filesystem::create_directory(sub);
+    auto database = ::corvane::testing::OpenDictionary(WriteDictionary(sub, c.other, tsv));
+    const LanguageId source_language = c.into_english ? c.other : kEnglish;
+    const TextLanguage source_text{source_language, DefaultCharset(source_language)};
+
+    for (int document = 0; document < 12; ++document) {
+      std::string utf8;
+      const int tokens = 5 + static_cast<int>(random() % 150);
+      for (int t = 0; t < tokens; ++t) {
+        utf8 += Capitalised(pick(words), static_cast<int>(random() % 5));
+        if (!joined || random() % 3 == 0) utf8 += pick(separators);
+      }
+      const std::string source = ToCodePage(utf8, source_text).bytes;
+      for (int options = 0; options < 4; ++options) {
+        ProgramState program = Direction(c.other, c.into_english);
+        program.alternative_meaning = options & 1 ? 2 : 1;
+        program.include_source_text = options & 2 ? 2 : 1;
+        std::string outputs[2];
+        std::vector<std::string> untranslated[2];
+        for (int path = 0; path < 2; ++path) {
+          TranslationState state;
+          TranslationProgress progress;
+          RecordingSink messages;
+          const StoreStatus status =
+              TranslateWithDictionary(source, database, state, program, progress, messages,
+                                      path == 0 ? LookupMode::kPlain : LookupMode::kFast);
+          ASSERT_TRUE(status.ok()) << status.message();
+          outputs[path] = state.output_text;
+          untranslated[path].assign(
+              state.untranslated_words.begin() + 1,
+              state.untranslated_words.begin() + 1 + state.untranslated_count);
+        }
+        ASSERT_EQ(outputs[0], outputs[1]) << "dictionary:\n" << tsv << "\ndocument:\n" << utf8;
+        ASSERT_EQ(untranslated[0], untranslated[1]);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RandomDictionaries, FastPathAgreementTest,
+    ::testing::Values(
+        AgreementCase{"EnglishToFrench",
+                      kFrench,
+                      false,
+                      {"new", "york", "big", "the", "bank", "river", "is", "a", "cat", "don't",
+                       "sky", "zebra", "of", "well-known", "ab"}},
+        AgreementCase{"FrenchToEnglish",
+                      kFrench,
+                      true,
+                      {"le", "chat", "est", "grand", "rive", "de", "la", "banque", "ete", "a"}},
+        AgreementCase{"RussianToEnglish",
+                      kRussian,
+                      true,
+                      {"дом", "кот", "большой", "и", "река", "берег", "банк", "Москва"}},
+        AgreementCase{
+            "JapaneseToEnglish", kJapanese, true, {"日", "本", "語", "人", "大", "山", "川", "a"}},
+        AgreementCase{"EnglishToChinese",
+                      kChinese,
+                      false,
+                      {"hello", "world", "friend", "big", "mountain", "the", "a"}},
+        AgreementCase{"HebrewToEnglish", kHebrew, true, {"שלום", "עולם", "בית", "גדול"}}),
+    [](const ::testing::TestParamInfo<AgreementCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace corvane
