@@ -1,0 +1,123 @@
+#include "dictionary/entry_browsing.h"
+
+#include <utility>
+
+#include "dictionary/entry_codec.h"
+#include "languages/dictionary_discovery.h"
+
+namespace corvane {
+namespace {
+
+std::string SourceTextOf(const ProgramState& state, const TableCursor& cursor) {
+  return DecodeEntry(cursor.Text(state.source_field), state.source_language);
+}
+
+EntryGroupEntry EntryOf(const ProgramState& state, const TableCursor& cursor) {
+  return EntryGroupEntry{cursor.GetBookmark(),
+                         DecodeEntry(cursor.Text(state.target_field), state.target_language)};
+}
+
+// From the current row on, the rows of its source text, at most 100.
+void CollectForward(const ProgramState& state, TableCursor& cursor, EntryGroup& group) {
+  group.entries.clear();
+  group.source_text = SourceTextOf(state, cursor);
+  while (true) {
+    group.entries.push_back(EntryOf(state, cursor));
+    if (EntryGroupCount(group) == kEntryGroupCapacity) break;
+    cursor.MoveNext();
+    if (cursor.Eof()) {
+      cursor.MoveLast();
+      break;
+    }
+    if (SourceTextOf(state, cursor) != group.source_text) break;
+  }
+}
+
+// From the current row back, the rows of its source text, at most 100, in index order.
+void CollectBackward(const ProgramState& state, TableCursor& cursor, EntryGroup& group) {
+  group.source_text = SourceTextOf(state, cursor);
+  std::vector<EntryGroupEntry> reversed = {EntryOf(state, cursor)};
+  while (static_cast<int>(reversed.size()) < kEntryGroupCapacity) {
+    cursor.MovePrevious();
+    if (cursor.Bof()) {
+      cursor.MoveFirst();
+      break;
+    }
+    if (SourceTextOf(state, cursor) != group.source_text) break;
+    reversed.push_back(EntryOf(state, cursor));
+  }
+  group.entries.assign(std::make_move_iterator(reversed.rbegin()),
+                       std::make_move_iterator(reversed.rend()));
+}
+
+void StandOnFirstEntry(TableCursor& cursor, const EntryGroup& group) {
+  if (!group.entries.empty()) cursor.SetBookmark(group.entries.front().bookmark);
+}
+
+}  // namespace
+
+bool ShowEntryGroup(const ProgramState& state, TableCursor& cursor, EntryGroup& group,
+                    GroupMove move) {
+  cursor.SetIndex(state.source_index);
+  if (group.entries.empty() && (move == GroupMove::kPrevious || move == GroupMove::kNext)) {
+    move = GroupMove::kFirst;
+  }
+  switch (move) {
+    case GroupMove::kFirst:
+      cursor.MoveFirst();
+      break;
+    case GroupMove::kPrevious:
+      if (cursor.SetBookmark(group.entries.front().bookmark)) {
+        cursor.MovePrevious();
+      } else {
+        cursor.MoveFirst();
+      }
+      break;
+    case GroupMove::kNext:
+      if (cursor.SetBookmark(group.entries.back().bookmark)) {
+        cursor.MoveNext();
+      } else {
+        cursor.MoveFirst();
+      }
+      break;
+    case GroupMove::kLast:
+      cursor.MoveLast();
+      break;
+  }
+  if (cursor.Eof()) {
+    cursor.MoveLast();
+  } else if (cursor.Bof()) {
+    cursor.MoveFirst();
+  }
+  if (!cursor.HasRow()) {
+    group = EntryGroup{};
+    return false;
+  }
+  if (move == GroupMove::kFirst || move == GroupMove::kNext) {
+    CollectForward(state, cursor, group);
+  } else {
+    CollectBackward(state, cursor, group);
+  }
+  StandOnFirstEntry(cursor, group);
+  return true;
+}
+
+bool LookUpEntry(const ProgramState& state, TableCursor& cursor, EntryGroup& group,
+                 std::string_view text) {
+  cursor.SetIndex(state.source_index);
+  cursor.Seek(EncodeEntry(text, state.source_language));
+  if (cursor.NoMatch()) return false;
+  CollectForward(state, cursor, group);
+  StandOnFirstEntry(cursor, group);
+  return true;
+}
+
+bool SwitchEntryDirection(ProgramState& state, TableCursor& cursor, EntryGroup& group,
+                          std::string_view selected_meaning) {
+  const std::string remembered(selected_meaning);
+  SwapDirection(state);
+  group = EntryGroup{};
+  return LookUpEntry(state, cursor, group, remembered);
+}
+
+}  // namespace corvane

@@ -1,0 +1,205 @@
+#include "dictionary/entry_editing.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "dictionary/dictionary_database.h"
+#include "dictionary/entry_codec.h"
+#include "translate/case_folding.h"
+
+namespace corvane {
+namespace {
+
+bool IsAddNoBlankLanguage(LanguageId language) {
+  return language == kJapanese || language == kChinese || language == kArabic;
+}
+
+bool IsChangeNoBlankLanguage(LanguageId language) {
+  return language == kJapanese || language == kChinese;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c != ' ') out.push_back(c);
+  }
+  return out;
+}
+
+std::string Trimmed(std::string_view text) {
+  size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  size_t end = text.find_last_not_of(' ');
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+// Codes 32..63 and 192..255.
+bool InRussianSet(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    unsigned char code = static_cast<unsigned char>(c);
+    return (code >= 32 && code <= 63) || code >= 192;
+  });
+}
+
+std::string Folded(std::string_view text, const TextLanguage& language) {
+  CasePattern pattern;
+  return FoldCase(text, pattern, language);
+}
+
+EntryCheck CheckLengths(const std::string& source, const std::string& target) {
+  if (source.empty() || target.empty()) return EntryCheck::kEmpty;
+  if (source.size() > kMaxEntryLength || target.size() > kMaxEntryLength) {
+    return EntryCheck::kInvalidLength;
+  }
+  return EntryCheck::kPassed;
+}
+
+std::string RankField(const ProgramState& state) { return state.source_field + "1"; }
+
+}  // namespace
+
+std::string_view EntryCheckMessage(EntryCheck check) {
+  switch (check) {
+    case EntryCheck::kPassed:
+      return {};
+    case EntryCheck::kEmpty:
+      return "Source or Target field is empty.";
+    case EntryCheck::kInvalidLength:
+      return "Invalid length of Source or Target field.";
+    case EntryCheck::kNotRussianSource:
+      return "Not Russian symbol in Source Field.";
+    case EntryCheck::kNotRussianTarget:
+      return "Not Russian symbol in Target Field.";
+  }
+  return {};
+}
+
+PreparedEntry PrepareNewEntry(std::string_view text1, std::string_view text2,
+                              const TextLanguage& source, const TextLanguage& target) {
+  PreparedEntry entry;
+  entry.source_box =
+      IsAddNoBlankLanguage(source.language) ? WithoutBlanks(text1) : std::string(text1);
+  entry.target_box =
+      IsAddNoBlankLanguage(target.language) ? WithoutBlanks(text2) : std::string(text2);
+  entry.source_box = Folded(entry.source_box, source);
+  entry.source = Trimmed(entry.source_box);
+  std::string trimmed_target = Trimmed(entry.target_box);
+  entry.check = CheckLengths(entry.source, trimmed_target);
+  if (entry.check == EntryCheck::kPassed && source.language == kRussian &&
+      !InRussianSet(entry.source)) {
+    entry.check = EntryCheck::kNotRussianSource;
+  }
+  if (entry.check == EntryCheck::kPassed && target.language == kRussian &&
+      !InRussianSet(trimmed_target)) {
+    entry.check = EntryCheck::kNotRussianTarget;
+  }
+  entry.target = Trimmed(Folded(entry.target_box, target));
+  return entry;
+}
+
+SaveOutcome SaveNewEntry(const ProgramState& state, TableCursor& cursor, std::string_view text1,
+                         std::string_view text2) {
+  PreparedEntry entry = PrepareNewEntry(text1, text2, SideText(state, 1), SideText(state, 2));
+  SaveOutcome outcome;
+  outcome.source_box = entry.source_box;
+  outcome.target_box = entry.target_box;
+  outcome.check = entry.check;
+  if (entry.check != EntryCheck::kPassed) {
+    outcome.message = std::string(EntryCheckMessage(entry.check));
+    outcome.dialog_stays_open = true;
+    return outcome;
+  }
+  auto fail = [&outcome](const StoreStatus& status) {
+    outcome.message = status.message();
+    outcome.dialog_stays_open = true;
+    return outcome;
+  };
+  if (!cursor.database()) return fail(StoreStatus::Error("no dictionary is open"));
+
+  const std::string key = EncodeEntry(entry.source, state.source_language);
+  const std::string rank_field = RankField(state);
+  cursor.SetIndex(state.source_index);
+  WriteTransaction transaction(*cursor.database());
+  if (!transaction.status()) return fail(transaction.status());
+
+  // Every stored meaning of the text moves one rank down. The rows are collected first:
+  // changing a rank moves the row within the index.
+  std::vector<Bookmark> meanings;
+  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(state.source_field) == key;
+       cursor.MoveNext()) {
+    meanings.push_back(cursor.GetBookmark());
+  }
+  if (!cursor.error().ok()) return fail(cursor.error());
+  int64_t rank = 2;
+  for (Bookmark row : meanings) {
+    if (!cursor.SetBookmark(row) || !cursor.Edit()) {
+      return fail(StoreStatus::Error(cursor.database()->FileName() +
+                                     ": a meaning to renumber could not be read"));
+    }
+    cursor.SetRank(rank_field, rank++);
+    StoreStatus status = cursor.Update();
+    if (!status) return fail(status);
+  }
+
+  cursor.AddNew();
+  cursor.SetText(state.source_field, key);
+  cursor.SetText(state.target_field, EncodeEntry(entry.target, state.target_language));
+  cursor.SetRank(rank_field, 1);
+  StoreStatus status = cursor.Update();
+  if (status) status = transaction.Commit();
+  if (!status) return fail(status);
+
+  outcome.stored = true;
+  outcome.show_group = true;
+  outcome.look_up_text = entry.source;
+  return outcome;
+}
+
+SaveOutcome SaveChangedEntry(const ProgramState& state, TableCursor& cursor, Bookmark row,
+                             std::string_view text1, std::string_view text2) {
+  SaveOutcome outcome;
+  const TextLanguage source = SideText(state, 1);
+  const TextLanguage target = SideText(state, 2);
+  outcome.source_box =
+      IsChangeNoBlankLanguage(source.language) ? WithoutBlanks(text1) : std::string(text1);
+  outcome.target_box =
+      IsChangeNoBlankLanguage(target.language) ? WithoutBlanks(text2) : std::string(text2);
+  outcome.source_box = Folded(outcome.source_box, source);
+  const std::string new_source = Trimmed(outcome.source_box);
+  const std::string new_target = Trimmed(outcome.target_box);
+  outcome.check = CheckLengths(new_source, new_target);
+  if (outcome.check != EntryCheck::kPassed) {
+    outcome.message = std::string(EntryCheckMessage(outcome.check));
+    return outcome;  // the dialog closes; nothing is stored
+  }
+  auto fail = [&outcome](const StoreStatus& status) {
+    outcome.message = status.message();
+    outcome.dialog_stays_open = true;
+    return outcome;
+  };
+  if (!cursor.database()) return fail(StoreStatus::Error("no dictionary is open"));
+  cursor.SetIndex(state.source_index);
+  if (!cursor.SetBookmark(row) || !cursor.Edit()) {
+    return fail(StoreStatus::Error(cursor.database()->FileName() +
+                                   ": the meaning to change is no longer stored"));
+  }
+  const std::string old_source =
+      DecodeEntry(cursor.Text(state.source_field), state.source_language);
+  cursor.SetText(state.source_field, EncodeEntry(new_source, state.source_language));
+  cursor.SetText(state.target_field,
+                 EncodeEntry(Trimmed(Folded(outcome.target_box, target)), state.target_language));
+  StoreStatus status = cursor.Update();
+  if (!status) return fail(status);
+
+  outcome.stored = true;
+  if (new_source != old_source) {
+    outcome.show_group = true;
+    outcome.look_up_text = new_source;
+  } else {
+    outcome.changed_meaning = new_target;
+  }
+  return outcome;
+}
+
+}  // namespace corvane

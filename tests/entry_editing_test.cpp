@@ -1,0 +1,220 @@
+#include "dictionary/entry_editing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dictionary/dictionary_database.h"
+#include "dictionary/entry_browsing.h"
+#include "dictionary/entry_codec.h"
+#include "support/dictionary_fixture.h"
+
+namespace corvane {
+namespace {
+
+using testing::DictionaryFixture;
+
+// (decoded meaning, rank in the source index) of every row of `english`, in index order.
+std::vector<std::pair<std::string, int64_t>> RowsOf(DictionaryFixture& fixture,
+                                                    std::string_view source) {
+  const ProgramState& state = fixture.state;
+  TableCursor cursor(state.database);
+  cursor.SetIndex(state.source_index);
+  const std::string key = EncodeEntry(source, state.source_language);
+  std::vector<std::pair<std::string, int64_t>> rows;
+  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(state.source_field) == key;
+       cursor.MoveNext()) {
+    rows.emplace_back(DecodeEntry(cursor.Text(state.target_field), state.target_language),
+                      cursor.Rank(state.source_field + "1"));
+  }
+  return rows;
+}
+
+using Rows = std::vector<std::pair<std::string, int64_t>>;
+
+TEST(SaveNewEntryTest, NewMeaningGetsRankOneAndTheOthersMoveDown) {
+  DictionaryFixture fixture(kGerman);
+  fixture.AddRow("dog", "hund", 1);
+  fixture.AddRow("dog", "koeter", 2);
+  fixture.AddRow("dog", "rude", 3);
+  fixture.AddRow("cat", "katze", 1);
+  TableCursor cursor(fixture.state.database);
+
+  SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, "Dog", "Wauwau ");
+  ASSERT_TRUE(outcome.stored) << outcome.message;
+  EXPECT_TRUE(outcome.message.empty());
+  EXPECT_FALSE(outcome.dialog_stays_open);
+  EXPECT_EQ(outcome.source_box, "dog");  // the box shows the folded text
+  EXPECT_EQ(outcome.target_box, "Wauwau ");
+  EXPECT_TRUE(outcome.show_group);
+  EXPECT_EQ(outcome.look_up_text, "dog");
+  EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"wauwau", 1}, {"hund", 2}, {"koeter", 3}, {"rude", 4}}));
+  EXPECT_EQ(RowsOf(fixture, "cat"), (Rows{{"katze", 1}}));
+
+  EntryGroup group;
+  ASSERT_TRUE(LookUpEntry(fixture.state, cursor, group, outcome.look_up_text));
+  EXPECT_EQ(group.entries[0].meaning, "wauwau");
+}
+
+TEST(SaveNewEntryTest, NewSourceTextRenumbersNothing) {
+  DictionaryFixture fixture(kGerman);
+  fixture.AddRow("dog", "hund", 1);
+  fixture.AddRow("doggy", "hundchen", 1);  // where a seek for "do" lands
+  TableCursor cursor(fixture.state.database);
+  for (const char* text : {"do", "\xFF\xFF", "a"}) {
+    ASSERT_TRUE(SaveNewEntry(fixture.state, cursor, text, "x").stored) << text;
+    EXPECT_EQ(RowsOf(fixture, text), (Rows{{"x", 1}})) << text;
+  }
+  EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"hund", 1}}));
+  EXPECT_EQ(RowsOf(fixture, "doggy"), (Rows{{"hundchen", 1}}));
+  EXPECT_EQ(fixture.state.database->RowCount(), 5);
+}
+
+TEST(SaveNewEntryTest, TheWholeGroupIsRenumberedAlsoBeyondFiveHundredRows) {
+  DictionaryFixture fixture(kGerman);
+  {
+    WriteTransaction transaction(*fixture.state.database);
+    for (int i = 1; i <= 520; ++i) fixture.AddRow("go", "m" + std::to_string(i), i);
+    ASSERT_TRUE(transaction.Commit().ok());
+  }
+  TableCursor cursor(fixture.state.database);
+  ASSERT_TRUE(SaveNewEntry(fixture.state, cursor, "go", "neu").stored);
+  Rows rows = RowsOf(fixture, "go");
+  ASSERT_EQ(rows.size(), 521u);
+  EXPECT_EQ(rows.front(), (std::pair<std::string, int64_t>{"neu", 1}));
+  for (size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i], (std::pair<std::string, int64_t>{"m" + std::to_string(i), i + 1}));
+  }
+}
+
+TEST(SaveNewEntryTest, ChecksGiveTheirMessagesAndStoreNothing) {
+  const std::string fifty(50, 'a');
+  struct Case {
+    LanguageId other;
+    bool reverse;
+    std::string text1, text2;
+    std::string message;  // empty: stored
+  };
+  const std::vector<Case> cases = {
+      {kGerman, false, fifty, "b", ""},
+      {kGerman, false, "  " + fifty + "  ", fifty, ""},
+      {kGerman, false, fifty + "a", "b", "Invalid length of Source or Target field."},
+      {kGerman, false, "b", fifty + "a", "Invalid length of Source or Target field."},
+      {kGerman, false, "   ", "b", "Source or Target field is empty."},
+      {kGerman, false, "b", "", "Source or Target field is empty."},
+      {kGerman, false, "", fifty + "a", "Source or Target field is empty."},
+      {kRussian, true, "\xEA\xEE\xF2 1,2?", "cat", ""},
+      {kRussian, true, "\xEA\xEE\xF2x", "cat", "Not Russian symbol in Source Field."},
+      {kRussian, true, "\xA8\xEB\xEA\xE0", "fir", "Not Russian symbol in Source Field."},
+      {kRussian, false, "cat",
+       "\xEA\xEE\xF2"
+       "a",
+       "Not Russian symbol in Target Field."},
+      {kRussian, false, "cat", "\xCA\xCE\xD2", ""},
+      {kGerman, false, "a", "\xEA\xEE\xF2x", ""},  // the Russian set is for Russian only
+  };
+  for (const Case& c : cases) {
+    DictionaryFixture fixture(c.other, c.reverse);
+    TableCursor cursor(fixture.state.database);
+    SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, c.text1, c.text2);
+    EXPECT_EQ(outcome.message, c.message) << c.text1 << " / " << c.text2;
+    EXPECT_EQ(outcome.stored, c.message.empty()) << c.text1;
+    EXPECT_EQ(outcome.dialog_stays_open, !c.message.empty()) << c.text1;
+    EXPECT_EQ(fixture.state.database->RowCount(), c.message.empty() ? 1 : 0) << c.text1;
+  }
+}
+
+TEST(SaveNewEntryTest, JapaneseAndArabicAreStoredWithoutBlanks) {
+  // «日本 語» in Shift_JIS, typed as the source of Japanese into English.
+  DictionaryFixture japanese(kJapanese, true);
+  TableCursor cursor(japanese.state.database);
+  SaveOutcome outcome =
+      SaveNewEntry(japanese.state, cursor, "\x93\xFA\x96\x7B \x8C\xEA", "Japanese language");
+  ASSERT_TRUE(outcome.stored) << outcome.message;
+  EXPECT_EQ(outcome.source_box, "\x93\xFA\x96\x7B\x8C\xEA");
+  EXPECT_EQ(RowsOf(japanese, "\x93\xFA\x96\x7B\x8C\xEA"), (Rows{{"japanese language", 1}}));
+
+  DictionaryFixture arabic(kArabic);
+  TableCursor arabic_cursor(arabic.state.database);
+  outcome = SaveNewEntry(arabic.state, arabic_cursor, "good day",
+                         "\xD5\xC8\xC7\xCD \xC7\xE1\xCE\xED\xD1");
+  ASSERT_TRUE(outcome.stored) << outcome.message;
+  EXPECT_EQ(RowsOf(arabic, "good day"), (Rows{{"\xD5\xC8\xC7\xCD\xC7\xE1\xCE\xED\xD1", 1}}));
+}
+
+TEST(SaveChangedEntryTest, ChangingTheMeaningKeepsTheGroupAndTheRanks) {
+  DictionaryFixture fixture(kGerman);
+  fixture.AddRow("dog", "hund", 1);
+  Bookmark row = fixture.AddRow("dog", "koeter", 2);
+  TableCursor cursor(fixture.state.database);
+  SaveOutcome outcome = SaveChangedEntry(fixture.state, cursor, row, "dog", " Dackel ");
+  ASSERT_TRUE(outcome.stored) << outcome.message;
+  EXPECT_FALSE(outcome.show_group);
+  EXPECT_EQ(outcome.changed_meaning, "Dackel");  // shown as typed until read again
+  EXPECT_EQ(outcome.target_box, " Dackel ");
+  EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"hund", 1}, {"dackel", 2}}));
+}
+
+TEST(SaveChangedEntryTest, ChangingTheSourceTextShowsItsNewGroup) {
+  DictionaryFixture fixture(kGerman);
+  Bookmark row = fixture.AddRow("dog", "hund", 1);
+  fixture.AddRow("hound", "jagdhund", 1);
+  TableCursor cursor(fixture.state.database);
+  SaveOutcome outcome = SaveChangedEntry(fixture.state, cursor, row, "Hound", "hund");
+  ASSERT_TRUE(outcome.stored) << outcome.message;
+  EXPECT_TRUE(outcome.show_group);
+  EXPECT_EQ(outcome.look_up_text, "hound");
+  EXPECT_EQ(outcome.source_box, "hound");
+  EXPECT_EQ(RowsOf(fixture, "dog"), Rows{});
+  // Equal ranks lie in the order the rows were first stored.
+  EXPECT_EQ(RowsOf(fixture, "hound"), (Rows{{"hund", 1}, {"jagdhund", 1}}));
+}
+
+TEST(SaveChangedEntryTest, FailedChecksCloseTheDialogWithoutStoring) {
+  DictionaryFixture fixture(kGerman);
+  Bookmark row = fixture.AddRow("dog", "hund", 1);
+  TableCursor cursor(fixture.state.database);
+  for (auto [text1, text2, message] :
+       {std::tuple<std::string, std::string, std::string>{"dog", "",
+                                                          "Source or Target field is empty."},
+        {"dog", std::string(51, 'x'), "Invalid length of Source or Target field."},
+        {"  ", "x", "Source or Target field is empty."}}) {
+    SaveOutcome outcome = SaveChangedEntry(fixture.state, cursor, row, text1, text2);
+    EXPECT_FALSE(outcome.stored);
+    EXPECT_EQ(outcome.message, message);
+    EXPECT_FALSE(outcome.dialog_stays_open);
+  }
+  EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"hund", 1}}));
+
+  // A row that is gone: the write fails and says so; the dialog stays.
+  ASSERT_TRUE(cursor.SetBookmark(row));
+  ASSERT_TRUE(cursor.Delete().ok());
+  SaveOutcome outcome = SaveChangedEntry(fixture.state, cursor, row, "dog", "x");
+  EXPECT_FALSE(outcome.stored);
+  EXPECT_TRUE(outcome.dialog_stays_open);
+  EXPECT_NE(outcome.message.find("engger.dic"), std::string::npos);
+}
+
+TEST(SaveChangedEntryTest, ArabicKeepsItsBlanksJapaneseLosesThem) {
+  DictionaryFixture arabic(kArabic, true);
+  Bookmark row = arabic.AddRow("day", "\xED\xE6\xE3", 1);
+  TableCursor cursor(arabic.state.database);
+  const std::string two_words = "\xD5\xC8\xC7\xCD \xC7\xE1\xCE\xED\xD1";
+  SaveOutcome outcome = SaveChangedEntry(arabic.state, cursor, row, two_words, "morning");
+  ASSERT_TRUE(outcome.stored) << outcome.message;
+  EXPECT_EQ(RowsOf(arabic, two_words), (Rows{{"morning", 0}}));
+
+  DictionaryFixture japanese(kJapanese);
+  row = japanese.AddRow("japanese", "x", 1);
+  TableCursor japanese_cursor(japanese.state.database);
+  outcome = SaveChangedEntry(japanese.state, japanese_cursor, row, "japanese",
+                             "\x93\xFA\x96\x7B \x8C\xEA");
+  ASSERT_TRUE(outcome.stored) << outcome.message;
+  EXPECT_EQ(outcome.changed_meaning, "\x93\xFA\x96\x7B\x8C\xEA");
+  EXPECT_EQ(RowsOf(japanese, "japanese"), (Rows{{"\x93\xFA\x96\x7B\x8C\xEA", 1}}));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,40 @@
+#include "support/dictionary_fixture.h"
+
+#include <stdexcept>
+
+#include "dictionary/dictionary_database.h"
+#include "dictionary/entry_codec.h"
+#include "languages/dictionary_discovery.h"
+
+namespace corvane::testing {
+
+DictionaryFixture::DictionaryFixture(LanguageId other, bool reverse) {
+  state.language_fonts = DefaultLanguageFonts();
+  state.source_language = reverse ? other : kEnglish;
+  state.target_language = reverse ? kEnglish : other;
+  DictionaryListEntry entry{std::string(PairRow(other - 1).file_code) + ".dic", other};
+  {
+    DictionaryDatabase db;
+    StoreStatus created = db.Create(folder.path() / entry.file_name);
+    if (!created) throw std::runtime_error(created.message());
+  }
+  StoreStatus opened = OpenDictionary(folder.path(), entry, state);
+  if (!opened) throw std::runtime_error(opened.message());
+}
+
+Bookmark DictionaryFixture::AddRow(std::string_view english, std::string_view other, int64_t src1,
+                                   int64_t trg1) {
+  LanguageId other_language =
+      state.source_language == kEnglish ? state.target_language : state.source_language;
+  TableCursor cursor(state.database);
+  cursor.AddNew();
+  cursor.SetText("src", EncodeEntry(english, kEnglish));
+  cursor.SetText("trg", EncodeEntry(other, other_language));
+  cursor.SetRank("src1", src1);
+  cursor.SetRank("trg1", trg1);
+  StoreStatus status = cursor.Update();
+  if (!status) throw std::runtime_error(status.message());
+  return cursor.GetBookmark();
+}
+
+}  // namespace corvane::testing
