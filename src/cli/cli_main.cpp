@@ -1,21 +1,41 @@
-// corvane-cli: the engine from a terminal. Until the full command set is in place only
-// `translate` is dispatched here.
-#include <iostream>
-#include <string>
-#include <vector>
+// corvane-cli: the engine from a terminal.
+#include <cstdio>
+#include <string_view>
 
-namespace corvane {
-int TranslateCommand(const std::vector<std::string>& args);
-}  // namespace corvane
+#include "cli/cli_commands.h"
+#include "cli/cli_options.h"
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  int (*run)(const corvane::cli::CliOptions& options);
+};
+
+constexpr Command kCommands[] = {
+    {"pairs", corvane::cli::RunPairs},
+    {"lookup", corvane::cli::RunLookup},
+    {"add", corvane::cli::RunAdd},
+    {"import", corvane::cli::RunImport},
+    {"export", corvane::cli::RunExport},
+    {"compact", corvane::cli::RunCompact},
+    {"translate", corvane::cli::RunTranslate},
+};
+
+int Usage(std::string_view error) {
+  std::string_view usage = corvane::cli::UsageText();
+  std::fprintf(stderr, "corvane-cli: %.*s\n%.*s", static_cast<int>(error.size()), error.data(),
+               static_cast<int>(usage.size()), usage.data());
+  return corvane::cli::kExitUsage;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: corvane-cli COMMAND [ARGUMENTS]\n";
-    return 2;
+  corvane::cli::ParseResult parsed = corvane::cli::ParseCommandLine(argc, argv);
+  if (!parsed.error.empty()) return Usage(parsed.error);
+  for (const Command& command : kCommands) {
+    if (command.name == parsed.options.command) return command.run(parsed.options);
   }
-  const std::string command = argv[1];
-  const std::vector<std::string> args(argv + 2, argv + argc);
-  if (command == "translate") return corvane::TranslateCommand(args);
-  std::cerr << "corvane-cli: unknown command \"" << command << "\"\n";
-  return 2;
+  return Usage("unknown command " + parsed.options.command);
 }

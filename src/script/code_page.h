@@ -57,10 +57,14 @@ struct Utf8ToCodePage {
 };
 
 // Converts UTF-8 text into the language's code page; never drops a character silently.
+// Text is taken in composed form (except for the East Asian code pages); a character
+// without a code of its own is written as base letter and combining marks where the code
+// page holds those (Vietnamese). For windows-1256 the Farsi yeh, Persian and Arabic-Indic
+// digits and presentation forms take the code of their letter or digit.
 Utf8ToCodePage ToCodePage(std::string_view utf8, const TextLanguage& language);
 
 // Converts 8-bit text of the language to UTF-8. Bytes that stand for no character
-// become U+FFFD.
+// become U+FFFD. Vietnamese comes out composed; in Farsi the yeh is the Farsi letter.
 std::string FromCodePage(std::string_view bytes, const TextLanguage& language);
 
 }  // namespace corvane

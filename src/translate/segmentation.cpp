@@ -43,8 +43,11 @@ std::string_view Middle(std::string_view text, int64_t start, int64_t count) {
 }
 
 bool ReadWord(TranslationState& state, const TextLanguage& source, bool double_byte) {
-  if (state.sentence_length < state.word_position) return true;
   const std::string& sentence = state.current_sentence;
+  // A sentence length beyond the sentence itself would only give empty words.
+  const int64_t length =
+      std::min<int64_t>(state.sentence_length, std::min(sentence.size(), kLastPosition));
+  if (length < state.word_position) return true;
   const int64_t position = std::max<int32_t>(state.word_position, 1);
   const size_t searchable = std::min(sentence.size(), kLastPosition);
   int64_t next;
@@ -58,7 +61,7 @@ bool ReadWord(TranslationState& state, const TextLanguage& source, bool double_b
   } else {
     int64_t end =
         FindFirstDelimiter(static_cast<int32_t>(position), sentence, kWordSeparators, state);
-    if (end == 0) end = static_cast<int64_t>(state.sentence_length) + 1;
+    if (end == 0) end = length + 1;
     state.current_word.assign(Middle(sentence, position, end - position));
     state.lower_word = FoldCase(state.current_word, state.word_case, source);
     state.word_trail = state.found_delimiter;
@@ -97,8 +100,11 @@ bool NextSentence(TranslationState& state) {
   state.word_position = 1;
   state.translated_sentence.clear();
   bool none_left = true;
-  if (state.scan_position < state.source_end) {
-    const std::string_view source = state.source_text;
+  const std::string_view source = state.source_text;
+  // An end beyond the text would only give empty sentences.
+  const int64_t source_end = std::min<int64_t>(
+      state.source_end, static_cast<int64_t>(std::min(source.size(), kLastPosition)) + 1);
+  if (state.scan_position < source_end) {
     const int32_t start = std::max<int32_t>(state.scan_position, 1);
     int64_t end = FindFirstDelimiter(start, source, kSentenceTerminators, state);
     state.sentence_terminator = state.found_delimiter;
@@ -108,7 +114,7 @@ bool NextSentence(TranslationState& state) {
       while (after < source.size() && source[after] == ' ') ++after;
       if (source.substr(after, 4) == "\r\n\r\n") state.sentence_terminator += "\r\n\r\n";
     } else {
-      end = static_cast<int64_t>(state.source_end) + 1;
+      end = source_end + 1;
     }
     state.current_sentence = LineFormat(Middle(source, start, end - start));
     state.scan_position = ClampedPosition(end + 1);

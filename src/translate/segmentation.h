@@ -62,7 +62,8 @@ int32_t FindFirstDelimiter(int32_t start, std::string_view text, std::string_vie
 // Cuts the next sentence of state.source_text from state.scan_position up to state.source_end.
 // True when no sentence is left; false when current_sentence, sentence_length,
 // sentence_terminator and scan_position hold the next sentence. Always sets
-// word_position to 1 and clears translated_sentence.
+// word_position to 1 and clears translated_sentence. A source_end beyond the text counts as
+// the end of the text.
 bool NextSentence(TranslationState& state);
 
 // Line ends become blanks; a blank at or after the 80th character since the start or the
@@ -79,7 +80,8 @@ AffixSplit SplitAffixes(std::string_view text, TranslationState& state);
 // Reads the next word of state.current_sentence at state.word_position, folded on the
 // side of `source`. True when no word is left; otherwise sets current_word, lower_word,
 // word_case, word_trail, word_position, and found_delimiter to the separator that ended
-// the word (empty when the sentence ended it).
+// the word (empty when the sentence ended it). A sentence_length beyond current_sentence
+// counts as its length.
 bool NextWord(TranslationState& state, const TextLanguage& source);
 
 // As NextWord, but a lead byte at word_position gives a word of that two-byte character.

@@ -1,0 +1,32 @@
+// corvane-cli add: stores a meaning as the add dialog's Save does.
+#include <string>
+
+#include "cli/cli_commands.h"
+#include "cli/cli_session.h"
+#include "dictionary/entry_editing.h"
+
+namespace corvane::cli {
+
+int RunAdd(const CliOptions& options) {
+  std::string usage = CheckUsage(options, {"--lang", "--reverse"}, 2);
+  if (!usage.empty()) return Fail(kExitUsage, usage);
+  CliSession session;
+  LoadSession(session);
+  if (int status = OpenPair(options, session); status != kExitDone) return status;
+  const ProgramState& state = session.state;
+
+  std::string refusal;
+  std::optional<std::string> source =
+      ToEightBit(options.arguments[0], SideText(state, 1), &refusal);
+  if (!source) return Fail(kExitRefused, refusal);
+  std::optional<std::string> target =
+      ToEightBit(options.arguments[1], SideText(state, 2), &refusal);
+  if (!target) return Fail(kExitRefused, refusal);
+
+  SaveOutcome outcome = SaveNewEntry(state, *session.state.table, *source, *target);
+  if (outcome.stored) return kExitDone;
+  if (outcome.check != EntryCheck::kPassed) return Fail(kExitRefused, outcome.message);
+  return Fail(kExitStoreFailed, outcome.message);
+}
+
+}  // namespace corvane::cli

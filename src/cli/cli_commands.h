@@ -1,0 +1,19 @@
+// The commands of corvane-cli, one file each; each gives the exit status.
+#ifndef CORVANE_CLI_CLI_COMMANDS_H_
+#define CORVANE_CLI_CLI_COMMANDS_H_
+
+#include "cli/cli_options.h"
+
+namespace corvane::cli {
+
+int RunPairs(const CliOptions& options);
+int RunLookup(const CliOptions& options);
+int RunAdd(const CliOptions& options);
+int RunImport(const CliOptions& options);
+int RunExport(const CliOptions& options);
+int RunCompact(const CliOptions& options);
+int RunTranslate(const CliOptions& options);
+
+}  // namespace corvane::cli
+
+#endif  // CORVANE_CLI_CLI_COMMANDS_H_

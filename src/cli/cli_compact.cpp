@@ -1,0 +1,29 @@
+// corvane-cli compact: compacts the pair's dictionary, without asking.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "cli/cli_commands.h"
+#include "cli/cli_session.h"
+#include "dictionary/compaction.h"
+
+namespace corvane::cli {
+
+int RunCompact(const CliOptions& options) {
+  std::string usage = CheckUsage(options, {"--lang"}, 0);
+  if (!usage.empty()) return Fail(kExitUsage, usage);
+  CliSession session;
+  LoadSession(session);
+  if (int status = OpenPair(options, session); status != kExitDone) return status;
+  DictionaryDatabase& db = *session.state.database;
+  std::error_code ec;
+  const uintmax_t before = std::filesystem::file_size(db.path(), ec);
+  StoreStatus status = CompactDictionary(db);
+  if (!status) return Fail(kExitStoreFailed, status.message());
+  const uintmax_t after = std::filesystem::file_size(db.path(), ec);
+  std::printf("%s: compacted from %ju to %ju bytes\n", db.FileName().c_str(), before, after);
+  return kExitDone;
+}
+
+}  // namespace corvane::cli

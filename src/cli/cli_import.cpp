@@ -1,0 +1,132 @@
+// corvane-cli import: builds or extends the pair's dictionary.
+#include "cli/cli_import.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/cli_commands.h"
+#include "dictionary/dictionary_database.h"
+
+namespace corvane::cli {
+namespace {
+
+// Opens the pair's dictionary for the import, creating it when missing. With
+// `replace` an existing dictionary is removed first; a file that is no dictionary is
+// never replaced.
+int OpenForImport(const std::filesystem::path& path, bool replace, DictionaryDatabase& db) {
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+  if (exists) {
+    StoreStatus usable = CheckDictionaryFile(path);
+    if (!usable) return Fail(kExitUsage, usable.message() + " (left as it is)");
+    if (!replace) {
+      StoreStatus status = db.Open(path);
+      return status ? kExitDone : Fail(kExitStoreFailed, status.message());
+    }
+    std::filesystem::remove(path, ec);
+    if (ec) {
+      return Fail(kExitStoreFailed,
+                  path.filename().string() + ": cannot be removed: " + ec.message());
+    }
+    std::filesystem::remove(path.string() + "-journal", ec);
+  }
+  StoreStatus status = db.Create(path);
+  return status ? kExitDone : Fail(kExitStoreFailed, status.message());
+}
+
+}  // namespace
+
+ImportRun::ImportRun(CliSession& session, EntryImporter& importer, LanguageId other)
+    : session_(session),
+      importer_(importer),
+      english_(LanguageText(session.state, kEnglish)),
+      other_(LanguageText(session.state, other)) {}
+
+bool ImportRun::AddUtf8(std::string_view english, std::string_view other) {
+  std::string refusal;
+  std::optional<std::string> english_bytes = ToEightBit(english, english_, &refusal);
+  std::optional<std::string> other_bytes;
+  if (english_bytes) other_bytes = ToEightBit(other, other_, &refusal);
+  if (!english_bytes || !other_bytes) {
+    if (unmappable_++ == 0) first_unmappable_ = refusal;
+    return true;
+  }
+  return importer_.Add(*english_bytes, *other_bytes) != ImportResult::kFailed;
+}
+
+std::string ImportRun::Report() const {
+  const ImportCounts& counts = importer_.counts();
+  const int64_t skipped =
+      counts.empty + counts.too_long + counts.not_russian + unmappable_ + malformed_;
+  std::string report =
+      "stored " + std::to_string(counts.stored) + " rows; skipped " + std::to_string(skipped);
+  if (skipped > 0) {
+    report += ": " + std::to_string(counts.empty) + " empty, " + std::to_string(counts.too_long) +
+              " longer than 50 characters, " + std::to_string(counts.not_russian) +
+              " with a character outside the Russian set, " + std::to_string(unmappable_) +
+              " with a character the code page cannot hold, " + std::to_string(malformed_) +
+              " not of the form english<TAB>other";
+    if (!first_unmappable_.empty()) report += " (first: " + first_unmappable_ + ")";
+  }
+  return report;
+}
+
+int ImportTsv(const std::string& file, ImportRun& run) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (in == nullptr) return Fail(kExitUsage, file + ": cannot be read");
+  char* line = nullptr;
+  size_t capacity = 0;
+  ssize_t length;
+  int status = kExitDone;
+  while ((length = getline(&line, &capacity, in)) >= 0) {
+    std::string_view text(line, static_cast<size_t>(length));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    if (text.empty()) continue;
+    size_t tab = text.find('\t');
+    if (tab == std::string_view::npos || text.find('\t', tab + 1) != std::string_view::npos) {
+      run.SkipMalformed();
+      continue;
+    }
+    if (!run.AddUtf8(text.substr(0, tab), text.substr(tab + 1))) {
+      status = Fail(kExitStoreFailed, run.importer().error().message());
+      break;
+    }
+  }
+  const bool read_error = std::ferror(in) != 0;
+  std::free(line);
+  std::fclose(in);
+  if (status == kExitDone && read_error) status = Fail(kExitUsage, file + ": cannot be read");
+  return status;
+}
+
+int RunImport(const CliOptions& options) {
+  std::string usage = CheckUsage(options, {"--lang", "--tsv", "--freedict", "--replace"}, 0);
+  if (usage.empty() && !options.has_lang) usage = "import needs --lang CODE";
+  if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
+    usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
+  }
+  if (!usage.empty()) return Fail(kExitUsage, usage);
+  if (!options.freedict.empty()) return Fail(kExitUsage, "import --freedict is not available");
+
+  CliSession session;
+  LoadSession(session);
+  std::optional<LanguageId> language = LanguageOfCode(options.lang);
+  if (!language) return Fail(kExitUsage, "unknown language code: " + options.lang);
+  DictionaryDatabase db;
+  int status = OpenForImport(session.folder / DictionaryFileName(*language), options.replace, db);
+  if (status != kExitDone) return status;
+
+  EntryImporter importer(db, LanguageText(session.state, kEnglish),
+                         LanguageText(session.state, *language));
+  ImportRun run(session, importer, *language);
+  status = ImportTsv(options.tsv, run);
+  if (status == kExitDone) {
+    StoreStatus finished = importer.Finish();
+    if (!finished) status = Fail(kExitStoreFailed, finished.message());
+  }
+  std::printf("%s\n", run.Report().c_str());
+  return status;
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,40 @@
+// corvane-cli lookup: the meanings of a word or phrase, preferred first.
+#include <cstdio>
+#include <string>
+
+#include "cli/cli_commands.h"
+#include "cli/cli_session.h"
+#include "dictionary/entry_codec.h"
+#include "translate/case_folding.h"
+
+namespace corvane::cli {
+
+int RunLookup(const CliOptions& options) {
+  std::string usage = CheckUsage(options, {"--lang", "--reverse"}, 1);
+  if (!usage.empty()) return Fail(kExitUsage, usage);
+  CliSession session;
+  LoadSession(session);
+  if (int status = OpenPair(options, session); status != kExitDone) return status;
+  const ProgramState& state = session.state;
+
+  std::string refusal;
+  std::optional<std::string> text = ToEightBit(options.arguments[0], SideText(state, 1), &refusal);
+  if (!text) return Fail(kExitRefused, refusal);
+  CasePattern pattern;
+  const std::string key =
+      EncodeEntry(FoldCase(*text, pattern, SideText(state, 1)), state.source_language);
+
+  TableCursor& cursor = *session.state.table;
+  int found = 0;
+  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(state.source_field) == key;
+       cursor.MoveNext()) {
+    std::string meaning = ToUtf8(
+        DecodeEntry(cursor.Text(state.target_field), state.target_language), SideText(state, 2));
+    std::printf("%s\n", meaning.c_str());
+    ++found;
+  }
+  if (!cursor.error().ok()) return Fail(kExitStoreFailed, cursor.error().message());
+  return found > 0 ? kExitDone : kExitNotFound;
+}
+
+}  // namespace corvane::cli

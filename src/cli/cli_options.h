@@ -1,0 +1,52 @@
+// The command line of corvane-cli: a command, its options and its arguments.
+#ifndef CORVANE_CLI_CLI_OPTIONS_H_
+#define CORVANE_CLI_CLI_OPTIONS_H_
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::cli {
+
+// Exit statuses.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitNotFound = 1;
+inline constexpr int kExitUsage = 2;  // usage error, or no dictionary
+inline constexpr int kExitRefused = 3;
+inline constexpr int kExitStoreFailed = 4;  // the dictionary could not be read or written
+
+struct CliOptions {
+  std::string command;
+  std::string lang;  // --lang CODE; empty when not given
+  bool has_lang = false;
+  bool reverse = false;  // --reverse
+  bool replace = false;  // --replace
+  bool alternatives = false;
+  bool include_source = false;
+  bool machine = false;
+  std::string tsv;                       // --tsv FILE
+  std::string freedict;                  // --freedict INDEX_FILE
+  std::vector<std::string> flags_given;  // every option as written, "--lang" ...
+  std::vector<std::string> arguments;    // the rest, in order ("--" ends the options)
+};
+
+struct ParseResult {
+  CliOptions options;
+  std::string error;  // empty when the line could be read
+};
+
+// Reads argv[1..]: the command first, then options and arguments in any order.
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+// An error text when an option outside `allowed` was given, or the number of arguments
+// is not `arguments`; empty otherwise.
+std::string CheckUsage(const CliOptions& options, std::initializer_list<std::string_view> allowed,
+                       size_t arguments);
+
+// The usage lines printed with a usage error.
+std::string_view UsageText();
+
+}  // namespace corvane::cli
+
+#endif  // CORVANE_CLI_CLI_OPTIONS_H_

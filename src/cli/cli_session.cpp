@@ -1,0 +1,111 @@
+#include "cli/cli_session.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "app/file_locations.h"
+#include "app/settings.h"
+
+namespace corvane::cli {
+namespace {
+
+// Every code page in use writes the codes 32..126 as ASCII does.
+bool IsPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    unsigned char code = static_cast<unsigned char>(c);
+    return code >= 32 && code < 127;
+  });
+}
+
+LanguageId OtherLanguage(const ProgramState& state) {
+  return state.source_language == kEnglish ? state.target_language : state.source_language;
+}
+
+void SetDirection(ProgramState& state, LanguageId other, bool reverse) {
+  state.source_language = reverse ? other : kEnglish;
+  state.target_language = reverse ? kEnglish : other;
+  SetFieldNames(state);
+}
+
+}  // namespace
+
+void StderrSink::ShowError(std::string_view text) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+bool StderrSink::AskYesNo(std::string_view question) {
+  ShowError(question);
+  return false;
+}
+
+int Fail(int status, std::string_view message) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+  return status;
+}
+
+void LoadSession(CliSession& session) {
+  session.folder = ProgramFolder();
+  WindowPositions positions;
+  LoadSettingsResult loaded = LoadSettings(
+      SettingsPath(), "", [](const std::string& face) { return face; }, SettingsHooks{},
+      session.state, positions);
+  if (!loaded.read_error.empty()) session.messages.ShowError(loaded.read_error);
+}
+
+std::optional<LanguageId> LanguageOfCode(std::string_view code) {
+  int row = PairRowOfFileCode("eng" + std::string(code));
+  if (row == 0) return std::nullopt;
+  return static_cast<LanguageId>(row + 1);
+}
+
+std::string DictionaryFileName(LanguageId language) {
+  return std::string(PairRow(language - 1).file_code) + ".dic";
+}
+
+int OpenPair(const CliOptions& options, CliSession& session) {
+  ProgramState& state = session.state;
+  if (!options.has_lang) {
+    SetDirection(state, OtherLanguage(state), options.reverse);
+    DiscoveryOutcome found =
+        FindDictionaries(session.folder, state, session.selection, session.messages);
+    if (!found.found) return Fail(kExitUsage, found.exit_message);
+    return kExitDone;
+  }
+  std::optional<LanguageId> language = LanguageOfCode(options.lang);
+  if (!language) return Fail(kExitUsage, "unknown language code: " + options.lang);
+  SetDirection(state, *language, options.reverse);
+  DictionaryListEntry entry{DictionaryFileName(*language), *language};
+  std::error_code ec;
+  if (!std::filesystem::exists(session.folder / entry.file_name, ec)) {
+    return Fail(kExitUsage, entry.file_name + ": no such dictionary in " + session.folder.string());
+  }
+  StoreStatus status = OpenDictionary(session.folder, entry, state);
+  if (!status) return Fail(kExitUsage, status.message());
+  return kExitDone;
+}
+
+TextLanguage LanguageText(const ProgramState& state, LanguageId language) {
+  return TextLanguage{language, state.language_fonts[language].charset};
+}
+
+std::optional<std::string> ToEightBit(std::string_view utf8, const TextLanguage& language,
+                                      std::string* refusal) {
+  if (IsPlainAscii(utf8)) return std::string(utf8);
+  Utf8ToCodePage converted = ToCodePage(utf8, language);
+  if (!converted.complete) {
+    if (refusal != nullptr) {
+      *refusal = "text \"" + std::string(utf8) + "\" has a character (" + converted.unmappable +
+                 ") that " + std::string(CodePageName(language)) + " cannot hold";
+    }
+    return std::nullopt;
+  }
+  return std::move(converted.bytes);
+}
+
+std::string ToUtf8(std::string_view bytes, const TextLanguage& language) {
+  if (IsPlainAscii(bytes)) return std::string(bytes);
+  return FromCodePage(bytes, language);
+}
+
+}  // namespace corvane::cli

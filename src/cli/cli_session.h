@@ -1,0 +1,63 @@
+// What every corvane-cli command shares: the program folder, the settings read once,
+// the pair and direction asked for, the open dictionary and the text conversions.
+#ifndef CORVANE_CLI_CLI_SESSION_H_
+#define CORVANE_CLI_CLI_SESSION_H_
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/message_sink.h"
+#include "app/program_state.h"
+#include "cli/cli_options.h"
+#include "languages/dictionary_discovery.h"
+#include "script/code_page.h"
+
+namespace corvane::cli {
+
+// Message boxes of the engine become one line on standard error; questions are no.
+class StderrSink : public MessageSink {
+ public:
+  void ShowError(std::string_view text) override;
+  bool AskYesNo(std::string_view question) override;
+};
+
+struct CliSession {
+  std::filesystem::path folder;  // the program folder
+  ProgramState state;
+  DictionarySelection selection;
+  StderrSink messages;
+};
+
+// Prints `message` as one line on standard error and gives `status`.
+int Fail(int status, std::string_view message);
+
+// The program folder and the settings file (read, never written).
+void LoadSession(CliSession& session);
+
+// The LanguageId of --lang CODE ("ger" -> 2); nullopt for a code of no pair.
+std::optional<LanguageId> LanguageOfCode(std::string_view code);
+
+// The file name of the pair of `language` ("engger.dic").
+std::string DictionaryFileName(LanguageId language);
+
+// Settles the pair (--lang, else the settings) and the direction (--reverse), and opens
+// the pair's dictionary as state.database with state.table on the direction's index.
+// Gives kExitDone, or the status after printing why it failed.
+int OpenPair(const CliOptions& options, CliSession& session);
+
+// The language with the character set the settings give it.
+TextLanguage LanguageText(const ProgramState& state, LanguageId language);
+
+// UTF-8 into the language's 8-bit code page. A text that the code page cannot hold
+// gives nullopt and `refusal`, a message naming the text and the character.
+std::optional<std::string> ToEightBit(std::string_view utf8, const TextLanguage& language,
+                                      std::string* refusal);
+
+// 8-bit text of the language as UTF-8.
+std::string ToUtf8(std::string_view bytes, const TextLanguage& language);
+
+}  // namespace corvane::cli
+
+#endif  // CORVANE_CLI_CLI_SESSION_H_

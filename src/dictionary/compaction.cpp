@@ -1,0 +1,160 @@
+#include "dictionary/compaction.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace corvane {
+namespace {
+
+constexpr uintmax_t kBytesPerMinute = 3000000;
+
+StoreStatus SyncPath(const std::filesystem::path& path, bool folder) {
+  int fd = open(path.c_str(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+  if (fd < 0 || fsync(fd) != 0) {
+    int error = errno;
+    if (fd >= 0) close(fd);
+    return StoreStatus::Error(path.filename().string() +
+                              ": cannot be made durable: " + std::strerror(error));
+  }
+  close(fd);
+  return StoreStatus::Ok();
+}
+
+// Holds the write lock of the dictionary through a second connection while the copy is
+// written and put in place, so no other program's write falls between the two.
+class WriteLock {
+ public:
+  StoreStatus Take(const DictionaryDatabase& db) {
+    int rc = sqlite3_open_v2(db.path().c_str(), &lock_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(lock_, 5000);
+      rc = sqlite3_exec(lock_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+      return StoreStatus::Error(db.FileName() + ": in use by another program, not compacted (" +
+                                sqlite3_errmsg(lock_) + ")");
+    }
+    return StoreStatus::Ok();
+  }
+  ~WriteLock() {
+    if (lock_ == nullptr) return;
+    sqlite3_exec(lock_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(lock_);
+  }
+
+ private:
+  sqlite3* lock_ = nullptr;
+};
+
+StoreStatus VacuumInto(DictionaryDatabase& db, const std::filesystem::path& target) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db.handle(), "VACUUM INTO ?1", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    const std::string name = target.string();
+    sqlite3_bind_text(stmt, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    rc = sqlite3_step(stmt);
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+    return StoreStatus::Error(std::string(kCompactionFileName) +
+                              ": cannot write the compacted copy of " + db.FileName() + ": " +
+                              sqlite3_errmsg(db.handle()));
+  }
+  return StoreStatus::Ok();
+}
+
+// The copy must be a dictionary with every row of the original.
+StoreStatus CheckCopy(DictionaryDatabase& db, const std::filesystem::path& copy) {
+  StoreStatus status = CheckDictionaryFile(copy);
+  if (!status) return status;
+  int64_t expected = db.RowCount();
+  DictionaryDatabase written;
+  status = written.Open(copy);
+  if (!status) return status;
+  int64_t rows = written.RowCount();
+  if (rows != expected || rows < 0) {
+    return StoreStatus::Error(std::string(kCompactionFileName) +
+                              ": the compacted copy is incomplete");
+  }
+  return StoreStatus::Ok();
+}
+
+}  // namespace
+
+uintmax_t CompactionMinutes(uintmax_t file_size) {
+  uintmax_t minutes = file_size / kBytesPerMinute;
+  return minutes == 0 ? 1 : minutes;
+}
+
+std::string CompactionQuestion(uintmax_t file_size) {
+  uintmax_t minutes = CompactionMinutes(file_size);
+  return "Compression time is about " + std::to_string(minutes) +
+         (minutes == 1 ? " minute" : " minutes") + ". Do you want continue? ";
+}
+
+StoreStatus CompactDictionary(DictionaryDatabase& db) {
+  if (!db.is_open()) return StoreStatus::Error(db.FileName() + ": the dictionary is not open");
+  if (db.InTransaction()) {
+    return StoreStatus::Error(db.FileName() + ": cannot be compacted while it is being written");
+  }
+  const std::filesystem::path dictionary = db.path();
+  const std::filesystem::path copy = dictionary.parent_path() / kCompactionFileName;
+  std::error_code ec;
+
+  auto remove_copy = [&copy] {
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+    std::filesystem::remove(copy.string() + "-journal", ignored);
+  };
+  if (std::filesystem::exists(std::filesystem::symlink_status(copy, ec))) {
+    if (!std::filesystem::remove(copy, ec) || ec) {
+      return StoreStatus::Error(std::string(kCompactionFileName) +
+                                ": the left-over file cannot be removed: " + ec.message());
+    }
+  }
+
+  WriteLock lock;
+  StoreStatus status = lock.Take(db);
+  if (status) status = VacuumInto(db, copy);
+  if (status) status = SyncPath(copy, false);
+  if (status) status = CheckCopy(db, copy);
+  if (status) {
+    std::filesystem::rename(copy, dictionary, ec);
+    if (ec) {
+      status = StoreStatus::Error(db.FileName() +
+                                  ": cannot be replaced by its compacted copy: " + ec.message());
+    }
+  }
+  if (!status) {
+    remove_copy();
+    return status;
+  }
+  // The rename is done: the compacted file is the dictionary from here on.
+  SyncPath(dictionary.parent_path(), true);
+  return db.Reopen();
+}
+
+bool CompressDictionary(ProgramState& state, TableCursor& cursor, EntryGroup& group,
+                        MessageSink& messages) {
+  if (!state.database || !state.database->is_open()) return false;
+  std::error_code ec;
+  uintmax_t size = std::filesystem::file_size(state.database->path(), ec);
+  if (ec) size = 0;
+  if (!messages.AskYesNo(CompactionQuestion(size))) return false;
+
+  group = EntryGroup{};
+  StoreStatus status = CompactDictionary(*state.database);
+  if (!status) messages.ShowError(status.message());
+  if (state.table) state.table->SetIndex(state.source_index);
+  ShowEntryGroup(state, cursor, group, GroupMove::kFirst);
+  return status.ok();
+}
+
+}  // namespace corvane

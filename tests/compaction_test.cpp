@@ -1,0 +1,231 @@
+#include "dictionary/compaction.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "dictionary/entry_codec.h"
+#include "support/dictionary_fixture.h"
+#include "support/recording_sink.h"
+#include "support/temp_folder.h"
+
+namespace corvane {
+namespace {
+
+using testing::DictionaryFixture;
+using testing::ReadFileBytes;
+using testing::RecordingSink;
+using testing::WriteFileBytes;
+
+TEST(CompactionQuestionTest, EstimateIsWholeMinutesOfThreeMillionBytes) {
+  struct Case {
+    uintmax_t size;
+    const char* question;
+  };
+  for (const Case& c : {
+           Case{0, "Compression time is about 1 minute. Do you want continue? "},
+           Case{2999999, "Compression time is about 1 minute. Do you want continue? "},
+           Case{6000000, "Compression time is about 2 minutes. Do you want continue? "},
+           Case{8999999, "Compression time is about 2 minutes. Do you want continue? "},
+           Case{9000000, "Compression time is about 3 minutes. Do you want continue? "},
+       }) {
+    EXPECT_EQ(CompactionQuestion(c.size), c.question) << c.size;
+  }
+}
+
+// A German dictionary of `rows` rows of which every second one was deleted again, so the
+// file holds free pages.
+void FillWithHoles(DictionaryFixture& fixture, int rows) {
+  WriteTransaction transaction(*fixture.state.database);
+  std::vector<Bookmark> added;
+  for (int i = 0; i < rows; ++i) {
+    added.push_back(fixture.AddRow("word" + std::to_string(i), "wort" + std::to_string(i), 1));
+  }
+  TableCursor cursor(fixture.state.database);
+  for (size_t i = 0; i < added.size(); i += 2) {
+    ASSERT_TRUE(cursor.SetBookmark(added[i]));
+    ASSERT_TRUE(cursor.Delete().ok());
+  }
+  ASSERT_TRUE(transaction.Commit().ok());
+}
+
+// The dictionary opens afresh and still holds `rows` rows, and its German side decodes.
+void ExpectUsable(const std::filesystem::path& path, int64_t rows) {
+  DictionaryDatabase db;
+  ASSERT_TRUE(db.Open(path).ok()) << path;
+  EXPECT_EQ(db.RowCount(), rows);
+  auto shared = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(shared->Open(path).ok());
+  TableCursor cursor(shared);
+  cursor.Seek(EncodeEntry("word1", kEnglish));
+  ASSERT_TRUE(cursor.HasRow());
+  EXPECT_EQ(DecodeEntry(cursor.Text("trg"), kGerman), "wort1");
+}
+
+TEST(CompactDictionaryTest, ReplacesTheFileWithASmallerCopyAndCursorsGoOn) {
+  DictionaryFixture fixture(kGerman, true);
+  FillWithHoles(fixture, 2000);
+  WriteFileBytes(fixture.folder / "compress.tmp", "left over from an earlier run");
+  const uintmax_t before = std::filesystem::file_size(fixture.DictionaryPath());
+  TableCursor editor(fixture.state.database);
+  editor.SetIndex("trg-ind1");
+  editor.MoveFirst();
+
+  StoreStatus status = CompactDictionary(*fixture.state.database);
+  ASSERT_TRUE(status.ok()) << status.message();
+  EXPECT_LT(std::filesystem::file_size(fixture.DictionaryPath()), before);
+  EXPECT_FALSE(std::filesystem::exists(fixture.folder / "compress.tmp"));
+  EXPECT_TRUE(fixture.state.database->is_open());
+  EXPECT_EQ(fixture.state.database->RowCount(), 1000);
+  // Both cursors keep their index and work on the new file.
+  EXPECT_STREQ(fixture.state.table->IndexName(), "trg-ind1");
+  EXPECT_STREQ(editor.IndexName(), "trg-ind1");
+  editor.MoveNext();
+  EXPECT_TRUE(editor.HasRow()) << editor.error().message();
+  ExpectUsable(fixture.DictionaryPath(), 1000);
+}
+
+TEST(CompressDictionaryTest, AsksFirstAndShowsTheFirstGroupAfterwards) {
+  DictionaryFixture fixture(kGerman);
+  FillWithHoles(fixture, 20);
+  TableCursor cursor(fixture.state.database);
+  EntryGroup group;
+  ASSERT_TRUE(ShowEntryGroup(fixture.state, cursor, group, GroupMove::kLast));
+  const std::string bytes = ReadFileBytes(fixture.DictionaryPath());
+
+  RecordingSink sink;
+  sink.answer = false;
+  EXPECT_FALSE(CompressDictionary(fixture.state, cursor, group, sink));
+  EXPECT_EQ(
+      sink.questions,
+      (std::vector<std::string>{"Compression time is about 1 minute. Do you want continue? "}));
+  EXPECT_EQ(ReadFileBytes(fixture.DictionaryPath()), bytes);
+  EntryGroup last;
+  ShowEntryGroup(fixture.state, cursor, last, GroupMove::kLast);
+  EXPECT_EQ(group.source_text, last.source_text);
+
+  sink.answer = true;
+  EXPECT_TRUE(CompressDictionary(fixture.state, cursor, group, sink));
+  EXPECT_TRUE(sink.errors.empty());
+  EntryGroup first;
+  ShowEntryGroup(fixture.state, cursor, first, GroupMove::kFirst);
+  EXPECT_EQ(group.source_text, first.source_text);
+  EXPECT_EQ(EntryGroupCount(group), 1);
+}
+
+// Each failure leaves the dictionary byte for byte as it was, open and usable.
+class CompactionFailureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FillWithHoles(fixture_, 400); }
+
+  void ExpectUnchanged(const std::string& before) {
+    EXPECT_EQ(ReadFileBytes(fixture_.DictionaryPath()), before);
+    EXPECT_TRUE(fixture_.state.database->is_open());
+    TableCursor cursor(fixture_.state.database);
+    cursor.MoveFirst();
+    EXPECT_TRUE(cursor.HasRow()) << cursor.error().message();
+    EXPECT_EQ(fixture_.state.database->RowCount(), 200);
+  }
+
+  DictionaryFixture fixture_{kGerman};
+};
+
+TEST_F(CompactionFailureTest, ALeftOverThatCannotBeRemoved) {
+  std::filesystem::create_directory(fixture_.folder / "compress.tmp");
+  WriteFileBytes(fixture_.folder / "compress.tmp" / "inside", "x");
+  const std::string before = ReadFileBytes(fixture_.DictionaryPath());
+  StoreStatus status = CompactDictionary(*fixture_.state.database);
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("compress.tmp"), std::string::npos) << status.message();
+  ExpectUnchanged(before);
+}
+
+TEST_F(CompactionFailureTest, AFolderNoFileCanBeCreatedIn) {
+  // Root ignores permission bits; the immutable attribute stops it too.
+  const std::string folder = fixture_.folder.path().string();
+  if (std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "the file system has no immutable attribute";
+  }
+  const std::string before = ReadFileBytes(fixture_.DictionaryPath());
+  StoreStatus status = CompactDictionary(*fixture_.state.database);
+  std::system(("chattr -i '" + folder + "'").c_str());
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("compress.tmp"), std::string::npos) << status.message();
+  EXPECT_FALSE(std::filesystem::exists(fixture_.folder / "compress.tmp"));
+  ExpectUnchanged(before);
+}
+
+TEST_F(CompactionFailureTest, AFileSizeLimitStopsTheCopyMidway) {
+  const std::string before = ReadFileBytes(fixture_.DictionaryPath());
+  const std::string path = fixture_.DictionaryPath().string();
+  fixture_.state.database->Close();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The copy may grow to 8 KiB only; a longer write fails as on a full disk.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{8192, 8192};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    DictionaryDatabase db;
+    if (!db.Open(path).ok()) _exit(2);
+    StoreStatus status = CompactDictionary(db);
+    _exit(
+        status.ok()
+            ? 1
+            : (status.message().find("compress.tmp") != std::string::npos && db.is_open() ? 0 : 3));
+  }
+  int wait_status = 0;
+  ASSERT_EQ(waitpid(child, &wait_status, 0), child);
+  ASSERT_TRUE(WIFEXITED(wait_status));
+  EXPECT_EQ(WEXITSTATUS(wait_status), 0);
+  ASSERT_TRUE(fixture_.state.database->Reopen().ok());
+  EXPECT_FALSE(std::filesystem::exists(fixture_.folder / "compress.tmp"));
+  ExpectUnchanged(before);
+}
+
+TEST(CompactionFullDiskTest, AFullSmallTmpfsLeavesTheDictionaryAsItWas) {
+  testing::TempFolder mount_point;
+  if (mount("tmpfs", mount_point.path().c_str(), "tmpfs", 0, "size=256k") != 0) {
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  }
+  struct Unmount {
+    std::filesystem::path path;
+    ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
+  } unmount{mount_point.path()};
+
+  const std::filesystem::path dictionary = mount_point / "engger.dic";
+  {
+    DictionaryFixture source(kGerman);
+    FillWithHoles(source, 2000);
+    source.state.database->Close();
+    std::filesystem::copy_file(source.DictionaryPath(), dictionary);
+  }
+  // Fill the rest of the tmpfs so the copy cannot be written in full.
+  const uintmax_t size = std::filesystem::file_size(dictionary);
+  std::filesystem::space_info space = std::filesystem::space(mount_point.path());
+  ASSERT_GT(space.available, size / 4);
+  WriteFileBytes(mount_point / "filler", std::string(space.available - size / 4, 'f'));
+
+  const std::string before = ReadFileBytes(dictionary);
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Open(dictionary).ok());
+  StoreStatus status = CompactDictionary(*db);
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("compress.tmp"), std::string::npos) << status.message();
+  EXPECT_FALSE(std::filesystem::exists(mount_point / "compress.tmp"));
+  EXPECT_EQ(ReadFileBytes(dictionary), before);
+  EXPECT_TRUE(db->is_open());
+  EXPECT_EQ(db->RowCount(), 1000);
+  db->Close();
+  ExpectUsable(dictionary, 1000);
+}
+
+}  // namespace
+}  // namespace corvane
