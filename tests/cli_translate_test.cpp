@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "languages/language_catalogue.h"
 #include "support/temp_folder.h"
-#include "support/translation_fixture.h"
 #include "translate/document_translation.h"
 
 namespace corvane {
@@ -16,7 +16,6 @@ namespace {
 
 using ::corvane::testing::ReadFileBytes;
 using ::corvane::testing::TempFolder;
-using ::corvane::testing::WriteDictionary;
 using ::corvane::testing::WriteFileBytes;
 
 struct CliResult {
@@ -35,15 +34,26 @@ class CliTranslateTest : public ::testing::Test {
   std::filesystem::path home() const { return folder_ / "home"; }
   std::filesystem::path config() const { return folder_ / "config"; }
 
-  void Dictionary(LanguageId other, std::string_view tsv) { WriteDictionary(home(), other, tsv); }
+  // Builds the pair's dictionary from UTF-8 TSV lines with `corvane-cli import --tsv`.
+  void Dictionary(LanguageId other, std::string_view tsv) {
+    const std::filesystem::path lines = folder_ / "entries.tsv";
+    WriteFileBytes(lines, tsv);
+    const std::string code = std::string(PairRow(other - 1).file_code.substr(3));
+    const CliResult result = Run("import --lang " + code + " --tsv '" + lines.string() + "'", "");
+    ASSERT_EQ(result.status, 0) << result.err;
+  }
 
-  // Runs corvane-cli translate with `args` (fixed by the test) and `input` on standard input.
   CliResult Translate(const std::string& args, std::string_view input) {
+    return Run("translate " + args, input);
+  }
+
+  // Runs corvane-cli with `args` (fixed by the test) and `input` on standard input.
+  CliResult Run(const std::string& args, std::string_view input) {
     WriteFileBytes(folder_ / "in.txt", input);
     const std::string command =
         "CORVANE_HOME='" + home().string() + "' CORVANE_CONFIG_DIR='" + config().string() +
-        "' '" CORVANE_CLI_PATH "' translate " + args + " < '" + (folder_ / "in.txt").string() +
-        "' > '" + (folder_ / "out.txt").string() + "' 2> '" + (folder_ / "err.txt").string() + "'";
+        "' '" CORVANE_CLI_PATH "' " + args + " < '" + (folder_ / "in.txt").string() + "' > '" +
+        (folder_ / "out.txt").string() + "' 2> '" + (folder_ / "err.txt").string() + "'";
     const int raw = std::system(command.c_str());
     CliResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

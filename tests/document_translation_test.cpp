@@ -131,8 +131,12 @@ TEST_F(DocumentTest, StopsOnceTheOutputPassesTheLimitWithOneMessage) {
 }
 
 TEST_F(DocumentTest, OutputJustPastTheLimitWithNoFurtherSentenceShowsNoMessage) {
-  const std::string tsv = "a\t" + std::string(32001, 'x') + "\nb\ty\n";
-  const std::string output = Translate(tsv, "b. a", Direction(kFrench));
+  const std::string tsv = "a\t" + std::string(45, 'x') + "\n";
+  std::string source;
+  for (int i = 0; i < 500; ++i) source += "a ";
+  source += ". ";
+  for (int i = 0; i < 300; ++i) source += "a ";
+  const std::string output = Translate(tsv, source, Direction(kFrench));
   EXPECT_TRUE(messages_.errors.empty()) << messages_.errors.front();
   EXPECT_GT(output.size(), kOutputLimit);
 }

@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 
-#include "dictionary/entry_codec.h"
-#include "dictionary/table_cursor.h"
+#include "dictionary/entry_import.h"
 #include "languages/language_catalogue.h"
 #include "script/code_page.h"
-#include "translate/case_folding.h"
 
 namespace corvane::testing {
 
@@ -30,13 +27,11 @@ ProgramState Direction(LanguageId other, bool into_english) {
 
 namespace {
 
-// The folded, 8-bit form of a UTF-8 text of `language`.
-std::string Folded(std::string_view utf8, LanguageId language) {
-  const TextLanguage text{language, DefaultCharset(language)};
-  const Utf8ToCodePage bytes = ToCodePage(utf8, text);
+// The 8-bit form of a UTF-8 text of `language`.
+std::string EightBit(std::string_view utf8, const TextLanguage& language) {
+  const Utf8ToCodePage bytes = ToCodePage(utf8, language);
   EXPECT_TRUE(bytes.complete) << "not in the code page: " << utf8;
-  CasePattern pattern;
-  return FoldCase(bytes.bytes, pattern, text);
+  return bytes.bytes;
 }
 
 }  // namespace
@@ -44,30 +39,23 @@ std::string Folded(std::string_view utf8, LanguageId language) {
 std::filesystem::path WriteDictionary(const std::filesystem::path& folder, LanguageId other,
                                       std::string_view tsv) {
   const std::filesystem::path path = folder / (std::string(PairRow(other - 1).file_code) + ".dic");
-  auto database = std::make_shared<DictionaryDatabase>();
-  const StoreStatus created = database->Create(path);
+  DictionaryDatabase database;
+  const StoreStatus created = database.Create(path);
   EXPECT_TRUE(created.ok()) << created.message();
-  TableCursor cursor(database);
-  WriteTransaction transaction(*database);
-  std::map<std::string, int> src_ranks;
-  std::map<std::string, int> trg_ranks;
+  const TextLanguage english{kEnglish, DefaultCharset(kEnglish)};
+  const TextLanguage other_text{other, DefaultCharset(other)};
+  EntryImporter importer(database, english, other_text);
   std::istringstream lines{std::string(tsv)};
   std::string line;
   while (std::getline(lines, line)) {
     const size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
-    const std::string english = Folded(line.substr(0, tab), kEnglish);
-    const std::string translation = Folded(line.substr(tab + 1), other);
-    cursor.AddNew();
-    cursor.SetText("src", EncodeEntry(english, kEnglish));
-    cursor.SetText("trg", EncodeEntry(translation, other));
-    cursor.SetRank("src1", ++src_ranks[english]);
-    cursor.SetRank("trg1", ++trg_ranks[translation]);
-    const StoreStatus stored = cursor.Update();
-    EXPECT_TRUE(stored.ok()) << stored.message();
+    const ImportResult result = importer.Add(EightBit(line.substr(0, tab), english),
+                                             EightBit(line.substr(tab + 1), other_text));
+    EXPECT_EQ(result, ImportResult::kStored) << line;
   }
-  const StoreStatus committed = transaction.Commit();
-  EXPECT_TRUE(committed.ok()) << committed.message();
+  const StoreStatus finished = importer.Finish();
+  EXPECT_TRUE(finished.ok()) << finished.message();
   return path;
 }
 

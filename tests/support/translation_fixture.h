@@ -21,7 +21,8 @@ namespace corvane::testing {
 ProgramState Direction(LanguageId other, bool into_english = false);
 
 // The dictionary file `<folder>/<file code>.dic` of the pair of `other`, built from
-// UTF-8 lines "english<TAB>other" (meanings of one text in preference order).
+// UTF-8 lines "english<TAB>other" (meanings of one text in preference order) with the
+// importer that `corvane-cli import --tsv` uses.
 std::filesystem::path WriteDictionary(const std::filesystem::path& folder, LanguageId other,
                                       std::string_view tsv);
 
