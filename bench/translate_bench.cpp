@@ -64,7 +64,10 @@ ProgramState EnglishToGerman() {
   return program;
 }
 
-void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives) {
+// `warm`: one look-up for all runs, so that only the first run reads the dictionary
+// (a measure of everything but the reading).
+void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives,
+                     bool warm = false) {
   const std::string dictionary = EnvironmentOr("CORVANE_BENCH_DICTIONARY", "");
   auto database = std::make_shared<DictionaryDatabase>();
   const StoreStatus opened = database->Open(dictionary);
@@ -82,9 +85,10 @@ void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives
   TranslationState state;
   int64_t words = 0;
   database->Execute("BEGIN");  // as TranslateWithDictionary does for its run
+  PhraseLookup warm_lookup(rows, LookupSidesOf(program), mode);
   for (auto _ : bench) {
-    PhraseLookup lookup(rows, LookupSidesOf(program), mode);
-    PhraseMatcher matcher(lookup, program, messages);
+    PhraseLookup fresh_lookup(rows, LookupSidesOf(program), mode);
+    PhraseMatcher matcher(warm ? warm_lookup : fresh_lookup, program, messages);
     TranslationProgress progress;
     TranslateDocument(
         source, state, program,
@@ -108,12 +112,16 @@ void BM_TranslateFast(benchmark::State& bench) { TranslateSample(bench, LookupMo
 void BM_TranslateFastAlternatives(benchmark::State& bench) {
   TranslateSample(bench, LookupMode::kFast, true);
 }
+void BM_TranslateWarm(benchmark::State& bench) {
+  TranslateSample(bench, LookupMode::kFast, false, true);
+}
 void BM_TranslatePlain(benchmark::State& bench) {
   TranslateSample(bench, LookupMode::kPlain, false);
 }
 
 BENCHMARK(BM_TranslateFast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateFastAlternatives)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslatePlain)->Unit(benchmark::kMillisecond);
 
 }  // namespace

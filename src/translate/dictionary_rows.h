@@ -2,8 +2,11 @@
 #ifndef CORVANE_TRANSLATE_DICTIONARY_ROWS_H_
 #define CORVANE_TRANSLATE_DICTIONARY_ROWS_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -34,6 +37,13 @@ class DictionaryRows {
 
   // True when the cursor stands on a row.
   virtual bool HasRow() const { return !Eof() && !Bof(); }
+
+  // Fills `sources` with the stored `source_field` texts that begin with
+  // `stored_prefix`, in index order, at most `limit` of them; false when there are
+  // more (the list is then cut). Leaves the cursor anywhere.
+  virtual bool ReadSourcesStartingWith(std::string_view stored_prefix,
+                                       std::string_view source_field, size_t limit,
+                                       std::vector<std::string>& sources);
 };
 
 }  // namespace corvane

@@ -11,6 +11,9 @@ namespace {
 // How many rows after and before the seek position are compared with the key.
 constexpr int kScanRows = 10;
 
+// How many rows of one prefix are kept; a prefix with more is looked up key by key.
+constexpr size_t kPrefixRows = 64;
+
 }  // namespace
 
 bool StoredFormKeepsPrefixes(LanguageId language) {
@@ -23,34 +26,61 @@ PhraseLookup::PhraseLookup(DictionaryRows& rows, LookupSides sides, LookupMode m
       mode_(mode),
       prefix_preserving_(StoredFormKeepsPrefixes(sides_.source_language)) {}
 
-const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
+const PhraseMeanings& PhraseLookup::Find(const std::string& key, const PrefixRows* within) {
   if (mode_ == LookupMode::kPlain) {
     last_ = Search(key);
     return last_;
   }
   auto it = found_.find(key);
-  if (it == found_.end()) it = found_.emplace(key, Search(key)).first;
+  if (it == found_.end()) {
+    PhraseMeanings meanings;
+    if (within != nullptr && within->complete && prefix_preserving_) {
+      // Every row that could equal the key is among the rows at hand.
+      const std::string stored = EncodeEntry(key, sides_.source_language);
+      for (const std::string& source : within->sources) {
+        if (source == stored) {
+          meanings = SeekOnly(key);
+          break;
+        }
+      }
+    } else {
+      meanings = SeekOnly(key);
+    }
+    it = found_.emplace(key, std::move(meanings)).first;
+  }
   return it->second;
 }
 
 bool PhraseLookup::MayExist(const std::string& prefix) {
-  if (mode_ == LookupMode::kPlain || !prefix_preserving_) return true;
-  auto it = prefixes_.find(prefix);
-  if (it == prefixes_.end()) it = prefixes_.emplace(prefix, AnyStartsWith(prefix)).first;
-  return it->second;
+  const PrefixRows* rows = Prefix(prefix);
+  return rows == nullptr || rows->any;
 }
 
-bool PhraseLookup::AnyStartsWith(const std::string& prefix) {
-  // Rows are in byte order of their stored forms, so the rows that begin with the
-  // stored prefix, if any, start at the seek position.
+const PrefixRows* PhraseLookup::Prefix(const std::string& prefix, const PrefixRows* within) {
+  if (mode_ == LookupMode::kPlain || !prefix_preserving_) return nullptr;
+  auto it = prefixes_.find(prefix);
+  if (it != prefixes_.end()) return &it->second;
+
+  // The stored form of a text's beginning is the beginning of its stored form, and
+  // rows lie in byte order of their stored forms: the rows that begin with the stored
+  // prefix follow one another from the seek position on.
   const std::string stored = EncodeEntry(prefix, sides_.source_language);
-  rows_.Seek(stored);
-  if (rows_.NoMatch() || !rows_.HasRow()) return false;
-  return rows_.Text(sides_.source_field).starts_with(stored);
+  PrefixRows entry;
+  if (within != nullptr && within->complete) {
+    for (const std::string& source : within->sources) {
+      if (source.starts_with(stored)) entry.sources.push_back(source);
+    }
+    entry.complete = true;
+  } else {
+    entry.complete =
+        rows_.ReadSourcesStartingWith(stored, sides_.source_field, kPrefixRows, entry.sources);
+    if (!entry.complete) entry.sources.clear();
+  }
+  entry.any = !entry.complete || !entry.sources.empty();
+  return &prefixes_.emplace(prefix, std::move(entry)).first->second;
 }
 
 PhraseMeanings PhraseLookup::Search(const std::string& key) {
-  PhraseMeanings result;
   const std::string stored = EncodeEntry(key, sides_.source_language);
   const std::string_view field = sides_.source_field;
   auto current_matches = [&] { return rows_.HasRow() && rows_.Text(field) == stored; };
@@ -86,11 +116,24 @@ PhraseMeanings PhraseLookup::Search(const std::string& key) {
       }
     }
   }
-  if (!matched) return result;
+  return matched ? MatchedRow(key) : PhraseMeanings();
+}
 
+PhraseMeanings PhraseLookup::SeekOnly(const std::string& key) {
+  const std::string stored = EncodeEntry(key, sides_.source_language);
+  rows_.Seek(stored);
+  if (rows_.NoMatch() || !rows_.HasRow() || rows_.Text(sides_.source_field) != stored) {
+    return PhraseMeanings();
+  }
+  return MatchedRow(key);
+}
+
+PhraseMeanings PhraseLookup::MatchedRow(const std::string& key) {
+  PhraseMeanings result;
   result.found = true;
   result.meaning = DecodeEntry(rows_.Text(sides_.target_field), sides_.target_language);
   if (sides_.collect_alternatives) {
+    const std::string_view field = sides_.source_field;
     rows_.MoveNext();
     while (rows_.HasRow() && DecodeEntry(rows_.Text(field), sides_.source_language) == key) {
       result.alternatives.push_back(

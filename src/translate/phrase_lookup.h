@@ -20,6 +20,13 @@ struct PhraseMeanings {
   std::vector<std::string> alternatives;  // target texts of the rows after it with the same key
 };
 
+// The rows whose stored source text begins with the stored form of one prefix.
+struct PrefixRows {
+  bool any = false;       // some row begins so
+  bool complete = false;  // `sources` holds the stored source texts of all of them
+  std::vector<std::string> sources;
+};
+
 // Which fields and languages a look-up works on.
 struct LookupSides {
   LanguageId source_language = kEnglish;
@@ -42,19 +49,32 @@ class PhraseLookup {
 
   // The meanings of the folded, plain `key`: seek ">=" with its stored form, then
   // the exact match at that row or among the 10 rows after and the 10 before it.
-  const PhraseMeanings& Find(const std::string& key);
+  // `within`, when given, holds all rows that begin with a beginning of `key`; the
+  // answer is then taken from them when they settle it.
+  const PhraseMeanings& Find(const std::string& key, const PrefixRows* within = nullptr);
 
   // False only when no stored source text starts with the stored form of `prefix`,
   // so that no key beginning with `prefix` can be found. Always true on the plain
   // path and for sources whose stored form of a text's start depends on its end.
   bool MayExist(const std::string& prefix);
 
+  // What the dictionary holds beginning with the stored form of `prefix` (remembered),
+  // read from `within` (the complete rows of a beginning of `prefix`) when given.
+  // Null on the plain path and for sources whose stored beginnings differ.
+  const PrefixRows* Prefix(const std::string& prefix, const PrefixRows* within = nullptr);
+
   const LookupSides& sides() const { return sides_; }
   LookupMode mode() const { return mode_; }
 
  private:
+  // The seek and the scan exactly as described above.
   PhraseMeanings Search(const std::string& key);
-  bool AnyStartsWith(const std::string& prefix);
+  // The same answer with the seek alone: rows lie in byte order of their stored forms,
+  // so a row equal to the stored key, if any, is where the seek stands.
+  PhraseMeanings SeekOnly(const std::string& key);
+  // The meanings from the row the cursor stands on, which matches `key`, and the
+  // rows after it with the same source text.
+  PhraseMeanings MatchedRow(const std::string& key);
 
   DictionaryRows& rows_;
   LookupSides sides_;
@@ -62,7 +82,7 @@ class PhraseLookup {
   bool prefix_preserving_;
   PhraseMeanings last_;
   std::unordered_map<std::string, PhraseMeanings> found_;
-  std::unordered_map<std::string, bool> prefixes_;
+  std::unordered_map<std::string, PrefixRows> prefixes_;
 };
 
 // True when the stored form of a text of `language` begins with the stored form of

@@ -90,8 +90,9 @@ void PhraseMatcher::TryPhrase(TranslationState& state, int k) {
   TryKey(state, k, PhraseKey(state, k, program_.source_language));
 }
 
-void PhraseMatcher::TryKey(TranslationState& state, int k, const std::string& key) {
-  const PhraseMeanings& meanings = lookup_.Find(key);
+void PhraseMatcher::TryKey(TranslationState& state, int k, const std::string& key,
+                           const PrefixRows* within) {
+  const PhraseMeanings& meanings = lookup_.Find(key, within);
   if (!meanings.found) {
     state.match_found[k] = 0;
     return;
@@ -118,6 +119,7 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
   const int cursor = state.word_cursor;
   int reachable = window;
   std::string key;
+  const PrefixRows* within = nullptr;  // all rows that begin with the phrase so far
   for (int k = 1; k <= window; ++k) {
     if (k > reachable) {
       state.match_found[k] = 0;
@@ -126,12 +128,18 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
     const WordEntry& word = state.word_table[cursor + k - 1];
     if (k > 1 && !double_byte_source_) key += ' ';
     key += word.lower;
-    TryKey(state, k, key);
+    TryKey(state, k, key, within);
     if (k == reachable) continue;
     if (HasNonBlank(word.trail)) {
       reachable = k;
-    } else if (double_byte_source_ ? !lookup_.MayExist(key) : !lookup_.MayExist(key + ' ')) {
+      continue;
+    }
+    const PrefixRows* longer = lookup_.Prefix(double_byte_source_ ? key : key + ' ', within);
+    if (longer == nullptr) continue;
+    if (!longer->any) {
       reachable = k;
+    } else if (longer->complete) {
+      within = longer;
     }
   }
 }

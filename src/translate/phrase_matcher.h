@@ -36,7 +36,8 @@ class PhraseMatcher {
 
  private:
   void ReadWords(TranslationState& state);
-  void TryKey(TranslationState& state, int k, const std::string& key);
+  void TryKey(TranslationState& state, int k, const std::string& key,
+              const PrefixRows* within = nullptr);
   void TryWindowFast(TranslationState& state, int window);
 
   PhraseLookup& lookup_;

@@ -53,7 +53,7 @@ StoreStatus TranslateWithDictionary(std::string_view source,
       source, state, program,
       [&matcher](TranslationState& sentence_state) { matcher.TranslateSentence(sentence_state); },
       progress, messages);
-  return cursor.error();
+  return rows.error();
 }
 
 }  // namespace corvane

@@ -2,8 +2,14 @@
 #ifndef CORVANE_TRANSLATE_TABLE_ROWS_H_
 #define CORVANE_TRANSLATE_TABLE_ROWS_H_
 
+#include <array>
+#include <cstdint>
+
+#include "dictionary/store_status.h"
 #include "dictionary/table_cursor.h"
 #include "translate/dictionary_rows.h"
+
+struct sqlite3_stmt;
 
 namespace corvane {
 
@@ -11,6 +17,9 @@ class TableRows : public DictionaryRows {
  public:
   // `cursor` stays owned by the caller and must outlive this view.
   explicit TableRows(TableCursor& cursor) : cursor_(cursor) {}
+  ~TableRows() override;
+  TableRows(const TableRows&) = delete;
+  TableRows& operator=(const TableRows&) = delete;
 
   void Seek(std::string_view stored_key) override { cursor_.Seek(stored_key); }
   bool NoMatch() const override { return cursor_.NoMatch(); }
@@ -24,8 +33,21 @@ class TableRows : public DictionaryRows {
   void SetBookmark(int64_t bookmark) override { cursor_.SetBookmark(bookmark); }
   std::string_view Text(std::string_view field) const override { return cursor_.Text(field); }
 
+  // One statement that steps through the index, instead of a query for every move.
+  bool ReadSourcesStartingWith(std::string_view stored_prefix, std::string_view source_field,
+                               size_t limit, std::vector<std::string>& sources) override;
+
+  // The first error of the cursor or of a range read, or OK.
+  StoreStatus error() const;
+
  private:
+  sqlite3_stmt* RangeStatement(int index);
+  void Release();
+
   TableCursor& cursor_;
+  uint64_t generation_ = 0;
+  std::array<sqlite3_stmt*, 2> range_statements_{};  // by "src", "trg"
+  StoreStatus error_;
 };
 
 }  // namespace corvane

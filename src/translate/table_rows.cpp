@@ -1,0 +1,91 @@
+#include "translate/table_rows.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace corvane {
+
+namespace {
+
+// The texts of one index from a key on, in the order of the cursor's moves (read from
+// the index alone).
+constexpr std::array<const char*, 2> kRangeSql = {
+    "SELECT src FROM perevodka WHERE src >= ?1 ORDER BY src, src1, rowid LIMIT ?2",
+    "SELECT trg FROM perevodka WHERE trg >= ?1 ORDER BY trg, trg1, rowid LIMIT ?2",
+};
+
+std::string_view ColumnBytes(sqlite3_stmt* stmt, int column) {
+  const void* data = sqlite3_column_blob(stmt, column);
+  const int size = sqlite3_column_bytes(stmt, column);
+  return data == nullptr ? std::string_view()
+                         : std::string_view(static_cast<const char*>(data), size);
+}
+
+}  // namespace
+
+TableRows::~TableRows() { Release(); }
+
+void TableRows::Release() {
+  for (sqlite3_stmt*& stmt : range_statements_) {
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+  }
+}
+
+StoreStatus TableRows::error() const { return cursor_.error().ok() ? error_ : cursor_.error(); }
+
+sqlite3_stmt* TableRows::RangeStatement(int index) {
+  const auto& db = cursor_.database();
+  if (db == nullptr || !db->is_open()) return nullptr;
+  if (generation_ != db->generation()) {
+    Release();
+    generation_ = db->generation();
+  }
+  sqlite3_stmt*& stmt = range_statements_[index];
+  if (stmt == nullptr &&
+      sqlite3_prepare_v3(db->handle(), kRangeSql[index], -1, SQLITE_PREPARE_PERSISTENT, &stmt,
+                         nullptr) != SQLITE_OK) {
+    if (error_.ok()) error_ = StoreStatus::Error(db->ErrorMessage("reading the dictionary"));
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+  }
+  return stmt;
+}
+
+bool TableRows::ReadSourcesStartingWith(std::string_view stored_prefix,
+                                        std::string_view source_field, size_t limit,
+                                        std::vector<std::string>& sources) {
+  const bool by_src = source_field == "src";
+  if (!by_src && source_field != "trg") {
+    return DictionaryRows::ReadSourcesStartingWith(stored_prefix, source_field, limit, sources);
+  }
+  sources.clear();
+  sqlite3_stmt* stmt = RangeStatement(by_src ? 0 : 1);
+  if (stmt == nullptr) return false;  // as if there were more: the caller looks row by row
+  sqlite3_bind_blob(stmt, 1, stored_prefix.data(), static_cast<int>(stored_prefix.size()),
+                    SQLITE_STATIC);
+  sqlite3_bind_int64(stmt, 2, static_cast<sqlite3_int64>(limit) + 1);
+  bool complete = true;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const std::string_view source = ColumnBytes(stmt, 0);
+    if (!source.starts_with(stored_prefix)) break;
+    if (sources.size() == limit) {
+      complete = false;
+      break;
+    }
+    sources.emplace_back(source);
+  }
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    if (error_.ok()) {
+      error_ = StoreStatus::Error(cursor_.database()->ErrorMessage("reading the dictionary"));
+    }
+    complete = false;
+  }
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return complete;
+}
+
+}  // namespace corvane
