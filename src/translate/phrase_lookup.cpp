@@ -12,7 +12,7 @@ namespace {
 constexpr int kScanRows = 10;
 
 // How many rows of one prefix are kept; a prefix with more is looked up key by key.
-constexpr size_t kPrefixRows = 64;
+constexpr size_t kPrefixRows = 32;
 
 }  // namespace
 
@@ -37,8 +37,8 @@ const PhraseMeanings& PhraseLookup::Find(const std::string& key, const PrefixRow
     if (within != nullptr && within->complete && prefix_preserving_) {
       // Every row that could equal the key is among the rows at hand.
       const std::string stored = EncodeEntry(key, sides_.source_language);
-      for (const std::string& source : within->sources) {
-        if (source == stored) {
+      for (size_t i = within->begin; i < within->end; ++i) {
+        if ((*within->read)[i] == stored) {
           meanings = SeekOnly(key);
           break;
         }
@@ -67,16 +67,25 @@ const PrefixRows* PhraseLookup::Prefix(const std::string& prefix, const PrefixRo
   const std::string stored = EncodeEntry(prefix, sides_.source_language);
   PrefixRows entry;
   if (within != nullptr && within->complete) {
-    for (const std::string& source : within->sources) {
-      if (source.starts_with(stored)) entry.sources.push_back(source);
-    }
+    // Texts that begin with the longer prefix lie together among those of the shorter.
+    const std::vector<std::string>& read = *within->read;
+    size_t i = within->begin;
+    while (i < within->end && !read[i].starts_with(stored)) ++i;
+    size_t j = i;
+    while (j < within->end && read[j].starts_with(stored)) ++j;
+    entry.read = within->read;
+    entry.begin = i;
+    entry.end = j;
     entry.complete = true;
   } else {
-    entry.complete =
-        rows_.ReadSourcesStartingWith(stored, sides_.source_field, kPrefixRows, entry.sources);
-    if (!entry.complete) entry.sources.clear();
+    auto read = std::make_shared<std::vector<std::string>>();
+    entry.complete = rows_.ReadSourcesStartingWith(stored, sides_.source_field, kPrefixRows, *read);
+    if (entry.complete) {
+      entry.end = read->size();
+      entry.read = std::move(read);
+    }
   }
-  entry.any = !entry.complete || !entry.sources.empty();
+  entry.any = !entry.complete || entry.begin < entry.end;
   return &prefixes_.emplace(prefix, std::move(entry)).first->second;
 }
 

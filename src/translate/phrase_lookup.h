@@ -3,6 +3,7 @@
 #ifndef CORVANE_TRANSLATE_PHRASE_LOOKUP_H_
 #define CORVANE_TRANSLATE_PHRASE_LOOKUP_H_
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,8 +24,11 @@ struct PhraseMeanings {
 // The rows whose stored source text begins with the stored form of one prefix.
 struct PrefixRows {
   bool any = false;       // some row begins so
-  bool complete = false;  // `sources` holds the stored source texts of all of them
-  std::vector<std::string> sources;
+  bool complete = false;  // [begin, end) of `read` holds the stored source texts of all
+  // The texts as read for this prefix or a shorter one, in index order.
+  std::shared_ptr<const std::vector<std::string>> read;
+  size_t begin = 0;
+  size_t end = 0;
 };
 
 // Which fields and languages a look-up works on.
