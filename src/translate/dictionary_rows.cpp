@@ -2,6 +2,16 @@
 
 namespace corvane {
 
+void DictionaryRows::VisitFrom(std::string_view stored_key, std::string_view source_field,
+                               std::string_view target_field, size_t limit,
+                               const RowVisitor& visit) {
+  Seek(stored_key);
+  if (NoMatch()) return;
+  for (size_t n = 0; HasRow() && (limit == 0 || n < limit); MoveNext(), ++n) {
+    if (!visit(Text(source_field), Text(target_field))) return;
+  }
+}
+
 bool DictionaryRows::ReadSourcesStartingWith(std::string_view stored_prefix,
                                              std::string_view source_field, size_t limit,
                                              std::vector<std::string>& sources) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,14 @@ class DictionaryRows {
   // Fills `sources` with the stored `source_field` texts that begin with
   // `stored_prefix`, in index order, at most `limit` of them; false when there are
   // more (the list is then cut). Leaves the cursor anywhere.
+  // Calls `visit` with the stored source and target texts of the rows from the seek
+  // position of `stored_key` on, in index order, until it gives false, `limit` rows were
+  // visited (0: no limit) or the rows end.
+  // Leaves the cursor anywhere.
+  using RowVisitor = std::function<bool(std::string_view source, std::string_view target)>;
+  virtual void VisitFrom(std::string_view stored_key, std::string_view source_field,
+                         std::string_view target_field, size_t limit, const RowVisitor& visit);
+
   virtual bool ReadSourcesStartingWith(std::string_view stored_prefix,
                                        std::string_view source_field, size_t limit,
                                        std::vector<std::string>& sources);

@@ -130,11 +130,21 @@ PhraseMeanings PhraseLookup::Search(const std::string& key) {
 
 PhraseMeanings PhraseLookup::SeekOnly(const std::string& key) {
   const std::string stored = EncodeEntry(key, sides_.source_language);
-  rows_.Seek(stored);
-  if (rows_.NoMatch() || !rows_.HasRow() || rows_.Text(sides_.source_field) != stored) {
-    return PhraseMeanings();
-  }
-  return MatchedRow(key);
+  PhraseMeanings result;
+  rows_.VisitFrom(stored, sides_.source_field, sides_.target_field,
+                  sides_.collect_alternatives ? 0 : 1,
+                  [&](std::string_view source, std::string_view target) {
+                    if (!result.found) {
+                      if (source != stored) return false;
+                      result.found = true;
+                      result.meaning = DecodeEntry(target, sides_.target_language);
+                      return sides_.collect_alternatives;
+                    }
+                    if (DecodeEntry(source, sides_.source_language) != key) return false;
+                    result.alternatives.push_back(DecodeEntry(target, sides_.target_language));
+                    return true;
+                  });
+  return result;
 }
 
 PhraseMeanings PhraseLookup::MatchedRow(const std::string& key) {

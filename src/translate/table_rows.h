@@ -33,6 +33,10 @@ class TableRows : public DictionaryRows {
   void SetBookmark(int64_t bookmark) override { cursor_.SetBookmark(bookmark); }
   std::string_view Text(std::string_view field) const override { return cursor_.Text(field); }
 
+  // One statement that steps through the rows, instead of a query for every move.
+  void VisitFrom(std::string_view stored_key, std::string_view source_field,
+                 std::string_view target_field, size_t limit, const RowVisitor& visit) override;
+
   // One statement that steps through the index, instead of a query for every move.
   bool ReadSourcesStartingWith(std::string_view stored_prefix, std::string_view source_field,
                                size_t limit, std::vector<std::string>& sources) override;
@@ -41,12 +45,12 @@ class TableRows : public DictionaryRows {
   StoreStatus error() const;
 
  private:
-  sqlite3_stmt* RangeStatement(int index);
+  sqlite3_stmt* Statement(int which);
   void Release();
 
   TableCursor& cursor_;
   uint64_t generation_ = 0;
-  std::array<sqlite3_stmt*, 2> range_statements_{};  // by "src", "trg"
+  std::array<sqlite3_stmt*, 4> statements_{};  // the texts, the rows; by "src", "trg"
   StoreStatus error_;
 };
 
