@@ -259,4 +259,14 @@ StoreStatus WriteTransaction::Commit() {
   return db_.Commit();
 }
 
+ReadSession::ReadSession(DictionaryDatabase& db) : db_(db) {
+  if (!db_.is_open() || db_.InTransaction()) return;
+  owner_ = db_.Execute("BEGIN").ok();
+}
+
+ReadSession::~ReadSession() {
+  if (!owner_ || !db_.InTransaction()) return;
+  if (!db_.Execute("COMMIT").ok()) db_.Rollback();
+}
+
 }  // namespace corvane

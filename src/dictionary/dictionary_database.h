@@ -96,6 +96,22 @@ class WriteTransaction {
   StoreStatus status_;
 };
 
+// One read transaction held over many look-ups (a whole translation), which spares each
+// seek taking and releasing the file lock. Other programs' writes wait meanwhile (busy
+// timeout), so hold it for one operation only. Writes made inside it become part of it
+// and are committed when it ends. Joins a transaction that is open already.
+class ReadSession {
+ public:
+  explicit ReadSession(DictionaryDatabase& db);
+  ~ReadSession();
+  ReadSession(const ReadSession&) = delete;
+  ReadSession& operator=(const ReadSession&) = delete;
+
+ private:
+  DictionaryDatabase& db_;
+  bool owner_ = false;
+};
+
 }  // namespace corvane
 
 #endif  // CORVANE_DICTIONARY_DICTIONARY_DATABASE_H_

@@ -8,11 +8,11 @@
 namespace corvane {
 namespace {
 
-std::string SourceTextOf(const ProgramState& state, const TableCursor& cursor) {
+std::string SourceTextOf(const ProgramState& state, TableCursor& cursor) {
   return DecodeEntry(cursor.Text(state.source_field), state.source_language);
 }
 
-EntryGroupEntry EntryOf(const ProgramState& state, const TableCursor& cursor) {
+EntryGroupEntry EntryOf(const ProgramState& state, TableCursor& cursor) {
   return EntryGroupEntry{cursor.GetBookmark(),
                          DecodeEntry(cursor.Text(state.target_field), state.target_language)};
 }

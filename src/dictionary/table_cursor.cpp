@@ -7,7 +7,10 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kColumns = "SELECT rowid, src, trg, src1, trg1 FROM perevodka ";
+// Moves and seeks read the index alone (text, rank, rowid); the other two fields are read
+// from the table only when asked for.
+constexpr const char* kIndexColumns[2] = {"SELECT rowid, src, src1 FROM perevodka ",
+                                          "SELECT rowid, trg, trg1 FROM perevodka "};
 
 // The statements of one index, in the order of TableCursor::Statement. Field names come
 // from this fixed table only; outside input is always bound.
@@ -162,7 +165,7 @@ sqlite3_stmt* TableCursor::IndexStatement(Statement which) {
       default:
         return nullptr;
     }
-    std::string text = std::string(kColumns) + tail;
+    std::string text = std::string(kIndexColumns[index_]) + tail;
     int rc = sqlite3_prepare_v3(db_->handle(), text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt,
                                 nullptr);
     if (rc != SQLITE_OK) {
@@ -196,15 +199,21 @@ void TableCursor::ReadFailed(sqlite3_stmt* stmt, int rc) {
   sqlite3_reset(stmt);
 }
 
-bool TableCursor::Load(sqlite3_stmt* stmt) {
+bool TableCursor::Load(sqlite3_stmt* stmt, bool full) {
   int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW) {
     row_.rowid = sqlite3_column_int64(stmt, 0);
-    AssignColumn(stmt, 1, row_.src);
-    AssignColumn(stmt, 2, row_.trg);
-    row_.src1 = sqlite3_column_int64(stmt, 3);
-    row_.trg1 = sqlite3_column_int64(stmt, 4);
+    if (full) {
+      AssignColumn(stmt, 1, row_.src);
+      AssignColumn(stmt, 2, row_.trg);
+      row_.src1 = sqlite3_column_int64(stmt, 3);
+      row_.trg1 = sqlite3_column_int64(stmt, 4);
+    } else {
+      AssignColumn(stmt, 1, index_ == 0 ? row_.src : row_.trg);
+      (index_ == 0 ? row_.src1 : row_.trg1) = sqlite3_column_int64(stmt, 2);
+    }
     sqlite3_reset(stmt);
+    full_ = full;
     has_row_ = true;
     positioned_ = true;
     bof_ = eof_ = false;
@@ -304,7 +313,7 @@ bool TableCursor::SetBookmark(Bookmark bookmark) {
   sqlite3_stmt* stmt = Ready() ? SharedStatement(kByRowid) : nullptr;
   if (stmt != nullptr) {
     sqlite3_bind_int64(stmt, 1, bookmark);
-    if (Load(stmt)) return true;
+    if (Load(stmt, true)) return true;
   }
   NoRow();
   positioned_ = false;
@@ -312,8 +321,24 @@ bool TableCursor::SetBookmark(Bookmark bookmark) {
   return false;
 }
 
-std::string_view TableCursor::Text(DictionaryField field) const {
+bool TableCursor::IsIndexed(DictionaryField field) const {
+  return index_ == 0 ? (field == DictionaryField::kSrc || field == DictionaryField::kSrc1)
+                     : (field == DictionaryField::kTrg || field == DictionaryField::kTrg1);
+}
+
+void TableCursor::LoadFullRow() {
+  if (full_ || !has_row_) return;
+  // Keep the position should the row have gone meanwhile.
+  const Row key = row_;
+  if (!SetBookmark(key.rowid)) {
+    row_ = key;
+    positioned_ = true;
+  }
+}
+
+std::string_view TableCursor::Text(DictionaryField field) {
   if (!has_row_ && mode_ != Mode::kAdd) return {};
+  if (mode_ == Mode::kNone && !IsIndexed(field)) LoadFullRow();
   const Row& row = Visible();
   switch (field) {
     case DictionaryField::kSrc:
@@ -325,8 +350,9 @@ std::string_view TableCursor::Text(DictionaryField field) const {
   }
 }
 
-int64_t TableCursor::Rank(DictionaryField field) const {
+int64_t TableCursor::Rank(DictionaryField field) {
   if (!has_row_ && mode_ != Mode::kAdd) return 0;
+  if (mode_ == Mode::kNone && !IsIndexed(field)) LoadFullRow();
   const Row& row = Visible();
   switch (field) {
     case DictionaryField::kSrc1:
@@ -339,6 +365,7 @@ int64_t TableCursor::Rank(DictionaryField field) const {
 }
 
 bool TableCursor::Edit() {
+  LoadFullRow();
   if (!has_row_) return false;
   edit_ = row_;
   mode_ = Mode::kEdit;

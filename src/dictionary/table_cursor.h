@@ -69,10 +69,12 @@ class TableCursor {
 
   // Field values of the current row, or of the edit buffer between Edit/AddNew and
   // Update. Texts are the stored bytes; empty / 0 when there is no row.
-  std::string_view Text(DictionaryField field) const;
-  std::string_view Text(std::string_view field_name) const { return Text(FieldOfName(field_name)); }
-  int64_t Rank(DictionaryField field) const;
-  int64_t Rank(std::string_view field_name) const { return Rank(FieldOfName(field_name)); }
+  // The fields of the current index are at hand after every move; the other two are
+  // read from the table on first use.
+  std::string_view Text(DictionaryField field);
+  std::string_view Text(std::string_view field_name) { return Text(FieldOfName(field_name)); }
+  int64_t Rank(DictionaryField field);
+  int64_t Rank(std::string_view field_name) { return Rank(FieldOfName(field_name)); }
 
   // Starts changing the current row / a new row; false when there is no current row.
   bool Edit();
@@ -123,7 +125,9 @@ class TableCursor {
   sqlite3_stmt* IndexStatement(Statement which);
   sqlite3_stmt* SharedStatement(Shared which);
   // Steps a prepared, bound statement: loads its row, or records the end `at_end`.
-  bool Load(sqlite3_stmt* stmt);
+  bool Load(sqlite3_stmt* stmt, bool full = false);
+  bool IsIndexed(DictionaryField field) const;
+  void LoadFullRow();
   void NoRow();
   void MoveFrom(Statement which);
   void ReadFailed(sqlite3_stmt* stmt, int rc);
@@ -139,6 +143,7 @@ class TableCursor {
   Row edit_;  // edit buffer
   Mode mode_ = Mode::kNone;
   bool has_row_ = false;
+  bool full_ = false;        // row_ holds all four fields, not only the indexed two
   bool positioned_ = false;  // row_ holds a key to move from (current or deleted row)
   bool bof_ = false;
   bool eof_ = false;
