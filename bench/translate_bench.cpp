@@ -84,7 +84,7 @@ void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives
   CountingSink messages;
   TranslationState state;
   int64_t words = 0;
-  database->Execute("BEGIN");  // as TranslateWithDictionary does for its run
+  ReadSession session(*database);  // as TranslateWithDictionary holds for its run
   PhraseLookup warm_lookup(rows, LookupSidesOf(program), mode);
   for (auto _ : bench) {
     PhraseLookup fresh_lookup(rows, LookupSidesOf(program), mode);
@@ -99,7 +99,6 @@ void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives
         progress, messages);
     benchmark::DoNotOptimize(state.output_text.data());
   }
-  database->Execute("COMMIT");
   bench.counters["words/s"] =
       benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
   bench.counters["words"] = static_cast<double>(words) / static_cast<double>(bench.iterations());

@@ -12,7 +12,7 @@ namespace {
 constexpr int kScanRows = 10;
 
 // How many rows of one prefix are kept; a prefix with more is looked up key by key.
-constexpr size_t kPrefixRows = 32;
+constexpr size_t kPrefixRows = 64;
 
 }  // namespace
 

@@ -8,28 +8,6 @@
 
 namespace corvane {
 
-namespace {
-
-// Holds one read transaction for the length of a run, unless the caller is inside one:
-// the run sees one unchanging dictionary, and the reads take no file lock each.
-class ReadSnapshot {
- public:
-  explicit ReadSnapshot(DictionaryDatabase& database)
-      : database_(database), owner_(database.is_open() && !database.InTransaction()) {
-    if (owner_) owner_ = database_.Execute("BEGIN").ok();
-  }
-  ~ReadSnapshot() {
-    if (owner_) database_.Execute("COMMIT");
-  }
-  ReadSnapshot(const ReadSnapshot&) = delete;
-  ReadSnapshot& operator=(const ReadSnapshot&) = delete;
-
- private:
-  DictionaryDatabase& database_;
-  bool owner_;
-};
-
-}  // namespace
 
 StoreStatus TranslateWithDictionary(std::string_view source,
                                     const std::shared_ptr<DictionaryDatabase>& database,
@@ -39,7 +17,9 @@ StoreStatus TranslateWithDictionary(std::string_view source,
   if (database == nullptr || !database->is_open()) {
     return StoreStatus::Error("no dictionary is open");
   }
-  ReadSnapshot snapshot(*database);
+  // One read transaction for the run: it sees one unchanging dictionary, which is what
+  // the look-up may remember, and its reads take no file lock each.
+  ReadSession session(*database);
   TableCursor cursor(database);
   if (!cursor.SetIndex(program.source_index)) {
     return StoreStatus::Error("no such dictionary index: \"" + program.source_index + "\"");
