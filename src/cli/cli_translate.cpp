@@ -78,6 +78,9 @@ int RunTranslate(const CliOptions& options) {
   const int opened = OpenPair(options, session);
   if (opened != kExitDone) return opened;
   ProgramState& state = session.state;
+  // One translation reads each dictionary page about once: a small page cache and no
+  // memory map keep the process small (what it reads stays in the system's file cache).
+  state.database->Execute("PRAGMA mmap_size = 0; PRAGMA cache_size = -2048;");
   state.alternative_meaning = options.alternatives ? 2 : 1;
   state.include_source_text = options.include_source ? 2 : 1;
 
