@@ -218,7 +218,8 @@ TEST_P(FastPathAgreementTest, SameOutputAndUntranslatedWordsOnRandomDocuments) {
   const std::vector<std::string> english_meanings = {"alpha", "beta", "gamma", "delta", "eps"};
   const std::vector<std::string> other_meanings =
       c.other == kChinese ? std::vector<std::string>{"你好", "世界", "朋友", "山"}
-                          : std::vector<std::string>{"un", "deux", "trois", "quatre", "cinq"};
+      : c.other == kRussian ? std::vector<std::string>{"дом", "кот", "река", "берег", "банк"}
+                            : std::vector<std::string>{"un", "deux", "trois", "quatre", "cinq"};
   const std::vector<std::string> separators = {" ",  " ",    " ",        "  ",  ", ", ". ",
                                                "! ", "\r\n", "\r\n\r\n", "\"",  "(",  ") ",
                                                "; ", "? ",   " - ",      "  . "};
@@ -304,7 +305,12 @@ INSTANTIATE_TEST_SUITE_P(
                       kChinese,
                       false,
                       {"hello", "world", "friend", "big", "mountain", "the", "a"}},
-        AgreementCase{"HebrewToEnglish", kHebrew, true, {"שלום", "עולם", "בית", "גדול"}}),
+        AgreementCase{"HebrewToEnglish", kHebrew, true, {"שלום", "עולם", "בית", "גדול"}},
+        AgreementCase{"ArabicToEnglish", kArabic, true, {"سلام", "كتاب", "بيت", "لا", "من"}},
+        AgreementCase{"EnglishToRussian",
+                      kRussian,
+                      false,
+                      {"house", "cat", "big", "the", "river", "a", "bank"}}),
     [](const ::testing::TestParamInfo<AgreementCase>& info) {
       return std::string(info.param.name);
     });
