@@ -8,7 +8,6 @@
 
 namespace corvane {
 
-
 StoreStatus TranslateWithDictionary(std::string_view source,
                                     const std::shared_ptr<DictionaryDatabase>& database,
                                     TranslationState& state, const ProgramState& program,
