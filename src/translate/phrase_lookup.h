@@ -42,7 +42,10 @@ struct LookupSides {
 
 enum class LookupMode {
   kPlain,  // every look-up seeks the dictionary
-  kFast,   // look-ups are remembered; longer phrases are skipped when none can exist
+  // The same answers with fewer reads: look-ups are remembered, a key is settled by
+  // its seek alone (rows lie in byte order of their stored forms), and longer phrases
+  // are skipped when no stored text begins with the phrase so far.
+  kFast,
 };
 
 class PhraseLookup {
@@ -52,7 +55,8 @@ class PhraseLookup {
   PhraseLookup(DictionaryRows& rows, LookupSides sides, LookupMode mode);
 
   // The meanings of the folded, plain `key`: seek ">=" with its stored form, then
-  // the exact match at that row or among the 10 rows after and the 10 before it.
+  // the exact match at that row or among the 10 rows after and the 10 before it, and
+  // with Alternative Meaning the rows after the match with the same source text.
   // `within`, when given, holds all rows that begin with a beginning of `key`; the
   // answer is then taken from them when they settle it.
   const PhraseMeanings& Find(const std::string& key, const PrefixRows* within = nullptr);
