@@ -51,6 +51,27 @@ const PhraseMeanings& PhraseLookup::Find(const std::string& key, const PrefixRow
   return it->second;
 }
 
+bool PhraseLookup::Exists(const std::string& key, const PrefixRows* within) {
+  if (mode_ == LookupMode::kPlain) return Find(key).found;
+  if (auto it = found_.find(key); it != found_.end()) return it->second.found;
+  auto it = exists_.find(key);
+  if (it != exists_.end()) return it->second;
+  const std::string stored = EncodeEntry(key, sides_.source_language);
+  bool exists = false;
+  if (within != nullptr && within->complete && prefix_preserving_) {
+    for (size_t i = within->begin; i < within->end && !exists; ++i) {
+      exists = (*within->read)[i] == stored;
+    }
+  } else {
+    // The first index text from the stored key on equals it when any row holds it.
+    std::vector<std::string> first;
+    rows_.ReadSourcesStartingWith(stored, sides_.source_field, 1, first);
+    exists = !first.empty() && first.front() == stored;
+  }
+  exists_.emplace(key, exists);
+  return exists;
+}
+
 bool PhraseLookup::MayExist(const std::string& prefix) {
   const PrefixRows* rows = Prefix(prefix);
   return rows == nullptr || rows->any;

@@ -66,6 +66,9 @@ class PhraseLookup {
   // path and for sources whose stored form of a text's start depends on its end.
   bool MayExist(const std::string& prefix);
 
+  // Find(key, within).found, read from the index alone where it can be.
+  bool Exists(const std::string& key, const PrefixRows* within = nullptr);
+
   // What the dictionary holds beginning with the stored form of `prefix` (remembered),
   // read from `within` (the complete rows of a beginning of `prefix`) when given.
   // Null on the plain path and for sources whose stored beginnings differ.
@@ -91,6 +94,7 @@ class PhraseLookup {
   PhraseMeanings last_;
   std::unordered_map<std::string, PhraseMeanings> found_;
   std::unordered_map<std::string, PrefixRows> prefixes_;
+  std::unordered_map<std::string, bool> exists_;
 };
 
 // True when the stored form of a text of `language` begins with the stored form of

@@ -1,5 +1,6 @@
 #include "translate/phrase_matcher.h"
 
+#include <array>
 #include <utility>
 
 #include "translate/case_folding.h"
@@ -120,15 +121,20 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
   int reachable = window;
   std::string key;
   const PrefixRows* within = nullptr;  // all rows that begin with the phrase so far
+  // Only the longest phrase found is emitted, so only its translation is read.
+  std::array<std::string, kMaxPhraseWords + 1> keys;
+  std::array<const PrefixRows*, kMaxPhraseWords + 1> withins{};
   for (int k = 1; k <= window; ++k) {
-    if (k > reachable) {
-      state.match_found[k] = 0;
-      continue;
-    }
+    state.match_found[k] = 0;
+    if (k > reachable) continue;
     const WordEntry& word = state.word_table[cursor + k - 1];
     if (k > 1 && !double_byte_source_) key += ' ';
     key += word.lower;
-    TryKey(state, k, key, within);
+    if (lookup_.Exists(key, within)) {
+      state.match_found[k] = 1;
+      keys[k] = key;
+      withins[k] = within;
+    }
     if (k == reachable) continue;
     if (HasNonBlank(word.trail)) {
       reachable = k;
@@ -141,6 +147,11 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
     } else if (longer->complete) {
       within = longer;
     }
+  }
+  for (int k = window; k >= 1; --k) {
+    if (state.match_found[k] != 1) continue;
+    TryKey(state, k, keys[k], withins[k]);
+    if (state.match_found[k] == 1) return;
   }
 }
 
