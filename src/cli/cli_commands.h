@@ -12,6 +12,7 @@ int RunAdd(const CliOptions& options);
 int RunImport(const CliOptions& options);
 int RunExport(const CliOptions& options);
 int RunCompact(const CliOptions& options);
+int RunTranslate(const CliOptions& options);
 
 }  // namespace corvane::cli
 

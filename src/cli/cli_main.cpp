@@ -13,9 +13,13 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"pairs", corvane::cli::RunPairs},   {"lookup", corvane::cli::RunLookup},
-    {"add", corvane::cli::RunAdd},       {"import", corvane::cli::RunImport},
-    {"export", corvane::cli::RunExport}, {"compact", corvane::cli::RunCompact},
+    {"pairs", corvane::cli::RunPairs},
+    {"lookup", corvane::cli::RunLookup},
+    {"add", corvane::cli::RunAdd},
+    {"import", corvane::cli::RunImport},
+    {"export", corvane::cli::RunExport},
+    {"compact", corvane::cli::RunCompact},
+    {"translate", corvane::cli::RunTranslate},
 };
 
 int Usage(std::string_view error) {

@@ -1,0 +1,103 @@
+#include "translate/document_translation.h"
+
+#include <utility>
+
+#include "translate/segmentation.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr int kLineWidth = 80;
+constexpr int kLineCountLimit = 40;
+
+// The text without leading and trailing spaces (code 32 only).
+std::string_view TrimSpaces(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+void AppendFormatted(std::string& output, std::string_view text) {
+  output += TrimSpaces(LineFormat(text));
+}
+
+}  // namespace
+
+void TranslationProgress::SetMax(double max) {
+  max_ = max;
+  if (listener_) listener_(value_, max_);
+}
+
+void TranslationProgress::SetValue(double value) {
+  value_ = value;
+  if (listener_) listener_(value_, max_);
+}
+
+bool AppendSentence(TranslationState& state, const ProgramState& program,
+                    TranslationProgress& progress) {
+  if (IsDoubleByteLanguage(program.source_language) ||
+      IsDoubleByteLanguage(program.target_language)) {
+    state.translated_sentence = SpaceDoubleByte(state.translated_sentence);
+  }
+  if (state.output_text.size() > kOutputLimit) return false;
+
+  std::string& output = state.output_text;
+  if (program.include_source_text == 2) {
+    AppendFormatted(output, state.current_sentence);
+    output += state.sentence_terminator;
+    output += kLineBreak;
+    AppendFormatted(output, state.translated_sentence);
+    output += state.sentence_terminator;
+    output += kLineBreak;
+  } else {
+    AppendFormatted(output, state.translated_sentence);
+    output += state.sentence_terminator;
+    const int counted = static_cast<int>(state.translated_sentence.size() % kLineWidth) +
+                        static_cast<int>(state.sentence_terminator.size());
+    state.line_counter = static_cast<int16_t>(state.line_counter + counted);
+    if (state.line_counter > kLineCountLimit) {
+      output += kLineBreak;
+      state.line_counter = 0;
+    }
+  }
+
+  double value = progress.value() + static_cast<double>(state.current_sentence.size()) / 2;
+  if (value < 0) value = 0;
+  if (value > progress.max()) value = progress.max();
+  progress.SetValue(value);
+  return true;
+}
+
+std::string TranslateDocument(std::string_view source, TranslationState& state,
+                              const ProgramState& program,
+                              const SentenceTranslator& translate_sentence,
+                              TranslationProgress& progress, MessageSink& messages) {
+  state.source_text.assign(source);
+  state.scan_position = 1;
+  state.current_sentence.clear();
+  state.output_text.clear();
+  state.untranslated_count = 0;
+  progress.SetValue(0);
+  state.line_counter = 0;
+
+  const auto length = static_cast<int32_t>(source.size());
+  if (length <= 0) return {};
+  state.source_end = length + 1;
+  progress.SetMax(static_cast<double>(length + 1) / 2);
+
+  while (!NextSentence(state)) {
+    state.translated_sentence.clear();
+    translate_sentence(state);
+    if (!AppendSentence(state, program, progress)) {
+      messages.ShowError(kOutputLimitMessage);
+      break;
+    }
+  }
+  progress.SetValue(0);
+  return state.output_text;
+}
+
+}  // namespace corvane

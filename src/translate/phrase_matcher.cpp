@@ -1,0 +1,197 @@
+#include "translate/phrase_matcher.h"
+
+#include <array>
+#include <utility>
+
+#include "translate/case_folding.h"
+#include "translate/segmentation.h"
+
+namespace corvane {
+
+namespace {
+
+// The trail with its leading and trailing spaces removed.
+std::string_view TrimSpaces(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+LookupSides LookupSidesOf(const ProgramState& program) {
+  LookupSides sides;
+  sides.source_language = program.source_language;
+  sides.target_language = program.target_language;
+  sides.source_field = program.source_field;
+  sides.target_field = program.target_field;
+  sides.collect_alternatives = program.alternative_meaning == 2;
+  return sides;
+}
+
+PhraseMatcher::PhraseMatcher(PhraseLookup& lookup, const ProgramState& program,
+                             MessageSink& messages)
+    : lookup_(lookup),
+      program_(program),
+      messages_(messages),
+      target_text_(SideText(program, 2)),
+      double_byte_source_(IsDoubleByteLanguage(program.source_language)),
+      double_byte_target_(IsDoubleByteLanguage(program.target_language)) {}
+
+std::string PhraseKey(const TranslationState& state, int k, LanguageId source_language) {
+  const bool joined = IsDoubleByteLanguage(source_language);
+  std::string key;
+  for (int i = 0; i < k; ++i) {
+    if (i > 0 && !joined) key += ' ';
+    key += state.word_table[state.word_cursor + i].lower;
+  }
+  return key;
+}
+
+void RememberUntranslated(TranslationState& state, const std::string& word) {
+  if (state.untranslated_count >= kMaxUntranslatedWords) return;
+  for (int i = 1; i <= state.untranslated_count; ++i) {
+    if (state.untranslated_words[i] == word) return;
+  }
+  ++state.untranslated_count;
+  state.untranslated_words[state.untranslated_count] = word;
+}
+
+void PhraseMatcher::ReadWords(TranslationState& state) {
+  const TextLanguage source = SideText(program_, 1);
+  state.word_count = 0;
+  bool limit_shown = false;
+  for (;;) {
+    const bool none_left =
+        double_byte_source_ ? NextWordDoubleByte(state, source) : NextWord(state, source);
+    if (none_left) break;
+    if (state.word_count >= kMaxSentenceWords) {
+      // The words after the limit are dropped; one message per sentence is enough.
+      if (!limit_shown) messages_.ShowError(kWordLimitMessage);
+      limit_shown = true;
+      continue;
+    }
+    ++state.word_count;
+    WordEntry& entry = state.word_table[state.word_count];
+    entry.case_pattern = state.word_case;
+    entry.text = state.current_word;
+    entry.lower = state.lower_word;
+    entry.trail = state.word_trail;
+  }
+}
+
+void PhraseMatcher::TryPhrase(TranslationState& state, int k) {
+  for (int i = 0; k > 1 && i < k - 1; ++i) {
+    if (HasNonBlank(state.word_table[state.word_cursor + i].trail)) {
+      state.match_found[k] = 0;
+      return;
+    }
+  }
+  TryKey(state, k, PhraseKey(state, k, program_.source_language));
+}
+
+void PhraseMatcher::TryKey(TranslationState& state, int k, const std::string& key,
+                           const PrefixRows* within) {
+  const PhraseMeanings& meanings = lookup_.Find(key, within);
+  if (!meanings.found) {
+    state.match_found[k] = 0;
+    return;
+  }
+  const CasePattern& pattern = state.word_table[state.word_cursor].case_pattern;
+  std::string text = ApplyCase(meanings.meaning, pattern, target_text_);
+  if (lookup_.sides().collect_alternatives) {
+    std::string list = "[";
+    for (const std::string& alternative : meanings.alternatives) {
+      list += ApplyCase(alternative, pattern, target_text_);
+      list += ',';
+    }
+    list.pop_back();
+    list += ']';
+    if (list.size() > 2) text += list;
+  }
+  state.match_found[k] = 1;
+  state.match_text[k] = std::move(text);
+}
+
+// Tries the lengths 1..window as TryPhrase would, but stops looking once a phrase
+// could only go on across punctuation or no stored key begins with it.
+void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
+  const int cursor = state.word_cursor;
+  int reachable = window;
+  std::string key;
+  const PrefixRows* within = nullptr;  // all rows that begin with the phrase so far
+  // Only the longest phrase found is emitted, so only its translation is read.
+  std::array<std::string, kMaxPhraseWords + 1> keys;
+  std::array<const PrefixRows*, kMaxPhraseWords + 1> withins{};
+  for (int k = 1; k <= window; ++k) {
+    state.match_found[k] = 0;
+    if (k > reachable) continue;
+    const WordEntry& word = state.word_table[cursor + k - 1];
+    if (k > 1 && !double_byte_source_) key += ' ';
+    key += word.lower;
+    if (lookup_.Exists(key, within)) {
+      state.match_found[k] = 1;
+      keys[k] = key;
+      withins[k] = within;
+    }
+    if (k == reachable) continue;
+    if (HasNonBlank(word.trail)) {
+      reachable = k;
+      continue;
+    }
+    const PrefixRows* longer = lookup_.Prefix(double_byte_source_ ? key : key + ' ', within);
+    if (longer == nullptr) continue;
+    if (!longer->any) {
+      reachable = k;
+    } else if (longer->complete) {
+      within = longer;
+    }
+  }
+  for (int k = window; k >= 1; --k) {
+    if (state.match_found[k] != 1) continue;
+    TryKey(state, k, keys[k], withins[k]);
+    if (state.match_found[k] == 1) return;
+  }
+}
+
+void PhraseMatcher::TranslateSentence(TranslationState& state) {
+  ReadWords(state);
+  const bool fast = lookup_.mode() == LookupMode::kFast;
+  state.word_cursor = 1;
+  while (state.word_cursor <= state.word_count) {
+    const int left = state.word_count - state.word_cursor;
+    const int window = left >= kMaxPhraseWords ? kMaxPhraseWords : left + 1;
+    if (fast) {
+      TryWindowFast(state, window);
+    } else {
+      for (int k = 1; k <= window; ++k) TryPhrase(state, k);
+    }
+    int m = 0;
+    for (int k = window; k >= 1; --k) {
+      if (state.match_found[k] == 1) {
+        m = k;
+        break;
+      }
+    }
+    if (m > 0) {
+      state.translated_sentence += state.match_text[m];
+      const std::string& trail = state.word_table[state.word_cursor + m - 1].trail;
+      if (double_byte_target_) {
+        state.translated_sentence += TrimSpaces(trail);
+      } else {
+        state.translated_sentence += trail;
+      }
+      if (double_byte_source_) state.translated_sentence += ' ';
+      state.word_cursor += m;
+    } else {
+      const WordEntry& word = state.word_table[state.word_cursor];
+      state.translated_sentence += word.text;
+      state.translated_sentence += word.trail;
+      RememberUntranslated(state, word.text);
+      state.word_cursor += 1;
+    }
+  }
+}
+
+}  // namespace corvane

@@ -1,0 +1,61 @@
+// Translating one sentence by the longest phrases that the dictionary holds.
+#ifndef CORVANE_TRANSLATE_PHRASE_MATCHER_H_
+#define CORVANE_TRANSLATE_PHRASE_MATCHER_H_
+
+#include <string>
+#include <string_view>
+
+#include "app/message_sink.h"
+#include "app/program_state.h"
+#include "translate/phrase_lookup.h"
+#include "translate/translation_state.h"
+
+namespace corvane {
+
+inline constexpr std::string_view kWordLimitMessage =
+    "Number of words in sentence has reach limits for this version.";
+
+// The fields and languages of the current direction, and whether alternatives are
+// collected (Alternative Meaning on).
+LookupSides LookupSidesOf(const ProgramState& program);
+
+class PhraseMatcher {
+ public:
+  // The matcher reads the direction and the options from `program` and looks up
+  // through `lookup`; all three must outlive it.
+  PhraseMatcher(PhraseLookup& lookup, const ProgramState& program, MessageSink& messages);
+
+  // Appends the translation of `state.current_sentence` to `state.translated_sentence`
+  // (the caller sets the sentence, its length and word position 1 first) and
+  // remembers the words that found no translation.
+  void TranslateSentence(TranslationState& state);
+
+  // Sets match_found[k] and, when found, match_text[k] for the phrase of k words
+  // (1..25) at state.word_cursor.
+  void TryPhrase(TranslationState& state, int k);
+
+ private:
+  void ReadWords(TranslationState& state);
+  void TryKey(TranslationState& state, int k, const std::string& key,
+              const PrefixRows* within = nullptr);
+  void TryWindowFast(TranslationState& state, int window);
+
+  PhraseLookup& lookup_;
+  const ProgramState& program_;
+  MessageSink& messages_;
+  TextLanguage target_text_;
+  bool double_byte_source_;
+  bool double_byte_target_;
+};
+
+// The folded words k words from state.word_cursor on, joined by one space, or by
+// nothing for a double-byte source language.
+std::string PhraseKey(const TranslationState& state, int k, LanguageId source_language);
+
+// Adds `word` to the untranslated words unless it is there already (exactly) or the
+// list is full.
+void RememberUntranslated(TranslationState& state, const std::string& word);
+
+}  // namespace corvane
+
+#endif  // CORVANE_TRANSLATE_PHRASE_MATCHER_H_

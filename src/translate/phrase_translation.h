@@ -1,0 +1,31 @@
+// Translating a whole text word by word and phrase by phrase over an open dictionary:
+// what the main window's translate button and `corvane-cli translate` run.
+#ifndef CORVANE_TRANSLATE_PHRASE_TRANSLATION_H_
+#define CORVANE_TRANSLATE_PHRASE_TRANSLATION_H_
+
+#include <memory>
+#include <string_view>
+
+#include "app/message_sink.h"
+#include "app/program_state.h"
+#include "dictionary/dictionary_database.h"
+#include "dictionary/store_status.h"
+#include "translate/document_translation.h"
+#include "translate/phrase_lookup.h"
+#include "translate/translation_state.h"
+
+namespace corvane {
+
+// Translates `source` in the direction of `program` with a table cursor of its own
+// on `database`; the output is left in state.output_text and the untranslated words
+// in state.untranslated_words. An error reading the dictionary is given back (the
+// output then holds what was translated).
+StoreStatus TranslateWithDictionary(std::string_view source,
+                                    const std::shared_ptr<DictionaryDatabase>& database,
+                                    TranslationState& state, const ProgramState& program,
+                                    TranslationProgress& progress, MessageSink& messages,
+                                    LookupMode mode = LookupMode::kFast);
+
+}  // namespace corvane
+
+#endif  // CORVANE_TRANSLATE_PHRASE_TRANSLATION_H_

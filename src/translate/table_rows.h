@@ -1,0 +1,59 @@
+// The phrase matcher's view of a dictionary table cursor.
+#ifndef CORVANE_TRANSLATE_TABLE_ROWS_H_
+#define CORVANE_TRANSLATE_TABLE_ROWS_H_
+
+#include <array>
+#include <cstdint>
+
+#include "dictionary/store_status.h"
+#include "dictionary/table_cursor.h"
+#include "translate/dictionary_rows.h"
+
+struct sqlite3_stmt;
+
+namespace corvane {
+
+class TableRows : public DictionaryRows {
+ public:
+  // `cursor` stays owned by the caller and must outlive this view.
+  explicit TableRows(TableCursor& cursor) : cursor_(cursor) {}
+  ~TableRows() override;
+  TableRows(const TableRows&) = delete;
+  TableRows& operator=(const TableRows&) = delete;
+
+  void Seek(std::string_view stored_key) override { cursor_.Seek(stored_key); }
+  bool NoMatch() const override { return cursor_.NoMatch(); }
+  void MoveNext() override { cursor_.MoveNext(); }
+  void MovePrevious() override { cursor_.MovePrevious(); }
+  void MoveLast() override { cursor_.MoveLast(); }
+  bool Eof() const override { return cursor_.Eof(); }
+  bool Bof() const override { return cursor_.Bof(); }
+  bool HasRow() const override { return cursor_.HasRow(); }
+  int64_t Bookmark() const override { return cursor_.GetBookmark(); }
+  void SetBookmark(int64_t bookmark) override { cursor_.SetBookmark(bookmark); }
+  std::string_view Text(std::string_view field) const override { return cursor_.Text(field); }
+
+  // One statement that steps through the rows, instead of a query for every move.
+  void VisitFrom(std::string_view stored_key, std::string_view source_field,
+                 std::string_view target_field, size_t limit, const RowVisitor& visit) override;
+
+  // One statement that steps through the index, instead of a query for every move.
+  bool ReadSourcesStartingWith(std::string_view stored_prefix, std::string_view source_field,
+                               size_t limit, std::vector<std::string>& sources) override;
+
+  // The first error of the cursor or of a range read, or OK.
+  StoreStatus error() const;
+
+ private:
+  sqlite3_stmt* Statement(int which);
+  void Release();
+
+  TableCursor& cursor_;
+  uint64_t generation_ = 0;
+  std::array<sqlite3_stmt*, 4> statements_{};  // the texts, the rows; by "src", "trg"
+  StoreStatus error_;
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_TRANSLATE_TABLE_ROWS_H_

@@ -1,0 +1,208 @@
+// `corvane-cli translate` as a whole process over dictionaries in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "languages/language_catalogue.h"
+#include "support/temp_folder.h"
+#include "translate/document_translation.h"
+
+namespace corvane {
+namespace {
+
+using ::corvane::testing::ReadFileBytes;
+using ::corvane::testing::TempFolder;
+using ::corvane::testing::WriteFileBytes;
+
+struct CliResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class CliTranslateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(home());
+    std::filesystem::create_directory(config());
+  }
+
+  std::filesystem::path home() const { return folder_ / "home"; }
+  std::filesystem::path config() const { return folder_ / "config"; }
+
+  // Builds the pair's dictionary from UTF-8 TSV lines with `corvane-cli import --tsv`.
+  void Dictionary(LanguageId other, std::string_view tsv) {
+    const std::filesystem::path lines = folder_ / "entries.tsv";
+    WriteFileBytes(lines, tsv);
+    const std::string code = std::string(PairRow(other - 1).file_code.substr(3));
+    const CliResult result = Run("import --lang " + code + " --tsv '" + lines.string() + "'", "");
+    ASSERT_EQ(result.status, 0) << result.err;
+  }
+
+  CliResult Translate(const std::string& args, std::string_view input) {
+    return Run("translate " + args, input);
+  }
+
+  // Runs corvane-cli with `args` (fixed by the test) and `input` on standard input.
+  CliResult Run(const std::string& args, std::string_view input) {
+    WriteFileBytes(folder_ / "in.txt", input);
+    const std::string command =
+        "CORVANE_HOME='" + home().string() + "' CORVANE_CONFIG_DIR='" + config().string() +
+        "' '" CORVANE_CLI_PATH "' " + args + " < '" + (folder_ / "in.txt").string() + "' > '" +
+        (folder_ / "out.txt").string() + "' 2> '" + (folder_ / "err.txt").string() + "'";
+    const int raw = std::system(command.c_str());
+    CliResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = ReadFileBytes(folder_ / "out.txt");
+    result.err = ReadFileBytes(folder_ / "err.txt");
+    return result;
+  }
+
+  static int Lines(std::string_view text) {
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+  }
+
+  TempFolder folder_;
+};
+
+constexpr std::string_view kFrenchTsv =
+    "new\tnouveau\n"
+    "york\tyork\n"
+    "new york\tnouvelle york\n"
+    "is\test\n"
+    "big\tgrand\n"
+    "hello\tbonjour\n"
+    "world\tmonde\n"
+    "one\tun\n"
+    "two\tdeux\n"
+    "bank\tbanque\n"
+    "bank\trive\n"
+    "bank\tbord\n";
+
+struct Example {
+  const char* name;
+  const char* args;
+  const char* input;
+  const char* output;
+};
+
+class CliExampleTest : public CliTranslateTest, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(CliExampleTest, GivesTheMainWindowsTextWithLineFeeds) {
+  Dictionary(kFrench, kFrenchTsv);
+  const CliResult result = Translate(GetParam().args, GetParam().input);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, GetParam().output);
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CliExampleTest,
+    ::testing::Values(
+        Example{"LongestPhrase", "--lang fre", "New York is big", "Nouvelle york est grand"},
+        Example{"NoPhraseAcrossPunctuation", "--lang fre", "New, York", "Nouveau, York"},
+        Example{"Alternatives", "--lang fre --alternatives", "bank", "banque[rive,bord]"},
+        Example{"AlternativesOff", "--lang fre", "bank", "banque"},
+        Example{"SentencesFollowEachOther", "--lang fre", "Hello. World.", "Bonjour.Monde."},
+        Example{"IncludeSource", "--lang fre --include-source", "Hello. World.",
+                "Hello.\nBonjour.\nWorld.\nMonde.\n"},
+        Example{"ParagraphBreakAfterTerminator", "--lang fre", "One.\n\nTwo.", "Un.\n\nDeux."},
+        Example{"LineBreakInsideASentence", "--lang fre", "Hello\nworld", "Bonjour monde"},
+        Example{"DosLineEndsAsGiven", "--lang fre", "One.\r\n\r\nTwo.", "Un.\n\nDeux."},
+        Example{"Reverse", "--lang fre --reverse", "Nouvelle York est grand. Rive!",
+                "New york is big.Bank!"},
+        Example{"Empty", "--lang fre", "", ""}),
+    [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
+
+TEST_F(CliTranslateTest, JapaneseSourceReadsOneCharacterAWord) {
+  Dictionary(kJapanese, "japan\t日本\nlanguage\t語\nbig\t大\n");
+  const CliResult result = Translate("--lang jap --reverse", "日本語, 大.");
+  EXPECT_EQ(result.status, 0) << result.err;
+  // Every matched phrase is followed by one space.
+  EXPECT_EQ(result.out, "japan language,  big.");
+}
+
+TEST_F(CliTranslateTest, ChineseTargetSpacesEveryCharacterAndDropsBlankTrails) {
+  Dictionary(kChinese, "hello\t你好\nworld\t世界\nfriend\t朋友\n");
+  const CliResult result = Translate("--lang chi", "Hello world, friend.");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "你 好 世 界, 朋 友.");
+}
+
+TEST_F(CliTranslateTest, StopsAfterTheOutputPassesTheLimit) {
+  Dictionary(kFrench, "a\t" + std::string(30, 'x') + "\n");
+  std::string input;
+  for (int i = 0; i < 2000; ++i) input += "a. ";
+  const CliResult result = Translate("--lang fre", input);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, std::string(kOutputLimitMessage) + "\n");
+  EXPECT_GT(result.out.size(), kOutputLimit - 2000);
+  EXPECT_LT(result.out.size(), kOutputLimit + 100);
+}
+
+TEST_F(CliTranslateTest, CharacterOutsideTheCodePagePassesAsQuestionMarkWithOneWarning) {
+  Dictionary(kFrench, kFrenchTsv);
+  const CliResult result = Translate("--lang fre", "Hello ☃ world ☃ ☂.");
+  EXPECT_EQ(result.status, 0);
+  // The question marks end sentences, as a typed one would.
+  EXPECT_EQ(result.out, "Bonjour?monde??.");
+  EXPECT_EQ(Lines(result.err), 1) << result.err;
+  EXPECT_NE(result.err.find("☃"), std::string::npos) << result.err;
+}
+
+TEST_F(CliTranslateTest, AccentedLettersKeepTheirCode) {
+  Dictionary(kFrench, "summer\tété\n");
+  const CliResult result = Translate("--lang fre --reverse", "Été");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Summer");
+}
+
+TEST_F(CliTranslateTest, WithoutLangUsesTheDictionaryFoundAtStartUp) {
+  Dictionary(kFrench, kFrenchTsv);
+  const CliResult result = Translate("", "Hello.");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Bonjour.");
+}
+
+TEST_F(CliTranslateTest, ReadsTheNamedFile) {
+  Dictionary(kFrench, kFrenchTsv);
+  WriteFileBytes(folder_ / "text.txt", "Hello.\n");
+  const CliResult result = Translate("--lang fre '" + (folder_ / "text.txt").string() + "'", "");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Bonjour.");
+}
+
+TEST_F(CliTranslateTest, UsageErrorsExitWithTwoAndSayWhy) {
+  Dictionary(kFrench, kFrenchTsv);
+  struct Case {
+    std::string args;
+    std::string named;  // what standard error must name
+  } cases[] = {
+      {"--lang xyz", "xyz"},
+      {"--lang ger", "engger.dic"},
+      {"--bogus", "usage"},
+      {"--lang", "usage"},
+      {"--lang fre '" + (folder_ / "missing.txt").string() + "'", "missing.txt"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = Translate(c.args, "Hello.");
+    EXPECT_EQ(result.status, 2) << c.args;
+    EXPECT_EQ(result.out, "") << c.args;
+    EXPECT_NE(result.err.find(c.named), std::string::npos) << c.args << ": " << result.err;
+  }
+}
+
+TEST_F(CliTranslateTest, NoDictionaryAtAllExitsWithTwo) {
+  const CliResult result = Translate("", "Hello.");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("Not found any dictionary"), std::string::npos) << result.err;
+}
+
+}  // namespace
+}  // namespace corvane
