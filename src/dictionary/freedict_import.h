@@ -29,7 +29,8 @@ using FreedictPairHandler = std::function<bool(std::string_view english, std::st
 
 // Reads the dictionary of `index_path` (ReadFreedict) and hands over one pair per
 // meaning in the dictionary's order: each headword with its translations, preferred
-// first. The English text comes first in each pair whichever side it is on.
+// first; of English headwords that differ only in case, those in small letters first.
+// The English text comes first in each pair whichever side it is on.
 FreedictResult ReadFreedictPairs(const std::string& index_path, const FreedictPairing& pairing,
                                  const FreedictPairHandler& handler);
 
