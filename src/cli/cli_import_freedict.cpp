@@ -16,11 +16,11 @@ namespace {
 std::string ReaderReport(const std::string& index_file, const FreedictCounts& counts) {
   return "read " + std::filesystem::path(index_file).filename().string() + ": " +
          std::to_string(counts.index_lines) + " index lines, " + std::to_string(counts.entries) +
-         " headwords with " + std::to_string(counts.translations) + " translations; left out " +
-         std::to_string(counts.meta_entries) + " entries about the dictionary, " +
-         std::to_string(counts.without_headword) + " with a headword of symbols only, " +
-         std::to_string(counts.without_translation) + " without a translation, " +
-         std::to_string(counts.not_utf8) + " not in UTF-8";
+         " headwords with " + std::to_string(counts.translations) +
+         " translations; entries left out: " + std::to_string(counts.meta_entries) +
+         " about the dictionary, " + std::to_string(counts.without_headword) +
+         " with a headword of symbols only, " + std::to_string(counts.without_translation) +
+         " without a translation, " + std::to_string(counts.not_utf8) + " not in UTF-8";
 }
 
 }  // namespace
