@@ -52,6 +52,7 @@ void FillEnglishGerman(DictdFixture& dict) {
 // German into English: partly the same pairs again.
 void FillGermanEnglish(DictdFixture& dict) {
   dict.Add("00databaseshort", "German - English test dictionary\n");
+  dict.Add("123trichlorpropan", "1,2,3-Trichlorpropan\n1,2,3-trichloropropane [chem.]\n");
   dict.Add("haus", "Haus /ha\xCA\x8As/\nhouse <n>, home <n>\n");
   dict.Add("heim", "Heim /ha\xC9\xAAm/\nhome, house\n");
   dict.Add("hund", "Hund /h\xCA\x8Ant/\ndog\n");
@@ -112,7 +113,6 @@ TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
   EXPECT_EQ(Lookup("cat"), "katze\n");
   EXPECT_EQ(Lookup("alpha"), "alpha\n");
   EXPECT_EQ(Lookup("1,2,3-trichloropropane"), "1,2,3-trichlorpropan\n");
-  EXPECT_EQ(Run({"lookup", "--lang", "ger", "2"}).exit_status, 1);
 
   // Multi-word headwords are phrases: looked up whole, and the longest match translates.
   EXPECT_EQ(Lookup("New York"), "new york\n");
@@ -129,8 +129,8 @@ TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
   result = Import(german_english);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(RowReport(result),
-            "stored 4 rows; skipped 2: 0 empty, 0 longer than 50 characters, 0 with a character "
-            "outside the Russian set, 0 with a character the code page cannot hold, 2 already in "
+            "stored 4 rows; skipped 3: 0 empty, 0 longer than 50 characters, 0 with a character "
+            "outside the Russian set, 0 with a character the code page cannot hold, 3 already in "
             "the dictionary");
 
   // The English translations are the source side; the ranks go on after the stored ones.
@@ -140,6 +140,9 @@ TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
   EXPECT_EQ(Lookup("cat"), "katze\n");
   EXPECT_EQ(Lookup("haus", true), "house\nhome\n");
   EXPECT_EQ(Lookup("heim", true), "home\nhouse\n");
+  // A comma between digits is part of the name, not a list of translations.
+  EXPECT_EQ(Lookup("1,2,3-trichlorpropan", true), "1,2,3-trichloropropane\n");
+  EXPECT_EQ(Run({"lookup", "--lang", "ger", "2"}).exit_status, 1);
   EXPECT_EQ(Run({"pairs"}).out, "engger.dic\tGerman\t16\n");
 }
 
