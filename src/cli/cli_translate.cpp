@@ -85,7 +85,7 @@ int RunTranslate(const CliOptions& options) {
   state.include_source_text = options.include_source ? 2 : 1;
 
   const TextLanguage source_text = LanguageText(state, state.source_language);
-  const Utf8ToCodePage source = ToCodePage(WithBoxLineEnds(input), source_text);
+  const Utf8ToCodePage source = ToCodePageOf(WithBoxLineEnds(input), source_text);
   if (!source.complete) {
     std::cerr << input_name << ": \"" << source.unmappable << "\" and any other character that "
               << CodePageName(source_text) << " cannot hold are translated as '?'\n";
