@@ -17,9 +17,15 @@ KeyPresence DictionaryRows::Probe(std::string_view stored_key, std::string_view 
   KeyPresence presence;
   Seek(stored_key);
   presence.equal = !NoMatch() && HasRow() && Text(source_field) == stored_key;
+  if (presence.equal) presence.rows.push_back(Bookmark());
   Seek(stored_prefix);
   presence.begins = !NoMatch() && HasRow() && Text(source_field).starts_with(stored_prefix);
   return presence;
+}
+
+std::string DictionaryRows::TextOf(int64_t bookmark, std::string_view field) {
+  SetBookmark(bookmark);
+  return std::string(Text(field));
 }
 
 }  // namespace corvane

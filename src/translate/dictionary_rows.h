@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -14,6 +15,9 @@ namespace corvane {
 struct KeyPresence {
   bool equal = false;   // some stored text equals the key
   bool begins = false;  // some stored text begins with the prefix asked for
+  // Bookmarks of rows that hold the key, in index order; all of them when `all_rows`.
+  std::vector<int64_t> rows;
+  bool all_rows = false;
 };
 
 // A cursor over the rows of one dictionary, ordered by the index on the source
@@ -57,6 +61,9 @@ class DictionaryRows {
   // rows follow the byte order of the stored texts. Leaves the cursor anywhere.
   virtual KeyPresence Probe(std::string_view stored_key, std::string_view stored_prefix,
                             std::string_view source_field);
+
+  // The stored value of a text field of the row `bookmark`. Leaves the cursor anywhere.
+  virtual std::string TextOf(int64_t bookmark, std::string_view field);
 };
 
 }  // namespace corvane

@@ -31,14 +31,21 @@ const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
     return last_;
   }
   auto it = found_.find(key);
-  if (it == found_.end()) {
-    // A key that the index does not hold needs no seek of the rows.
-    auto known = presence_.find(key);
-    PhraseMeanings meanings =
-        known != presence_.end() && !known->second.equal ? PhraseMeanings() : SeekOnly(key);
-    it = found_.emplace(key, std::move(meanings)).first;
+  if (it != found_.end()) return it->second;
+  PhraseMeanings meanings;
+  auto known = presence_.find(key);
+  if (known == presence_.end()) {
+    meanings = SeekOnly(key);
+  } else if (known->second.equal) {
+    // The rows the index gave for the key are read by bookmark, without a seek. With
+    // alternatives they must be all of them, and their texts must differ from those of
+    // other keys, as stored forms that keep prefixes do (Arabic ones may not).
+    const KeyPresence& presence = known->second;
+    const bool rows_settle =
+        sides_.collect_alternatives ? presence.all_rows && prefix_preserving_ : true;
+    meanings = rows_settle ? MeaningsOfRows(presence.rows) : SeekOnly(key);
   }
-  return it->second;
+  return found_.emplace(key, std::move(meanings)).first->second;
 }
 
 bool PhraseLookup::Exists(const std::string& key) {
@@ -64,10 +71,24 @@ const KeyPresence& PhraseLookup::Presence(const std::string& key) {
     presence =
         rows_.Probe(stored, EncodeEntry(key + joint_, sides_.source_language), sides_.source_field);
   } else {
-    presence.equal = rows_.Probe(stored, stored, sides_.source_field).equal;
+    presence = rows_.Probe(stored, stored, sides_.source_field);
     presence.begins = true;
   }
   return presence_.emplace(key, presence).first->second;
+}
+
+PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmarks) {
+  PhraseMeanings result;
+  result.found = true;
+  const std::string_view field = sides_.target_field;
+  result.meaning = DecodeEntry(rows_.TextOf(bookmarks.front(), field), sides_.target_language);
+  if (sides_.collect_alternatives) {
+    for (size_t i = 1; i < bookmarks.size(); ++i) {
+      result.alternatives.push_back(
+          DecodeEntry(rows_.TextOf(bookmarks[i], field), sides_.target_language));
+    }
+  }
+  return result;
 }
 
 PhraseMeanings PhraseLookup::Search(const std::string& key) {

@@ -32,8 +32,9 @@ struct LookupSides {
 enum class LookupMode {
   kPlain,  // every look-up seeks the dictionary
   // The same answers with fewer reads: look-ups are remembered, a key is settled by
-  // its seek alone (rows lie in byte order of their stored forms), and longer phrases
-  // are skipped when no stored text begins with the phrase so far and a blank.
+  // its seek alone (rows lie in byte order of their stored forms), its meanings are
+  // read by the bookmarks that seek gave, and longer phrases are skipped when no
+  // stored text begins with the phrase so far and a blank.
   kFast,
 };
 
@@ -69,6 +70,8 @@ class PhraseLookup {
   // The meanings from the row the cursor stands on, which matches `key`, and the
   // rows after it with the same source text.
   PhraseMeanings MatchedRow(const std::string& key);
+  // The meanings from the target texts of the rows `bookmarks` (the first the meaning).
+  PhraseMeanings MeaningsOfRows(const std::vector<int64_t>& bookmarks);
   // What the index tells about `key` (remembered): both answers of Exists and MayGoOn.
   const KeyPresence& Presence(const std::string& key);
 

@@ -13,6 +13,9 @@ struct sqlite3_stmt;
 
 namespace corvane {
 
+// The statements of a TableRows: the index, the rows and one text; by "src" and "trg".
+inline constexpr int kTableRowsStatements = 6;
+
 class TableRows : public DictionaryRows {
  public:
   // `cursor` stays owned by the caller and must outlive this view.
@@ -41,6 +44,9 @@ class TableRows : public DictionaryRows {
   KeyPresence Probe(std::string_view stored_key, std::string_view stored_prefix,
                     std::string_view source_field) override;
 
+  // One statement that reads the one field.
+  std::string TextOf(int64_t bookmark, std::string_view field) override;
+
   // The first error of the cursor or of a range read, or OK.
   StoreStatus error() const;
 
@@ -50,7 +56,7 @@ class TableRows : public DictionaryRows {
 
   TableCursor& cursor_;
   uint64_t generation_ = 0;
-  std::array<sqlite3_stmt*, 4> statements_{};  // the probe, the rows; by "src", "trg"
+  std::array<sqlite3_stmt*, kTableRowsStatements> statements_{};
   StoreStatus error_;
 };
 
