@@ -126,4 +126,12 @@ BENCHMARK(BM_TranslatePlain)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace corvane
 
-BENCHMARK_MAIN();
+// As corvane-cli runs: SQLite set up for one thread.
+int main(int argc, char** argv) {
+  corvane::ConfigureSqliteForOneThread();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

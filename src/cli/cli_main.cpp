@@ -4,6 +4,7 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
+#include "dictionary/dictionary_database.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ int Usage(std::string_view error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // corvane-cli runs on one thread.
+  corvane::ConfigureSqliteForOneThread();
   corvane::cli::ParseResult parsed = corvane::cli::ParseCommandLine(argc, argv);
   if (!parsed.error.empty()) return Usage(parsed.error);
   for (const Command& command : kCommands) {

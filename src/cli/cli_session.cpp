@@ -10,11 +10,13 @@
 namespace corvane::cli {
 namespace {
 
-// Every code page in use writes the codes 32..126 as ASCII does.
+// Every code page in use writes the codes 32..126, tab, line feed and carriage return as
+// ASCII does (not every other control code: windows-932 moves 26, 28 and 127), so such
+// text needs no conversion, and ICU loads no table.
 bool IsPlainAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) {
     unsigned char code = static_cast<unsigned char>(c);
-    return code >= 32 && code < 127;
+    return (code >= 32 && code < 127) || code == '\t' || code == '\n' || code == '\r';
   });
 }
 
@@ -89,10 +91,16 @@ TextLanguage LanguageText(const ProgramState& state, LanguageId language) {
   return TextLanguage{language, state.language_fonts[language].charset};
 }
 
+Utf8ToCodePage ToCodePageOf(std::string_view utf8, const TextLanguage& language) {
+  if (!IsPlainAscii(utf8)) return ToCodePage(utf8, language);
+  Utf8ToCodePage same;
+  same.bytes.assign(utf8);
+  return same;
+}
+
 std::optional<std::string> ToEightBit(std::string_view utf8, const TextLanguage& language,
                                       std::string* refusal) {
-  if (IsPlainAscii(utf8)) return std::string(utf8);
-  Utf8ToCodePage converted = ToCodePage(utf8, language);
+  Utf8ToCodePage converted = ToCodePageOf(utf8, language);
   if (!converted.complete) {
     if (refusal != nullptr) {
       *refusal = "text \"" + std::string(utf8) + "\" has a character (" + converted.unmappable +

@@ -50,6 +50,9 @@ int OpenPair(const CliOptions& options, CliSession& session);
 // The language with the character set the settings give it.
 TextLanguage LanguageText(const ProgramState& state, LanguageId language);
 
+// UTF-8 into the language's 8-bit code page, as ToCodePage gives it.
+Utf8ToCodePage ToCodePageOf(std::string_view utf8, const TextLanguage& language);
+
 // UTF-8 into the language's 8-bit code page. A text that the code page cannot hold
 // gives nullopt and `refusal`, a message naming the text and the character.
 std::optional<std::string> ToEightBit(std::string_view utf8, const TextLanguage& language,

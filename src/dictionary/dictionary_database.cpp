@@ -100,6 +100,11 @@ StoreStatus CheckFile(const std::filesystem::path& path, bool* needs_recovery) {
 
 }  // namespace
 
+bool ConfigureSqliteForOneThread() {
+  return sqlite3_config(SQLITE_CONFIG_SINGLETHREAD) == SQLITE_OK &&
+         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+}
+
 StoreStatus CheckDictionaryFile(const std::filesystem::path& path) {
   bool needs_recovery = false;
   return CheckFile(path, &needs_recovery);

@@ -17,6 +17,12 @@ inline constexpr std::string_view kDictionaryTable = "perevodka";
 inline constexpr std::string_view kSourceIndexName = "src-ind1";
 inline constexpr std::string_view kTargetIndexName = "trg-ind1";
 
+// Sets SQLite up for a process that uses its connections from one thread only: no
+// mutexes and no memory statistics, which every statement and allocation would pay
+// for. Call at the start of main, before any connection; false (nothing changed) when
+// SQLite is in use already.
+bool ConfigureSqliteForOneThread();
+
 // Checks, reading only, that `path` is an SQLite database holding the table "perevodka"
 // with the fields src, trg, src1 and trg1. Never creates or modifies the file.
 StoreStatus CheckDictionaryFile(const std::filesystem::path& path);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -14,6 +15,18 @@ struct CaseTable {
   std::array<unsigned char, 256> upper;  // capital of a small letter, else the code itself
 };
 
+// Below these codes every code page pairs A-Z with a-z and nothing else, so a text of
+// such codes (plain English) is folded without the tables, which ICU has to build.
+constexpr unsigned char kFirstPairedCapital = 192;
+constexpr unsigned char kFirstPairedSmall = 224;
+
+constexpr unsigned char AsciiLower(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+}
+constexpr unsigned char AsciiUpper(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+}
+
 // A-Z pair with a-z in every code page. Each code c of 192..223 pairs with c + 32 only when
 // the code page holds there the capital and the small form of one letter: in windows-1252
 // «ß» (223) and «×» (215) have no partner, and in the Hebrew and Arabic code pages no
@@ -21,30 +34,37 @@ struct CaseTable {
 CaseTable BuildCaseTable(CodePage code_page) {
   CaseTable table;
   for (int c = 0; c < 256; ++c) {
-    table.lower[c] = static_cast<unsigned char>(c);
-    table.upper[c] = static_cast<unsigned char>(c);
+    table.lower[c] = AsciiLower(static_cast<unsigned char>(c));
+    table.upper[c] = AsciiUpper(static_cast<unsigned char>(c));
   }
-  auto pair = [&table](int capital, int small) {
-    table.lower[capital] = static_cast<unsigned char>(small);
-    table.upper[small] = static_cast<unsigned char>(capital);
-  };
-  for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 32);
-  for (int c = 192; c <= 223; ++c) {
+  for (int c = kFirstPairedCapital; c < kFirstPairedSmall; ++c) {
     const UChar32 capital = static_cast<UChar32>(CharacterOfByte(code_page, c));
     const UChar32 small = static_cast<UChar32>(CharacterOfByte(code_page, c + 32));
     if (capital == 0xFFFD || small == 0xFFFD || capital == small) continue;
-    if (u_tolower(capital) == small && u_toupper(small) == capital) pair(c, c + 32);
+    if (u_tolower(capital) == small && u_toupper(small) == capital) {
+      table.lower[c] = static_cast<unsigned char>(c + 32);
+      table.upper[c + 32] = static_cast<unsigned char>(c);
+    }
   }
   return table;
 }
 
+// Each code page's table is built on its first use only.
+template <CodePage kCodePage>
+const CaseTable& CaseTableFor() {
+  static const CaseTable table = BuildCaseTable(kCodePage);
+  return table;
+}
+
+template <size_t... kPages>
+constexpr auto CaseTableGetters(std::index_sequence<kPages...>) {
+  return std::array<const CaseTable& (*)(), sizeof...(kPages)>{
+      &CaseTableFor<static_cast<CodePage>(kPages)>...};
+}
+
 const CaseTable& CaseTableOf(const TextLanguage& language) {
-  static const std::array<CaseTable, kCodePageCount> tables = [] {
-    std::array<CaseTable, kCodePageCount> built;
-    for (int i = 0; i < kCodePageCount; ++i) built[i] = BuildCaseTable(static_cast<CodePage>(i));
-    return built;
-  }();
-  return tables[static_cast<size_t>(CodePageOf(language))];
+  static constexpr auto kGetters = CaseTableGetters(std::make_index_sequence<kCodePageCount>());
+  return kGetters[static_cast<size_t>(CodePageOf(language))]();
 }
 
 int16_t ClampedLength(size_t length) {
@@ -66,14 +86,15 @@ std::string FoldCase(std::string_view text, CasePattern& pattern, const TextLang
   std::string folded(text);
   if (IsNoCaseLanguage(language.language)) return folded;
 
-  const CaseTable& table = CaseTableOf(language);
+  const CaseTable* table = nullptr;
   bool no_capital_seen = true;
   bool all_capitals = true;
   bool first_is_capital = true;
   bool all_after_first_capitals = true;
   for (size_t i = 0; i < folded.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(folded[i]);
-    const unsigned char small = table.lower[c];
+    if (c >= kFirstPairedCapital && table == nullptr) table = &CaseTableOf(language);
+    const unsigned char small = c < kFirstPairedCapital ? AsciiLower(c) : table->lower[c];
     const bool capital = small != c;
     if (capital) {
       folded[i] = static_cast<char>(small);
@@ -105,9 +126,15 @@ std::string ApplyCase(std::string_view text, const CasePattern& pattern,
                       const TextLanguage& language) {
   std::string result(text);
   if (IsNoCaseLanguage(language.language)) return result;
-  const CaseTable& table = CaseTableOf(language);
-  auto capitalise = [&table, &result](size_t i) {
-    result[i] = static_cast<char>(table.upper[static_cast<unsigned char>(result[i])]);
+  const CaseTable* table = nullptr;
+  auto capitalise = [&](size_t i) {
+    const unsigned char c = static_cast<unsigned char>(result[i]);
+    if (c < kFirstPairedSmall) {
+      result[i] = static_cast<char>(AsciiUpper(c));
+      return;
+    }
+    if (table == nullptr) table = &CaseTableOf(language);
+    result[i] = static_cast<char>(table->upper[c]);
   };
   switch (pattern.case_class) {
     case 1:

@@ -12,17 +12,20 @@ void DictionaryRows::VisitFrom(std::string_view stored_key, std::string_view sou
   }
 }
 
-bool DictionaryRows::ReadSourcesStartingWith(std::string_view stored_prefix,
-                                             std::string_view source_field, size_t limit,
-                                             std::vector<std::string>& sources) {
-  sources.clear();
+KeyPresence DictionaryRows::Probe(std::string_view stored_key, std::string_view stored_prefix,
+                                  std::string_view source_field) {
+  KeyPresence presence;
+  Seek(stored_key);
+  presence.equal = !NoMatch() && HasRow() && Text(source_field) == stored_key;
+  if (presence.equal) presence.rows.push_back(Bookmark());
   Seek(stored_prefix);
-  if (NoMatch()) return true;
-  for (; HasRow() && Text(source_field).starts_with(stored_prefix); MoveNext()) {
-    if (sources.size() == limit) return false;
-    sources.emplace_back(Text(source_field));
-  }
-  return true;
+  presence.begins = !NoMatch() && HasRow() && Text(source_field).starts_with(stored_prefix);
+  return presence;
+}
+
+std::string DictionaryRows::TextOf(int64_t bookmark, std::string_view field) {
+  SetBookmark(bookmark);
+  return std::string(Text(field));
 }
 
 }  // namespace corvane

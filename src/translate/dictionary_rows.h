@@ -11,6 +11,15 @@
 
 namespace corvane {
 
+// What the index holds near one stored key.
+struct KeyPresence {
+  bool equal = false;   // some stored text equals the key
+  bool begins = false;  // some stored text begins with the prefix asked for
+  // Bookmarks of rows that hold the key, in index order; all of them when `all_rows`.
+  std::vector<int64_t> rows;
+  bool all_rows = false;
+};
+
 // A cursor over the rows of one dictionary, ordered by the index on the source
 // field. After a move past either end there is no current row (Eof or Bof).
 class DictionaryRows {
@@ -39,9 +48,6 @@ class DictionaryRows {
   // True when the cursor stands on a row.
   virtual bool HasRow() const { return !Eof() && !Bof(); }
 
-  // Fills `sources` with the stored `source_field` texts that begin with
-  // `stored_prefix`, in index order, at most `limit` of them; false when there are
-  // more (the list is then cut). Leaves the cursor anywhere.
   // Calls `visit` with the stored source and target texts of the rows from the seek
   // position of `stored_key` on, in index order, until it gives false, `limit` rows were
   // visited (0: no limit) or the rows end.
@@ -50,9 +56,14 @@ class DictionaryRows {
   virtual void VisitFrom(std::string_view stored_key, std::string_view source_field,
                          std::string_view target_field, size_t limit, const RowVisitor& visit);
 
-  virtual bool ReadSourcesStartingWith(std::string_view stored_prefix,
-                                       std::string_view source_field, size_t limit,
-                                       std::vector<std::string>& sources);
+  // Whether some stored `source_field` text equals `stored_key` and whether some begins
+  // with `stored_prefix`, each told by the row its seek stands on: right only when the
+  // rows follow the byte order of the stored texts. Leaves the cursor anywhere.
+  virtual KeyPresence Probe(std::string_view stored_key, std::string_view stored_prefix,
+                            std::string_view source_field);
+
+  // The stored value of a text field of the row `bookmark`. Leaves the cursor anywhere.
+  virtual std::string TextOf(int64_t bookmark, std::string_view field);
 };
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dictionary/entry_codec.h"
+#include "translate/segmentation.h"
 
 namespace corvane {
 
@@ -10,9 +11,6 @@ namespace {
 
 // How many rows after and before the seek position are compared with the key.
 constexpr int kScanRows = 10;
-
-// How many rows of one prefix are kept; a prefix with more is looked up key by key.
-constexpr size_t kPrefixRows = 64;
 
 }  // namespace
 
@@ -24,90 +22,73 @@ PhraseLookup::PhraseLookup(DictionaryRows& rows, LookupSides sides, LookupMode m
     : rows_(rows),
       sides_(std::move(sides)),
       mode_(mode),
-      prefix_preserving_(StoredFormKeepsPrefixes(sides_.source_language)) {}
+      prefix_preserving_(StoredFormKeepsPrefixes(sides_.source_language)),
+      joint_(IsDoubleByteLanguage(sides_.source_language) ? "" : " ") {}
 
-const PhraseMeanings& PhraseLookup::Find(const std::string& key, const PrefixRows* within) {
+const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
   if (mode_ == LookupMode::kPlain) {
     last_ = Search(key);
     return last_;
   }
   auto it = found_.find(key);
-  if (it == found_.end()) {
-    PhraseMeanings meanings;
-    if (within != nullptr && within->complete && prefix_preserving_) {
-      // Every row that could equal the key is among the rows at hand.
-      const std::string stored = EncodeEntry(key, sides_.source_language);
-      for (size_t i = within->begin; i < within->end; ++i) {
-        if ((*within->read)[i] == stored) {
-          meanings = SeekOnly(key);
-          break;
-        }
-      }
-    } else {
-      meanings = SeekOnly(key);
-    }
-    it = found_.emplace(key, std::move(meanings)).first;
+  if (it != found_.end()) return it->second;
+  PhraseMeanings meanings;
+  auto known = presence_.find(key);
+  if (known == presence_.end()) {
+    meanings = SeekOnly(key);
+  } else if (known->second.equal) {
+    // The rows the index gave for the key are read by bookmark, without a seek. With
+    // alternatives they must be all of them, and their texts must differ from those of
+    // other keys, as stored forms that keep prefixes do (Arabic ones may not).
+    const KeyPresence& presence = known->second;
+    const bool rows_settle =
+        sides_.collect_alternatives ? presence.all_rows && prefix_preserving_ : true;
+    meanings = rows_settle ? MeaningsOfRows(presence.rows) : SeekOnly(key);
   }
-  return it->second;
+  return found_.emplace(key, std::move(meanings)).first->second;
 }
 
-bool PhraseLookup::Exists(const std::string& key, const PrefixRows* within) {
+bool PhraseLookup::Exists(const std::string& key) {
   if (mode_ == LookupMode::kPlain) return Find(key).found;
   if (auto it = found_.find(key); it != found_.end()) return it->second.found;
-  auto it = exists_.find(key);
-  if (it != exists_.end()) return it->second;
+  return Presence(key).equal;
+}
+
+bool PhraseLookup::MayGoOn(const std::string& key) {
+  if (mode_ == LookupMode::kPlain || !prefix_preserving_) return true;
+  return Presence(key).begins;
+}
+
+const KeyPresence& PhraseLookup::Presence(const std::string& key) {
+  auto it = presence_.find(key);
+  if (it != presence_.end()) return it->second;
   const std::string stored = EncodeEntry(key, sides_.source_language);
-  bool exists = false;
-  if (within != nullptr && within->complete && prefix_preserving_) {
-    for (size_t i = within->begin; i < within->end && !exists; ++i) {
-      exists = (*within->read)[i] == stored;
-    }
+  KeyPresence presence;
+  if (prefix_preserving_) {
+    // The stored form of a text's beginning is the beginning of its stored form, and
+    // rows lie in byte order of their stored forms: the first text from the stored key
+    // and joint on tells whether any text begins so.
+    presence =
+        rows_.Probe(stored, EncodeEntry(key + joint_, sides_.source_language), sides_.source_field);
   } else {
-    // The first index text from the stored key on equals it when any row holds it.
-    std::vector<std::string> first;
-    rows_.ReadSourcesStartingWith(stored, sides_.source_field, 1, first);
-    exists = !first.empty() && first.front() == stored;
+    presence = rows_.Probe(stored, stored, sides_.source_field);
+    presence.begins = true;
   }
-  exists_.emplace(key, exists);
-  return exists;
+  return presence_.emplace(key, presence).first->second;
 }
 
-bool PhraseLookup::MayExist(const std::string& prefix) {
-  const PrefixRows* rows = Prefix(prefix);
-  return rows == nullptr || rows->any;
-}
-
-const PrefixRows* PhraseLookup::Prefix(const std::string& prefix, const PrefixRows* within) {
-  if (mode_ == LookupMode::kPlain || !prefix_preserving_) return nullptr;
-  auto it = prefixes_.find(prefix);
-  if (it != prefixes_.end()) return &it->second;
-
-  // The stored form of a text's beginning is the beginning of its stored form, and
-  // rows lie in byte order of their stored forms: the rows that begin with the stored
-  // prefix follow one another from the seek position on.
-  const std::string stored = EncodeEntry(prefix, sides_.source_language);
-  PrefixRows entry;
-  if (within != nullptr && within->complete) {
-    // Texts that begin with the longer prefix lie together among those of the shorter.
-    const std::vector<std::string>& read = *within->read;
-    size_t i = within->begin;
-    while (i < within->end && !read[i].starts_with(stored)) ++i;
-    size_t j = i;
-    while (j < within->end && read[j].starts_with(stored)) ++j;
-    entry.read = within->read;
-    entry.begin = i;
-    entry.end = j;
-    entry.complete = true;
-  } else {
-    auto read = std::make_shared<std::vector<std::string>>();
-    entry.complete = rows_.ReadSourcesStartingWith(stored, sides_.source_field, kPrefixRows, *read);
-    if (entry.complete) {
-      entry.end = read->size();
-      entry.read = std::move(read);
+PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmarks) {
+  PhraseMeanings result;
+  result.found = true;
+  const std::string_view field = sides_.target_field;
+  result.meaning = DecodeEntry(rows_.TextOf(bookmarks.front(), field), sides_.target_language);
+  if (sides_.collect_alternatives) {
+    for (size_t i = 1; i < bookmarks.size(); ++i) {
+      result.alternatives.push_back(
+          DecodeEntry(rows_.TextOf(bookmarks[i], field), sides_.target_language));
     }
   }
-  entry.any = !entry.complete || entry.begin < entry.end;
-  return &prefixes_.emplace(prefix, std::move(entry)).first->second;
+  return result;
 }
 
 PhraseMeanings PhraseLookup::Search(const std::string& key) {

@@ -3,7 +3,6 @@
 #ifndef CORVANE_TRANSLATE_PHRASE_LOOKUP_H_
 #define CORVANE_TRANSLATE_PHRASE_LOOKUP_H_
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,16 +20,6 @@ struct PhraseMeanings {
   std::vector<std::string> alternatives;  // target texts of the rows after it with the same key
 };
 
-// The rows whose stored source text begins with the stored form of one prefix.
-struct PrefixRows {
-  bool any = false;       // some row begins so
-  bool complete = false;  // [begin, end) of `read` holds the stored source texts of all
-  // The texts as read for this prefix or a shorter one, in index order.
-  std::shared_ptr<const std::vector<std::string>> read;
-  size_t begin = 0;
-  size_t end = 0;
-};
-
 // Which fields and languages a look-up works on.
 struct LookupSides {
   LanguageId source_language = kEnglish;
@@ -43,8 +32,9 @@ struct LookupSides {
 enum class LookupMode {
   kPlain,  // every look-up seeks the dictionary
   // The same answers with fewer reads: look-ups are remembered, a key is settled by
-  // its seek alone (rows lie in byte order of their stored forms), and longer phrases
-  // are skipped when no stored text begins with the phrase so far.
+  // its seek alone (rows lie in byte order of their stored forms), its meanings are
+  // read by the bookmarks that seek gave, and longer phrases are skipped when no
+  // stored text begins with the phrase so far and a blank.
   kFast,
 };
 
@@ -57,22 +47,16 @@ class PhraseLookup {
   // The meanings of the folded, plain `key`: seek ">=" with its stored form, then
   // the exact match at that row or among the 10 rows after and the 10 before it, and
   // with Alternative Meaning the rows after the match with the same source text.
-  // `within`, when given, holds all rows that begin with a beginning of `key`; the
-  // answer is then taken from them when they settle it.
-  const PhraseMeanings& Find(const std::string& key, const PrefixRows* within = nullptr);
+  const PhraseMeanings& Find(const std::string& key);
 
-  // False only when no stored source text starts with the stored form of `prefix`,
-  // so that no key beginning with `prefix` can be found. Always true on the plain
-  // path and for sources whose stored form of a text's start depends on its end.
-  bool MayExist(const std::string& prefix);
+  // Find(key).found, read from the index alone where it can be.
+  bool Exists(const std::string& key);
 
-  // Find(key, within).found, read from the index alone where it can be.
-  bool Exists(const std::string& key, const PrefixRows* within = nullptr);
-
-  // What the dictionary holds beginning with the stored form of `prefix` (remembered),
-  // read from `within` (the complete rows of a beginning of `prefix`) when given.
-  // Null on the plain path and for sources whose stored beginnings differ.
-  const PrefixRows* Prefix(const std::string& prefix, const PrefixRows* within = nullptr);
+  // False only when no key of more words than `key` that begins with it can be found:
+  // no stored source text begins with the stored form of `key` and the joint of words
+  // (a blank; nothing for a double-byte source). Always true on the plain path and for
+  // sources whose stored form of a text's start depends on its end.
+  bool MayGoOn(const std::string& key);
 
   const LookupSides& sides() const { return sides_; }
   LookupMode mode() const { return mode_; }
@@ -86,15 +70,19 @@ class PhraseLookup {
   // The meanings from the row the cursor stands on, which matches `key`, and the
   // rows after it with the same source text.
   PhraseMeanings MatchedRow(const std::string& key);
+  // The meanings from the target texts of the rows `bookmarks` (the first the meaning).
+  PhraseMeanings MeaningsOfRows(const std::vector<int64_t>& bookmarks);
+  // What the index tells about `key` (remembered): both answers of Exists and MayGoOn.
+  const KeyPresence& Presence(const std::string& key);
 
   DictionaryRows& rows_;
   LookupSides sides_;
   LookupMode mode_;
   bool prefix_preserving_;
+  std::string joint_;  // what joins the words of a phrase key
   PhraseMeanings last_;
   std::unordered_map<std::string, PhraseMeanings> found_;
-  std::unordered_map<std::string, PrefixRows> prefixes_;
-  std::unordered_map<std::string, bool> exists_;
+  std::unordered_map<std::string, KeyPresence> presence_;
 };
 
 // True when the stored form of a text of `language` begins with the stored form of

@@ -91,9 +91,8 @@ void PhraseMatcher::TryPhrase(TranslationState& state, int k) {
   TryKey(state, k, PhraseKey(state, k, program_.source_language));
 }
 
-void PhraseMatcher::TryKey(TranslationState& state, int k, const std::string& key,
-                           const PrefixRows* within) {
-  const PhraseMeanings& meanings = lookup_.Find(key, within);
+void PhraseMatcher::TryKey(TranslationState& state, int k, const std::string& key) {
+  const PhraseMeanings& meanings = lookup_.Find(key);
   if (!meanings.found) {
     state.match_found[k] = 0;
     return;
@@ -120,37 +119,23 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
   const int cursor = state.word_cursor;
   int reachable = window;
   std::string key;
-  const PrefixRows* within = nullptr;  // all rows that begin with the phrase so far
   // Only the longest phrase found is emitted, so only its translation is read.
   std::array<std::string, kMaxPhraseWords + 1> keys;
-  std::array<const PrefixRows*, kMaxPhraseWords + 1> withins{};
   for (int k = 1; k <= window; ++k) {
     state.match_found[k] = 0;
     if (k > reachable) continue;
     const WordEntry& word = state.word_table[cursor + k - 1];
     if (k > 1 && !double_byte_source_) key += ' ';
     key += word.lower;
-    if (lookup_.Exists(key, within)) {
+    if (lookup_.Exists(key)) {
       state.match_found[k] = 1;
       keys[k] = key;
-      withins[k] = within;
     }
-    if (k == reachable) continue;
-    if (HasNonBlank(word.trail)) {
-      reachable = k;
-      continue;
-    }
-    const PrefixRows* longer = lookup_.Prefix(double_byte_source_ ? key : key + ' ', within);
-    if (longer == nullptr) continue;
-    if (!longer->any) {
-      reachable = k;
-    } else if (longer->complete) {
-      within = longer;
-    }
+    if (k < reachable && (HasNonBlank(word.trail) || !lookup_.MayGoOn(key))) reachable = k;
   }
   for (int k = window; k >= 1; --k) {
     if (state.match_found[k] != 1) continue;
-    TryKey(state, k, keys[k], withins[k]);
+    TryKey(state, k, keys[k]);
     if (state.match_found[k] == 1) return;
   }
 }

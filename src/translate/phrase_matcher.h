@@ -36,8 +36,7 @@ class PhraseMatcher {
 
  private:
   void ReadWords(TranslationState& state);
-  void TryKey(TranslationState& state, int k, const std::string& key,
-              const PrefixRows* within = nullptr);
+  void TryKey(TranslationState& state, int k, const std::string& key);
   void TryWindowFast(TranslationState& state, int window);
 
   PhraseLookup& lookup_;

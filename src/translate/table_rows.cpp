@@ -8,16 +8,30 @@ namespace corvane {
 
 namespace {
 
-// From a key on, in the order of the cursor's moves: the texts of one index (read from
-// the index alone), and the rows.
-constexpr std::array<const char*, 4> kSql = {
-    "SELECT src FROM perevodka WHERE src >= ?1 ORDER BY src, src1, rowid LIMIT ?2",
-    "SELECT trg FROM perevodka WHERE trg >= ?1 ORDER BY trg, trg1, rowid LIMIT ?2",
+// From a key on, in the order of the cursor's moves: the texts and bookmarks of one
+// index (read from the index alone), and the rows; and one text of a row. By "src" and
+// by "trg".
+constexpr std::array<const char*, kTableRowsStatements> kSql = {
+    "SELECT src, rowid FROM perevodka WHERE src >= ?1 ORDER BY src, src1, rowid",
+    "SELECT trg, rowid FROM perevodka WHERE trg >= ?1 ORDER BY trg, trg1, rowid",
     "SELECT src, trg FROM perevodka WHERE src >= ?1 ORDER BY src, src1, rowid LIMIT ?2",
     "SELECT trg, src FROM perevodka WHERE trg >= ?1 ORDER BY trg, trg1, rowid LIMIT ?2",
+    "SELECT src FROM perevodka WHERE rowid = ?1",
+    "SELECT trg FROM perevodka WHERE rowid = ?1",
 };
-constexpr int kSourcesFrom = 0;
+constexpr int kTextsFrom = 0;
 constexpr int kRowsFrom = 2;
+constexpr int kTextOf = 4;
+
+// How many index texts below the prefix a probe steps over before it seeks the prefix
+// itself: a step within a page costs a fraction of a seek from the root.
+constexpr int kProbeSteps = 6;
+
+// A zero-length blob, never NULL, for an empty text.
+void BindBytes(sqlite3_stmt* stmt, int parameter, std::string_view bytes) {
+  sqlite3_bind_blob(stmt, parameter, bytes.empty() ? "" : bytes.data(),
+                    static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
 
 std::string_view ColumnBytes(sqlite3_stmt* stmt, int column) {
   const void* data = sqlite3_column_blob(stmt, column);
@@ -69,7 +83,7 @@ void TableRows::VisitFrom(std::string_view stored_key, std::string_view source_f
     DictionaryRows::VisitFrom(stored_key, source_field, target_field, limit, visit);
     return;
   }
-  sqlite3_bind_blob(stmt, 1, stored_key.data(), static_cast<int>(stored_key.size()), SQLITE_STATIC);
+  BindBytes(stmt, 1, stored_key);
   sqlite3_bind_int64(stmt, 2, limit == 0 ? -1 : static_cast<sqlite3_int64>(limit));
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -82,39 +96,72 @@ void TableRows::VisitFrom(std::string_view stored_key, std::string_view source_f
   sqlite3_clear_bindings(stmt);
 }
 
-bool TableRows::ReadSourcesStartingWith(std::string_view stored_prefix,
-                                        std::string_view source_field, size_t limit,
-                                        std::vector<std::string>& sources) {
+KeyPresence TableRows::Probe(std::string_view stored_key, std::string_view stored_prefix,
+                             std::string_view source_field) {
   const bool by_src = source_field == "src";
-  if (!by_src && source_field != "trg") {
-    return DictionaryRows::ReadSourcesStartingWith(stored_prefix, source_field, limit, sources);
+  sqlite3_stmt* stmt =
+      by_src || source_field == "trg" ? Statement(kTextsFrom + (by_src ? 0 : 1)) : nullptr;
+  if (stmt == nullptr || !stored_prefix.starts_with(stored_key)) {
+    return DictionaryRows::Probe(stored_key, stored_prefix, source_field);
   }
-  sources.clear();
-  sqlite3_stmt* stmt = Statement(kSourcesFrom + (by_src ? 0 : 1));
-  if (stmt == nullptr) return false;  // as if there were more: the caller looks row by row
-  sqlite3_bind_blob(stmt, 1, stored_prefix.data(), static_cast<int>(stored_prefix.size()),
-                    SQLITE_STATIC);
-  sqlite3_bind_int64(stmt, 2, static_cast<sqlite3_int64>(limit) + 1);
-  bool complete = true;
-  int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    const std::string_view source = ColumnBytes(stmt, 0);
-    if (!source.starts_with(stored_prefix)) break;
-    if (sources.size() == limit) {
-      complete = false;
+  // The first text from the key on settles whether the key is there, and the rows that
+  // hold it come first; the walk goes on to the first text not below the prefix, which
+  // settles whether one begins with it.
+  KeyPresence presence;
+  presence.rows.reserve(4);  // a key seldom has more rows
+  BindBytes(stmt, 1, stored_key);
+  bool from_key = true;  // the walk has not been moved on to the prefix
+  int rc = sqlite3_step(stmt);
+  for (int steps = 0; rc == SQLITE_ROW; ++steps) {
+    const std::string_view text = ColumnBytes(stmt, 0);
+    if (from_key && !presence.all_rows) {
+      if (text == stored_key) {
+        presence.rows.push_back(sqlite3_column_int64(stmt, 1));
+      } else {
+        presence.all_rows = true;
+      }
+    }
+    if (text >= stored_prefix) {
+      presence.begins = text.starts_with(stored_prefix);
       break;
     }
-    sources.emplace_back(source);
+    if (steps == kProbeSteps) {
+      sqlite3_reset(stmt);
+      BindBytes(stmt, 1, stored_prefix);
+      from_key = false;
+      steps = -1;
+    }
+    rc = sqlite3_step(stmt);
   }
+  if (rc == SQLITE_DONE && from_key) presence.all_rows = true;
+  presence.equal = !presence.rows.empty();
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    // Unknown: taken as present, so that the caller looks further rather than miss a row.
+    presence = KeyPresence{};
+    presence.equal = presence.begins = true;
     if (error_.ok()) {
       error_ = StoreStatus::Error(cursor_.database()->ErrorMessage("reading the dictionary"));
     }
-    complete = false;
   }
   sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
-  return complete;
+  return presence;
+}
+
+std::string TableRows::TextOf(int64_t bookmark, std::string_view field) {
+  const bool src = field == "src";
+  sqlite3_stmt* stmt = src || field == "trg" ? Statement(kTextOf + (src ? 0 : 1)) : nullptr;
+  if (stmt == nullptr) return DictionaryRows::TextOf(bookmark, field);
+  sqlite3_bind_int64(stmt, 1, bookmark);
+  std::string text;
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    text.assign(ColumnBytes(stmt, 0));
+  } else if (error_.ok()) {
+    error_ = StoreStatus::Error(cursor_.database()->ErrorMessage(
+        rc == SQLITE_DONE ? "a row is missing" : "reading the dictionary"));
+  }
+  sqlite3_reset(stmt);
+  return text;
 }
 
 }  // namespace corvane

@@ -13,6 +13,9 @@ struct sqlite3_stmt;
 
 namespace corvane {
 
+// The statements of a TableRows: the index, the rows and one text; by "src" and "trg".
+inline constexpr int kTableRowsStatements = 6;
+
 class TableRows : public DictionaryRows {
  public:
   // `cursor` stays owned by the caller and must outlive this view.
@@ -37,9 +40,12 @@ class TableRows : public DictionaryRows {
   void VisitFrom(std::string_view stored_key, std::string_view source_field,
                  std::string_view target_field, size_t limit, const RowVisitor& visit) override;
 
-  // One statement that steps through the index, instead of a query for every move.
-  bool ReadSourcesStartingWith(std::string_view stored_prefix, std::string_view source_field,
-                               size_t limit, std::vector<std::string>& sources) override;
+  // Both answers from one step of one statement that reads the index alone.
+  KeyPresence Probe(std::string_view stored_key, std::string_view stored_prefix,
+                    std::string_view source_field) override;
+
+  // One statement that reads the one field.
+  std::string TextOf(int64_t bookmark, std::string_view field) override;
 
   // The first error of the cursor or of a range read, or OK.
   StoreStatus error() const;
@@ -50,7 +56,7 @@ class TableRows : public DictionaryRows {
 
   TableCursor& cursor_;
   uint64_t generation_ = 0;
-  std::array<sqlite3_stmt*, 4> statements_{};  // the texts, the rows; by "src", "trg"
+  std::array<sqlite3_stmt*, kTableRowsStatements> statements_{};
   StoreStatus error_;
 };
 
