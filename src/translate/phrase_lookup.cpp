@@ -62,19 +62,22 @@ bool PhraseLookup::MayGoOn(const std::string& key) {
 const KeyPresence& PhraseLookup::Presence(const std::string& key) {
   auto it = presence_.find(key);
   if (it != presence_.end()) return it->second;
-  const std::string stored = EncodeEntry(key, sides_.source_language);
   KeyPresence presence;
   if (prefix_preserving_) {
-    // The stored form of a text's beginning is the beginning of its stored form, and
-    // rows lie in byte order of their stored forms: the first text from the stored key
-    // and joint on tells whether any text begins so.
-    presence =
-        rows_.Probe(stored, EncodeEntry(key + joint_, sides_.source_language), sides_.source_field);
+    // The stored form of a text's beginning is the beginning of its stored form (code for
+    // code, as long), and rows lie in byte order of their stored forms: the first text
+    // from the stored key and joint on tells whether any text begins so.
+    joined_.assign(key);
+    joined_ += joint_;
+    const std::string stored_longer = EncodeEntry(joined_, sides_.source_language);
+    const std::string_view stored(stored_longer.data(), key.size());
+    presence = rows_.Probe(stored, stored_longer, sides_.source_field);
   } else {
+    const std::string stored = EncodeEntry(key, sides_.source_language);
     presence = rows_.Probe(stored, stored, sides_.source_field);
     presence.begins = true;
   }
-  return presence_.emplace(key, presence).first->second;
+  return presence_.emplace(key, std::move(presence)).first->second;
 }
 
 PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmarks) {

@@ -79,7 +79,8 @@ class PhraseLookup {
   LookupSides sides_;
   LookupMode mode_;
   bool prefix_preserving_;
-  std::string joint_;  // what joins the words of a phrase key
+  std::string joint_;   // what joins the words of a phrase key
+  std::string joined_;  // room for a key and the joint
   PhraseMeanings last_;
   std::unordered_map<std::string, PhraseMeanings> found_;
   std::unordered_map<std::string, KeyPresence> presence_;
