@@ -8,9 +8,12 @@
 namespace corvane {
 namespace {
 
-// Pages kept between reads: the index's upper pages stay, the leaves come and go.
-// (At most 255, as a page's place is kept in a byte.)
-constexpr size_t kCachedPages = 128;
+// Leaf pages kept between reads; the interior pages (about one in a hundred) are all
+// kept, for every seek passes through them. A fresh page of memory costs a fault about
+// as dear as reading a page again, so a larger cache is slower.
+constexpr size_t kCachedLeaves = 128;
+// Places of kept pages are 16-bit; interior pages past that many are kept as leaves.
+constexpr size_t kMaxKeptPages = 65535;
 constexpr size_t kMaxDepth = DirectIndex::kMaxDepth;
 
 constexpr unsigned char kInteriorIndex = 2;
@@ -189,7 +192,7 @@ std::unique_ptr<DirectIndex> DirectIndex::Open(DictionaryDatabase& db,
   index->page_count_ = count_valid ? std::min(Get32(header + 28), pages_in_file) : pages_in_file;
   index->index_local_max_ = (index->usable_size_ - 12) * 64 / 255 - 23;
   index->file_ = file;
-  index->pages_.reserve(kCachedPages);
+  index->leaves_.reserve(kCachedLeaves);
   index->slots_.assign(index->page_count_ + 1, 0);
   return index;
 }
@@ -200,35 +203,46 @@ const DirectIndex::Page* DirectIndex::Read(uint32_t number) {
     Unsound();
     return nullptr;
   }
-  if (slots_[number] != 0) {
-    Page& page = pages_[slots_[number] - 1];
+  if (const uint16_t place = slots_[number]; place != 0) {
+    if (place > kCachedLeaves) return &interior_[place - kCachedLeaves - 1];
+    Page& page = leaves_[place - 1];
     page.used = true;
     return &page;
   }
   Page* slot;
-  if (pages_.size() < kCachedPages) {
-    slot = &pages_.emplace_back();
+  if (leaves_.size() < kCachedLeaves) {
+    slot = &leaves_.emplace_back();
     slot->bytes.reset(new unsigned char[page_size_]);
   } else {
-    // A page not used since the hand last passed it makes room (the clock algorithm):
-    // the index's upper pages, used by every seek, stay.
-    for (;; hand_ = (hand_ + 1) % pages_.size()) {
-      if (!pages_[hand_].used) break;
-      pages_[hand_].used = false;
+    // A leaf not used since the hand last passed it makes room (the clock algorithm).
+    for (;; hand_ = (hand_ + 1) % leaves_.size()) {
+      if (!leaves_[hand_].used) break;
+      leaves_[hand_].used = false;
     }
-    slot = &pages_[hand_];
-    hand_ = (hand_ + 1) % pages_.size();
+    slot = &leaves_[hand_];
+    hand_ = (hand_ + 1) % leaves_.size();
     slots_[slot->number] = 0;
   }
   slot->number = 0;
+  slot->used = false;
   if (file_->pMethods->xRead(file_, slot->bytes.get(), static_cast<int>(page_size_),
                              static_cast<sqlite3_int64>(number - 1) * page_size_) != SQLITE_OK) {
     Unsound();
     return nullptr;
   }
+  const unsigned char type = slot->bytes[number == 1 ? 100 : 0];
+  if ((type == kInteriorIndex || type == kInteriorTable) &&
+      interior_.size() + kCachedLeaves < kMaxKeptPages) {
+    Page& kept = interior_.emplace_back();
+    kept.number = number;
+    kept.bytes = std::move(slot->bytes);
+    slot->bytes.reset(new unsigned char[page_size_]);
+    slots_[number] = static_cast<uint16_t>(kCachedLeaves + interior_.size());
+    return &kept;
+  }
   slot->number = number;
   slot->used = true;
-  slots_[number] = static_cast<uint8_t>(slot - pages_.data() + 1);
+  slots_[number] = static_cast<uint16_t>(slot - leaves_.data() + 1);
   return slot;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,10 +127,13 @@ class DirectIndex {
   int trg_column_ = 0;
   int table_columns_ = 0;
   bool sound_ = true;
-  size_t hand_ = 0;
+  size_t hand_ = 0;               // the clock's hand over leaves_
   uint64_t index_local_max_ = 0;  // the most payload an index cell keeps on its page
-  std::vector<Page> pages_;       // the pages last used, at most kCachedPages
-  std::vector<uint8_t> slots_;    // page number -> 1 + its place in pages_, 0 when not there
+  std::vector<Page> leaves_;      // the leaf pages last used
+  std::deque<Page> interior_;     // every interior page read (a deque keeps their places)
+  // Page number -> 1 + its place in leaves_, or kCachedLeaves + 1 + its place in
+  // interior_; 0 when not kept.
+  std::vector<uint16_t> slots_;
 };
 
 }  // namespace corvane
