@@ -146,12 +146,14 @@ class DirectIndexTest : public ::testing::Test {
     std::mt19937 random(99);
     for (size_t i = 0; i < entries.size(); i += 1 + entries.size() / 300) {
       const std::string& text = entries[i].text;
-      keys.push_back(text);
-      keys.push_back(text.substr(0, text.size() / 2));
-      keys.push_back(text + "a");
       std::string changed = text;
       if (!changed.empty()) changed.back() = static_cast<char>(changed.back() + 1);
-      keys.push_back(changed);
+      // Each key after one above it too: a seek may start from the leaf it stands on,
+      // and the rows of one text may begin on an earlier leaf.
+      for (const std::string& k :
+           {text, text.substr(0, text.size() / 2), text + "a", changed, text, changed}) {
+        keys.push_back(k);
+      }
     }
     DirectIndex::Cursor cursor(*index);
     for (const std::string& key : keys) {

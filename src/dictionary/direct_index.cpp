@@ -573,9 +573,42 @@ bool DirectIndex::Cursor::DescendLeftmost(uint32_t page_number) {
   return false;
 }
 
+bool DirectIndex::Cursor::SeekInLeaf(std::string_view key) {
+  // The leaf of the last position holds the answer when its first text is below the key
+  // (an equal one before it might be elsewhere) and its last is not; the way down to it
+  // (path_) stays the same. Look-ups of a phrase and its longer phrases mostly land so.
+  if (page_ == 0) return false;
+  const Page* page = index_.Read(page_);
+  if (page == nullptr || !index_.IsLeaf(*page)) return false;
+  const int count = index_.CellCount(*page);
+  std::string_view text;
+  bool is_blob = false;
+  if (count < 2 || !index_.EntryOf(*page, 0, text, is_blob, nullptr, text_buffer_) ||
+      (is_blob && text >= key) ||
+      !index_.EntryOf(*page, count - 1, text, is_blob, nullptr, text_buffer_) || !is_blob ||
+      text < key) {
+    return false;
+  }
+  int low = 1;
+  int high = count - 1;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (!index_.EntryOf(*page, middle, text, is_blob, nullptr, text_buffer_)) return false;
+    if (!is_blob || text < key) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return Load(page_, low);
+}
+
 bool DirectIndex::Cursor::Seek(std::string_view key) {
+  if (SeekInLeaf(key)) return true;
+  if (!index_.sound()) return false;
   depth_ = 0;
   valid_ = false;
+  page_ = 0;
   uint32_t page_number = index_.index_root_;
   for (;;) {
     const Page* page = index_.Read(page_number);

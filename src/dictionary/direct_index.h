@@ -56,6 +56,7 @@ class DirectIndex {
       int cell = 0;  // the cell of this page whose entry follows the subtree below
     };
     bool Load(uint32_t page, int cell);
+    bool SeekInLeaf(std::string_view key);
     bool DescendLeftmost(uint32_t page);
     bool Climb();
     bool Push(uint32_t page, int cell);

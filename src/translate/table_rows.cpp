@@ -72,7 +72,7 @@ class StatementWalk {
 // The same walk over the file's pages.
 class DirectWalk {
  public:
-  explicit DirectWalk(DirectIndex& index) : index_(index), cursor_(index) {}
+  DirectWalk(DirectIndex& index, DirectIndex::Cursor& cursor) : index_(index), cursor_(cursor) {}
   bool Seek(std::string_view key) { return cursor_.Seek(key); }
   bool Next() { return cursor_.Next(); }
   std::string_view Text() const { return cursor_.Text(); }
@@ -81,7 +81,7 @@ class DirectWalk {
 
  private:
   DirectIndex& index_;
-  DirectIndex::Cursor cursor_;
+  DirectIndex::Cursor& cursor_;
 };
 
 // The first text from the key on settles whether the key is there, and the rows that
@@ -180,7 +180,10 @@ DirectIndex* TableRows::Direct() {
   const uint32_t version = DirectIndex::DataVersion(*db);
   if (!direct_checked_ || direct_version_ != version || direct_generation_ != db->generation()) {
     // What was read of the file before holds no longer.
+    direct_cursor_.reset();
     direct_ = DirectIndex::Open(*db, cursor_.IndexName());
+    // One cursor for all probes: a probe near the last one starts from its leaf.
+    if (direct_ != nullptr) direct_cursor_ = std::make_unique<DirectIndex::Cursor>(*direct_);
     direct_checked_ = true;
     direct_version_ = version;
     direct_generation_ = db->generation();
@@ -196,7 +199,7 @@ KeyPresence TableRows::Probe(std::string_view stored_key, std::string_view store
   }
   if (source_field == (cursor_.IndexName() == kSourceIndexName ? "src" : "trg")) {
     if (DirectIndex* direct = Direct()) {
-      DirectWalk walk(*direct);
+      DirectWalk walk(*direct, *direct_cursor_);
       KeyPresence presence = WalkToPrefix(walk, stored_key, stored_prefix);
       if (!walk.failed()) return presence;
       // A page that did not read as expected: SQLite reads it, and says what is wrong.

@@ -64,6 +64,7 @@ class TableRows : public DictionaryRows {
   std::array<sqlite3_stmt*, kTableRowsStatements> statements_{};
   StoreStatus error_;
   std::unique_ptr<DirectIndex> direct_;
+  std::unique_ptr<DirectIndex::Cursor> direct_cursor_;
   bool direct_checked_ = false;
   uint32_t direct_version_ = 0;
   uint64_t direct_generation_ = 0;
