@@ -144,7 +144,7 @@ TEST_F(ProbeTest, FastLookUpFindsTheSameMeaningsAsThePlainOne) {
     PhraseLookup fast(rows, sides, LookupMode::kFast);
     for (const std::string key : {"many", "abcdefgh", "x", "xq", "mnbv next", "man"}) {
       const PhraseMeanings expected = plain.Find(key);
-      EXPECT_EQ(fast.Exists(key), expected.found) << key;
+      EXPECT_EQ(fast.Answer(key).exists, expected.found) << key;
       const PhraseMeanings& found = fast.Find(key);
       EXPECT_EQ(found.found, expected.found) << key;
       EXPECT_EQ(found.meaning, expected.meaning) << key;

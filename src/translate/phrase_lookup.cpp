@@ -30,9 +30,9 @@ const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
     last_ = Search(key);
     return last_;
   }
-  auto it = found_.find(key);
-  if (it != found_.end()) return it->second;
-  PhraseMeanings meanings;
+  auto [it, inserted] = found_.try_emplace(key);
+  PhraseMeanings& meanings = it->second;
+  if (!inserted) return meanings;
   auto known = presence_.find(key);
   if (known == presence_.end()) {
     meanings = SeekOnly(key);
@@ -45,18 +45,13 @@ const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
         sides_.collect_alternatives ? presence.all_rows && prefix_preserving_ : true;
     meanings = rows_settle ? MeaningsOfRows(presence.rows) : SeekOnly(key);
   }
-  return found_.emplace(key, std::move(meanings)).first->second;
+  return meanings;
 }
 
-bool PhraseLookup::Exists(const std::string& key) {
-  if (mode_ == LookupMode::kPlain) return Find(key).found;
-  if (auto it = found_.find(key); it != found_.end()) return it->second.found;
-  return Presence(key).equal;
-}
-
-bool PhraseLookup::MayGoOn(const std::string& key) {
-  if (mode_ == LookupMode::kPlain || !prefix_preserving_) return true;
-  return Presence(key).begins;
+PhraseLookup::KeyAnswer PhraseLookup::Answer(const std::string& key) {
+  if (mode_ == LookupMode::kPlain) return KeyAnswer{Find(key).found, true};
+  const KeyPresence& presence = Presence(key);
+  return KeyAnswer{presence.equal, presence.begins};
 }
 
 const KeyPresence& PhraseLookup::Presence(const std::string& key) {

@@ -49,14 +49,15 @@ class PhraseLookup {
   // with Alternative Meaning the rows after the match with the same source text.
   const PhraseMeanings& Find(const std::string& key);
 
-  // Find(key).found, read from the index alone where it can be.
-  bool Exists(const std::string& key);
-
-  // False only when no key of more words than `key` that begins with it can be found:
-  // no stored source text begins with the stored form of `key` and the joint of words
-  // (a blank; nothing for a double-byte source). Always true on the plain path and for
-  // sources whose stored form of a text's start depends on its end.
-  bool MayGoOn(const std::string& key);
+  struct KeyAnswer {
+    bool exists = false;    // Find(key).found
+    bool may_go_on = true;  // a key of more words that begins with `key` may be found
+  };
+  // Both answers for `key`, read from the index alone where they can be. `may_go_on` is
+  // false only when no stored source text begins with the stored form of `key` and the
+  // joint of words (a blank; nothing for a double-byte source); always true on the plain
+  // path and for sources whose stored form of a text's start depends on its end.
+  KeyAnswer Answer(const std::string& key);
 
   const LookupSides& sides() const { return sides_; }
   LookupMode mode() const { return mode_; }
@@ -72,7 +73,7 @@ class PhraseLookup {
   PhraseMeanings MatchedRow(const std::string& key);
   // The meanings from the target texts of the rows `bookmarks` (the first the meaning).
   PhraseMeanings MeaningsOfRows(const std::vector<int64_t>& bookmarks);
-  // What the index tells about `key` (remembered): both answers of Exists and MayGoOn.
+  // What the index tells about `key` (remembered): both answers of Answer.
   const KeyPresence& Presence(const std::string& key);
 
   DictionaryRows& rows_;

@@ -96,6 +96,7 @@ KeyPresence WalkToPrefix(Walk& walk, std::string_view stored_key, std::string_vi
     const std::string_view text = walk.Text();
     if (from_key && !presence.all_rows) {
       if (text == stored_key) {
+        if (presence.rows.empty()) presence.rows.reserve(4);  // a key seldom has more rows
         presence.rows.push_back(walk.Rowid());
       } else {
         presence.all_rows = true;
