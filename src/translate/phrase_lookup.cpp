@@ -1,5 +1,6 @@
 #include "translate/phrase_lookup.h"
 
+#include <tuple>
 #include <utility>
 
 #include "dictionary/entry_codec.h"
@@ -30,9 +31,12 @@ const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
     last_ = Search(key);
     return last_;
   }
-  auto [it, inserted] = found_.try_emplace(key);
-  PhraseMeanings& meanings = it->second;
-  if (!inserted) return meanings;
+  if (auto it = found_.find(key); it != found_.end()) return it->second;
+  PhraseMeanings& meanings =
+      found_
+          .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(key)),
+                   std::forward_as_tuple())
+          .first->second;
   auto known = presence_.find(key);
   if (known == presence_.end()) {
     meanings = SeekOnly(key);
@@ -72,7 +76,10 @@ const KeyPresence& PhraseLookup::Presence(const std::string& key) {
     presence = rows_.Probe(stored, stored, sides_.source_field);
     presence.begins = true;
   }
-  return presence_.emplace(key, std::move(presence)).first->second;
+  return presence_
+      .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(key)),
+               std::forward_as_tuple(std::move(presence)))
+      .first->second;
 }
 
 PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmarks) {

@@ -3,6 +3,8 @@
 #ifndef CORVANE_TRANSLATE_PHRASE_LOOKUP_H_
 #define CORVANE_TRANSLATE_PHRASE_LOOKUP_H_
 
+#include <functional>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -83,8 +85,21 @@ class PhraseLookup {
   std::string joint_;   // what joins the words of a phrase key
   std::string joined_;  // room for a key and the joint
   PhraseMeanings last_;
-  std::unordered_map<std::string, PhraseMeanings> found_;
-  std::unordered_map<std::string, KeyPresence> presence_;
+  // The memo's keys and nodes come from one arena, released with it at once: a run
+  // remembers thousands of keys and would otherwise allocate and free each.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+  };
+  template <typename Value>
+  using Memo = std::pmr::unordered_map<std::pmr::string, Value, KeyHash, KeyEqual>;
+  std::pmr::monotonic_buffer_resource arena_;
+  Memo<PhraseMeanings> found_{&arena_};
+  Memo<KeyPresence> presence_{&arena_};
 };
 
 // True when the stored form of a text of `language` begins with the stored form of
