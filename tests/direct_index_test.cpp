@@ -49,7 +49,7 @@ std::filesystem::path MakeFile(const std::filesystem::path& path, const std::vec
                                bool wal = false) {
   sqlite3* db = nullptr;
   EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  Exec(db, "PRAGMA page_size = " + std::to_string(page_size));
+  Exec(db, std::string("PRAGMA page_size = ").append(std::to_string(page_size)));
   if (reserved > 0) {
     int bytes = reserved;
     EXPECT_EQ(sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &bytes), SQLITE_OK);
@@ -116,7 +116,7 @@ std::vector<Row> RandomRows(int count, unsigned seed, size_t long_every = 0) {
         long_every != 0 && i % long_every == 0 ? 600 + random() % 5000 : 1 + random() % 12;
     for (size_t c = 0; c < length; ++c)
       row.src += static_cast<char>("abcde \xe4\xff"[random() % 8]);
-    row.trg = "t" + std::to_string(i);
+    row.trg = std::string("t").append(std::to_string(i));
     row.rank = 1 + static_cast<int>(random() % 3);
     rows.push_back(row);
     if (random() % 4 == 0) rows.push_back(Row{row.src, row.trg + "b", row.rank + 1});
@@ -222,7 +222,8 @@ TEST_F(DirectIndexTest, PagesWithReservedBytesAgree) {
 
 TEST_F(DirectIndexTest, TextsStoredAsTextLieBelowEveryKey) {
   std::vector<Row> rows = RandomRows(800, 4);
-  for (int i = 0; i < 40; ++i) rows.push_back(Row{"text" + std::to_string(i), "x", 1, true});
+  for (int i = 0; i < 40; ++i)
+    rows.push_back(Row{std::string("text").append(std::to_string(i)), "x", 1, true});
   rows.push_back(Row{"", "empty", 1});
   auto db = OpenFile(MakeFile(folder_ / "mixed.dic", rows, 1024));
   ExpectAgreement(*db, "src-ind1", "src");

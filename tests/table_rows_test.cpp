@@ -43,7 +43,7 @@ class ProbeTest : public ::testing::Test {
       tsv += base + " next\tweiter\n";
     }
     tsv += "only longer words\tnur\n";
-    for (int i = 0; i < 12; ++i) tsv += "many\tviele" + std::to_string(i) + "\n";
+    for (int i = 0; i < 12; ++i) tsv.append("many\tviele").append(std::to_string(i)).append("\n");
     database_ = OpenDictionary(WriteDictionary(folder_.path(), kGerman, tsv));
     cursor_ = std::make_unique<TableCursor>(database_);
     sources_ = StoredSources(*cursor_, bookmarks_);
