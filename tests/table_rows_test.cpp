@@ -43,7 +43,7 @@ class ProbeTest : public ::testing::Test {
       tsv += base + " next\tweiter\n";
     }
     tsv += "only longer words\tnur\n";
-    for (int i = 0; i < 12; ++i) tsv += "many\tviele" + std::to_string(i) + "\n";
+    for (int i = 0; i < 12; ++i) tsv.append("many\tviele").append(std::to_string(i)).append("\n");
     database_ = OpenDictionary(WriteDictionary(folder_.path(), kGerman, tsv));
     cursor_ = std::make_unique<TableCursor>(database_);
     sources_ = StoredSources(*cursor_, bookmarks_);
@@ -144,7 +144,7 @@ TEST_F(ProbeTest, FastLookUpFindsTheSameMeaningsAsThePlainOne) {
     PhraseLookup fast(rows, sides, LookupMode::kFast);
     for (const std::string key : {"many", "abcdefgh", "x", "xq", "mnbv next", "man"}) {
       const PhraseMeanings expected = plain.Find(key);
-      EXPECT_EQ(fast.Exists(key), expected.found) << key;
+      EXPECT_EQ(fast.Answer(key).exists, expected.found) << key;
       const PhraseMeanings& found = fast.Find(key);
       EXPECT_EQ(found.found, expected.found) << key;
       EXPECT_EQ(found.meaning, expected.meaning) << key;

@@ -38,14 +38,18 @@ bool ReadInput(const std::string& file, std::string& text) {
 }
 
 // The text as a text box holds it: a line end that is a bare LF becomes CR LF (a CR LF
-// stays as it is).
+// stays as it is). Copied in runs between line ends.
 std::string WithBoxLineEnds(std::string_view text) {
   std::string result;
   result.reserve(text.size() + text.size() / 16);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) result += '\r';
-    result += text[i];
+  size_t start = 0;
+  for (size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) {
+    if (lf > 0 && text[lf - 1] == '\r') continue;
+    result.append(text.substr(start, lf - start));
+    result += '\r';
+    start = lf;
   }
+  result.append(text.substr(start));
   return result;
 }
 
@@ -53,10 +57,13 @@ std::string WithBoxLineEnds(std::string_view text) {
 std::string WithFileLineEnds(std::string_view text) {
   std::string result;
   result.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    result += text[i];
+  size_t start = 0;
+  for (size_t crlf = text.find("\r\n"); crlf != std::string_view::npos;
+       crlf = text.find("\r\n", crlf + 2)) {
+    result.append(text.substr(start, crlf - start));
+    start = crlf + 1;
   }
+  result.append(text.substr(start));
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "translate/phrase_lookup.h"
 
+#include <tuple>
 #include <utility>
 
 #include "dictionary/entry_codec.h"
@@ -30,9 +31,12 @@ const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
     last_ = Search(key);
     return last_;
   }
-  auto it = found_.find(key);
-  if (it != found_.end()) return it->second;
-  PhraseMeanings meanings;
+  if (auto it = found_.find(key); it != found_.end()) return it->second;
+  PhraseMeanings& meanings =
+      found_
+          .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(key)),
+                   std::forward_as_tuple())
+          .first->second;
   auto known = presence_.find(key);
   if (known == presence_.end()) {
     meanings = SeekOnly(key);
@@ -45,36 +49,37 @@ const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
         sides_.collect_alternatives ? presence.all_rows && prefix_preserving_ : true;
     meanings = rows_settle ? MeaningsOfRows(presence.rows) : SeekOnly(key);
   }
-  return found_.emplace(key, std::move(meanings)).first->second;
+  return meanings;
 }
 
-bool PhraseLookup::Exists(const std::string& key) {
-  if (mode_ == LookupMode::kPlain) return Find(key).found;
-  if (auto it = found_.find(key); it != found_.end()) return it->second.found;
-  return Presence(key).equal;
-}
-
-bool PhraseLookup::MayGoOn(const std::string& key) {
-  if (mode_ == LookupMode::kPlain || !prefix_preserving_) return true;
-  return Presence(key).begins;
+PhraseLookup::KeyAnswer PhraseLookup::Answer(const std::string& key) {
+  if (mode_ == LookupMode::kPlain) return KeyAnswer{Find(key).found, true};
+  const KeyPresence& presence = Presence(key);
+  return KeyAnswer{presence.equal, presence.begins};
 }
 
 const KeyPresence& PhraseLookup::Presence(const std::string& key) {
   auto it = presence_.find(key);
   if (it != presence_.end()) return it->second;
-  const std::string stored = EncodeEntry(key, sides_.source_language);
   KeyPresence presence;
   if (prefix_preserving_) {
-    // The stored form of a text's beginning is the beginning of its stored form, and
-    // rows lie in byte order of their stored forms: the first text from the stored key
-    // and joint on tells whether any text begins so.
-    presence =
-        rows_.Probe(stored, EncodeEntry(key + joint_, sides_.source_language), sides_.source_field);
+    // The stored form of a text's beginning is the beginning of its stored form (code for
+    // code, as long), and rows lie in byte order of their stored forms: the first text
+    // from the stored key and joint on tells whether any text begins so.
+    joined_.assign(key);
+    joined_ += joint_;
+    const std::string stored_longer = EncodeEntry(joined_, sides_.source_language);
+    const std::string_view stored(stored_longer.data(), key.size());
+    presence = rows_.Probe(stored, stored_longer, sides_.source_field);
   } else {
+    const std::string stored = EncodeEntry(key, sides_.source_language);
     presence = rows_.Probe(stored, stored, sides_.source_field);
     presence.begins = true;
   }
-  return presence_.emplace(key, presence).first->second;
+  return presence_
+      .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(key)),
+               std::forward_as_tuple(std::move(presence)))
+      .first->second;
 }
 
 PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmarks) {

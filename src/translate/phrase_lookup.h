@@ -3,6 +3,8 @@
 #ifndef CORVANE_TRANSLATE_PHRASE_LOOKUP_H_
 #define CORVANE_TRANSLATE_PHRASE_LOOKUP_H_
 
+#include <functional>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,14 +51,15 @@ class PhraseLookup {
   // with Alternative Meaning the rows after the match with the same source text.
   const PhraseMeanings& Find(const std::string& key);
 
-  // Find(key).found, read from the index alone where it can be.
-  bool Exists(const std::string& key);
-
-  // False only when no key of more words than `key` that begins with it can be found:
-  // no stored source text begins with the stored form of `key` and the joint of words
-  // (a blank; nothing for a double-byte source). Always true on the plain path and for
-  // sources whose stored form of a text's start depends on its end.
-  bool MayGoOn(const std::string& key);
+  struct KeyAnswer {
+    bool exists = false;    // Find(key).found
+    bool may_go_on = true;  // a key of more words that begins with `key` may be found
+  };
+  // Both answers for `key`, read from the index alone where they can be. `may_go_on` is
+  // false only when no stored source text begins with the stored form of `key` and the
+  // joint of words (a blank; nothing for a double-byte source); always true on the plain
+  // path and for sources whose stored form of a text's start depends on its end.
+  KeyAnswer Answer(const std::string& key);
 
   const LookupSides& sides() const { return sides_; }
   LookupMode mode() const { return mode_; }
@@ -72,17 +75,31 @@ class PhraseLookup {
   PhraseMeanings MatchedRow(const std::string& key);
   // The meanings from the target texts of the rows `bookmarks` (the first the meaning).
   PhraseMeanings MeaningsOfRows(const std::vector<int64_t>& bookmarks);
-  // What the index tells about `key` (remembered): both answers of Exists and MayGoOn.
+  // What the index tells about `key` (remembered): both answers of Answer.
   const KeyPresence& Presence(const std::string& key);
 
   DictionaryRows& rows_;
   LookupSides sides_;
   LookupMode mode_;
   bool prefix_preserving_;
-  std::string joint_;  // what joins the words of a phrase key
+  std::string joint_;   // what joins the words of a phrase key
+  std::string joined_;  // room for a key and the joint
   PhraseMeanings last_;
-  std::unordered_map<std::string, PhraseMeanings> found_;
-  std::unordered_map<std::string, KeyPresence> presence_;
+  // The memo's keys and nodes come from one arena, released with it at once: a run
+  // remembers thousands of keys and would otherwise allocate and free each.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+  };
+  template <typename Value>
+  using Memo = std::pmr::unordered_map<std::pmr::string, Value, KeyHash, KeyEqual>;
+  std::pmr::monotonic_buffer_resource arena_;
+  Memo<PhraseMeanings> found_{&arena_};
+  Memo<KeyPresence> presence_{&arena_};
 };
 
 // True when the stored form of a text of `language` begins with the stored form of

@@ -119,23 +119,26 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
   const int cursor = state.word_cursor;
   int reachable = window;
   std::string key;
-  // Only the longest phrase found is emitted, so only its translation is read.
-  std::array<std::string, kMaxPhraseWords + 1> keys;
+  // Only the longest phrase found is emitted, so only its translation is read. The key
+  // of k words is the beginning of the longer ones.
+  std::array<size_t, kMaxPhraseWords + 1> key_length{};
   for (int k = 1; k <= window; ++k) {
     state.match_found[k] = 0;
     if (k > reachable) continue;
     const WordEntry& word = state.word_table[cursor + k - 1];
     if (k > 1 && !double_byte_source_) key += ' ';
     key += word.lower;
-    if (lookup_.Exists(key)) {
+    const PhraseLookup::KeyAnswer answer = lookup_.Answer(key);
+    if (answer.exists) {
       state.match_found[k] = 1;
-      keys[k] = key;
+      key_length[k] = key.size();
     }
-    if (k < reachable && (HasNonBlank(word.trail) || !lookup_.MayGoOn(key))) reachable = k;
+    if (k < reachable && (HasNonBlank(word.trail) || !answer.may_go_on)) reachable = k;
   }
   for (int k = window; k >= 1; --k) {
     if (state.match_found[k] != 1) continue;
-    TryKey(state, k, keys[k]);
+    key.resize(key_length[k]);
+    TryKey(state, k, key);
     if (state.match_found[k] == 1) return;
   }
 }

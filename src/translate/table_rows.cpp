@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -38,6 +39,84 @@ std::string_view ColumnBytes(sqlite3_stmt* stmt, int column) {
   const int size = sqlite3_column_bytes(stmt, column);
   return data == nullptr ? std::string_view()
                          : std::string_view(static_cast<const char*>(data), size);
+}
+
+// A walk through an index: a seek, then the entries after it in index order.
+class StatementWalk {
+ public:
+  explicit StatementWalk(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  ~StatementWalk() { sqlite3_reset(stmt_); }
+  StatementWalk(const StatementWalk&) = delete;
+  StatementWalk& operator=(const StatementWalk&) = delete;
+
+  bool Seek(std::string_view key) {
+    sqlite3_reset(stmt_);
+    BindBytes(stmt_, 1, key);
+    return Step();
+  }
+  bool Next() { return Step(); }
+  std::string_view Text() const { return ColumnBytes(stmt_, 0); }
+  int64_t Rowid() const { return sqlite3_column_int64(stmt_, 1); }
+  bool failed() const { return rc_ != SQLITE_ROW && rc_ != SQLITE_DONE; }
+
+ private:
+  bool Step() {
+    rc_ = sqlite3_step(stmt_);
+    return rc_ == SQLITE_ROW;
+  }
+
+  sqlite3_stmt* stmt_;
+  int rc_ = SQLITE_DONE;
+};
+
+// The same walk over the file's pages.
+class DirectWalk {
+ public:
+  DirectWalk(DirectIndex& index, DirectIndex::Cursor& cursor) : index_(index), cursor_(cursor) {}
+  bool Seek(std::string_view key) { return cursor_.Seek(key); }
+  bool Next() { return cursor_.Next(); }
+  std::string_view Text() const { return cursor_.Text(); }
+  int64_t Rowid() const { return cursor_.Rowid(); }
+  bool failed() const { return !index_.sound(); }
+
+ private:
+  DirectIndex& index_;
+  DirectIndex::Cursor& cursor_;
+};
+
+// The first text from the key on settles whether the key is there, and the rows that
+// hold it come first; the walk goes on to the first text not below the prefix, which
+// settles whether one begins with it.
+template <typename Walk>
+KeyPresence WalkToPrefix(Walk& walk, std::string_view stored_key, std::string_view stored_prefix) {
+  KeyPresence presence;
+  bool from_key = true;  // the walk has not been moved on to the prefix
+  bool on_row = walk.Seek(stored_key);
+  for (int steps = 0; on_row; ++steps) {
+    const std::string_view text = walk.Text();
+    if (from_key && !presence.all_rows) {
+      if (text == stored_key) {
+        if (presence.rows.empty()) presence.rows.reserve(4);  // a key seldom has more rows
+        presence.rows.push_back(walk.Rowid());
+      } else {
+        presence.all_rows = true;
+      }
+    }
+    if (text >= stored_prefix) {
+      presence.begins = text.starts_with(stored_prefix);
+      break;
+    }
+    if (steps == kProbeSteps) {
+      from_key = false;
+      steps = -1;
+      on_row = walk.Seek(stored_prefix);
+    } else {
+      on_row = walk.Next();
+    }
+  }
+  if (!on_row && from_key && !walk.failed()) presence.all_rows = true;
+  presence.equal = !presence.rows.empty();
+  return presence;
 }
 
 }  // namespace
@@ -96,46 +175,42 @@ void TableRows::VisitFrom(std::string_view stored_key, std::string_view source_f
   sqlite3_clear_bindings(stmt);
 }
 
+DirectIndex* TableRows::Direct() {
+  const auto& db = cursor_.database();
+  if (db == nullptr || !db->is_open() || !DirectIndex::CanRead(*db)) return nullptr;
+  const uint32_t version = DirectIndex::DataVersion(*db);
+  if (!direct_checked_ || direct_version_ != version || direct_generation_ != db->generation()) {
+    // What was read of the file before holds no longer.
+    direct_cursor_.reset();
+    direct_ = DirectIndex::Open(*db, cursor_.IndexName());
+    // One cursor for all probes: a probe near the last one starts from its leaf.
+    if (direct_ != nullptr) direct_cursor_ = std::make_unique<DirectIndex::Cursor>(*direct_);
+    direct_checked_ = true;
+    direct_version_ = version;
+    direct_generation_ = db->generation();
+  }
+  return direct_ != nullptr && direct_->sound() ? direct_.get() : nullptr;
+}
+
 KeyPresence TableRows::Probe(std::string_view stored_key, std::string_view stored_prefix,
                              std::string_view source_field) {
   const bool by_src = source_field == "src";
-  sqlite3_stmt* stmt =
-      by_src || source_field == "trg" ? Statement(kTextsFrom + (by_src ? 0 : 1)) : nullptr;
-  if (stmt == nullptr || !stored_prefix.starts_with(stored_key)) {
+  if (!stored_prefix.starts_with(stored_key) || (!by_src && source_field != "trg")) {
     return DictionaryRows::Probe(stored_key, stored_prefix, source_field);
   }
-  // The first text from the key on settles whether the key is there, and the rows that
-  // hold it come first; the walk goes on to the first text not below the prefix, which
-  // settles whether one begins with it.
-  KeyPresence presence;
-  presence.rows.reserve(4);  // a key seldom has more rows
-  BindBytes(stmt, 1, stored_key);
-  bool from_key = true;  // the walk has not been moved on to the prefix
-  int rc = sqlite3_step(stmt);
-  for (int steps = 0; rc == SQLITE_ROW; ++steps) {
-    const std::string_view text = ColumnBytes(stmt, 0);
-    if (from_key && !presence.all_rows) {
-      if (text == stored_key) {
-        presence.rows.push_back(sqlite3_column_int64(stmt, 1));
-      } else {
-        presence.all_rows = true;
-      }
+  if (source_field == (cursor_.IndexName() == kSourceIndexName ? "src" : "trg")) {
+    if (DirectIndex* direct = Direct()) {
+      DirectWalk walk(*direct, *direct_cursor_);
+      KeyPresence presence = WalkToPrefix(walk, stored_key, stored_prefix);
+      if (!walk.failed()) return presence;
+      // A page that did not read as expected: SQLite reads it, and says what is wrong.
     }
-    if (text >= stored_prefix) {
-      presence.begins = text.starts_with(stored_prefix);
-      break;
-    }
-    if (steps == kProbeSteps) {
-      sqlite3_reset(stmt);
-      BindBytes(stmt, 1, stored_prefix);
-      from_key = false;
-      steps = -1;
-    }
-    rc = sqlite3_step(stmt);
   }
-  if (rc == SQLITE_DONE && from_key) presence.all_rows = true;
-  presence.equal = !presence.rows.empty();
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+  sqlite3_stmt* stmt = Statement(kTextsFrom + (by_src ? 0 : 1));
+  if (stmt == nullptr) return DictionaryRows::Probe(stored_key, stored_prefix, source_field);
+  StatementWalk walk(stmt);
+  KeyPresence presence = WalkToPrefix(walk, stored_key, stored_prefix);
+  if (walk.failed()) {
     // Unknown: taken as present, so that the caller looks further rather than miss a row.
     presence = KeyPresence{};
     presence.equal = presence.begins = true;
@@ -143,11 +218,13 @@ KeyPresence TableRows::Probe(std::string_view stored_key, std::string_view store
       error_ = StoreStatus::Error(cursor_.database()->ErrorMessage("reading the dictionary"));
     }
   }
-  sqlite3_reset(stmt);
   return presence;
 }
 
 std::string TableRows::TextOf(int64_t bookmark, std::string_view field) {
+  if (DirectIndex* direct = Direct()) {
+    if (std::optional<std::string> text = direct->RowText(bookmark, field)) return *text;
+  }
   const bool src = field == "src";
   sqlite3_stmt* stmt = src || field == "trg" ? Statement(kTextOf + (src ? 0 : 1)) : nullptr;
   if (stmt == nullptr) return DictionaryRows::TextOf(bookmark, field);

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "dictionary/direct_index.h"
 #include "dictionary/store_status.h"
 #include "dictionary/table_cursor.h"
 #include "translate/dictionary_rows.h"
@@ -40,11 +42,12 @@ class TableRows : public DictionaryRows {
   void VisitFrom(std::string_view stored_key, std::string_view source_field,
                  std::string_view target_field, size_t limit, const RowVisitor& visit) override;
 
-  // Both answers from one step of one statement that reads the index alone.
+  // A walk through the index alone: over the file's pages while a read transaction
+  // holds the file still, else by one statement.
   KeyPresence Probe(std::string_view stored_key, std::string_view stored_prefix,
                     std::string_view source_field) override;
 
-  // One statement that reads the one field.
+  // The one field, read as Probe reads.
   std::string TextOf(int64_t bookmark, std::string_view field) override;
 
   // The first error of the cursor or of a range read, or OK.
@@ -53,11 +56,18 @@ class TableRows : public DictionaryRows {
  private:
   sqlite3_stmt* Statement(int which);
   void Release();
+  // The file's pages, when they can be read directly now.
+  DirectIndex* Direct();
 
   TableCursor& cursor_;
   uint64_t generation_ = 0;
   std::array<sqlite3_stmt*, kTableRowsStatements> statements_{};
   StoreStatus error_;
+  std::unique_ptr<DirectIndex> direct_;
+  std::unique_ptr<DirectIndex::Cursor> direct_cursor_;
+  bool direct_checked_ = false;
+  uint32_t direct_version_ = 0;
+  uint64_t direct_generation_ = 0;
 };
 
 }  // namespace corvane

@@ -1,0 +1,673 @@
+#include "dictionary/direct_index.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace corvane {
+namespace {
+
+// Leaf pages kept between reads; the interior pages (about one in a hundred) are all
+// kept, for every seek passes through them. A fresh page of memory costs a fault about
+// as dear as reading a page again, so a larger cache is slower.
+constexpr size_t kCachedLeaves = 128;
+// Places of kept pages are 16-bit; interior pages past that many are kept as leaves.
+constexpr size_t kMaxKeptPages = 65535;
+constexpr size_t kMaxDepth = DirectIndex::kMaxDepth;
+
+constexpr unsigned char kInteriorIndex = 2;
+constexpr unsigned char kInteriorTable = 5;
+constexpr unsigned char kLeafIndex = 10;
+constexpr unsigned char kLeafTable = 13;
+
+uint32_t Get16(const unsigned char* p) { return (uint32_t{p[0]} << 8) | p[1]; }
+uint32_t Get32(const unsigned char* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// A variable-length integer of the file format at p (before end): its length in bytes,
+// 0 when it runs past end.
+size_t GetVarint(const unsigned char* p, const unsigned char* end, uint64_t& value) {
+  value = 0;
+  for (size_t i = 0; i < 9; ++i) {
+    if (p + i >= end) return 0;
+    if (i == 8) {
+      value = (value << 8) | p[i];
+      return 9;
+    }
+    value = (value << 7) | (p[i] & 0x7f);
+    if ((p[i] & 0x80) == 0) return i + 1;
+  }
+  return 0;
+}
+
+// The size in a record of a value of serial type `type`.
+uint64_t SerialSize(uint64_t type) {
+  static constexpr uint8_t kSizes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0, 0, 0};
+  if (type >= 12) return (type - 12) / 2;
+  return kSizes[type];
+}
+
+bool IsIntegerType(uint64_t type) { return (type >= 1 && type <= 6) || type == 8 || type == 9; }
+
+int64_t IntegerValue(uint64_t type, const unsigned char* p) {
+  if (type == 8) return 0;
+  if (type == 9) return 1;
+  const uint64_t size = SerialSize(type);
+  uint64_t value = (p[0] & 0x80) ? ~uint64_t{0} : 0;  // sign-extended big-endian
+  for (uint64_t i = 0; i < size; ++i) value = (value << 8) | p[i];
+  return static_cast<int64_t>(value);
+}
+
+// One row of a query over the schema, with at most two bound texts.
+class SchemaQuery {
+ public:
+  SchemaQuery(sqlite3* db, const char* sql, std::string_view first = {},
+              std::string_view second = {}) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) return;
+    if (!first.empty()) {
+      sqlite3_bind_text(stmt_, 1, first.data(), static_cast<int>(first.size()), SQLITE_STATIC);
+    }
+    if (!second.empty()) {
+      sqlite3_bind_text(stmt_, 2, second.data(), static_cast<int>(second.size()), SQLITE_STATIC);
+    }
+  }
+  ~SchemaQuery() { sqlite3_finalize(stmt_); }
+  SchemaQuery(const SchemaQuery&) = delete;
+  SchemaQuery& operator=(const SchemaQuery&) = delete;
+
+  bool Step() { return stmt_ != nullptr && sqlite3_step(stmt_) == SQLITE_ROW; }
+  int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  std::string Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
+  }
+  bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace
+
+bool DirectIndex::CanRead(DictionaryDatabase& db) {
+  if (!db.is_open()) return false;
+  // No schema name (the main database and the temporary one, which a dictionary never
+  // writes), which spares the look-up of the name on every call.
+  return sqlite3_txn_state(db.handle(), nullptr) == SQLITE_TXN_READ;
+}
+
+uint32_t DirectIndex::DataVersion(DictionaryDatabase& db) {
+  unsigned int version = 0;
+  if (db.is_open()) {
+    sqlite3_file_control(db.handle(), nullptr, SQLITE_FCNTL_DATA_VERSION, &version);
+  }
+  return version;
+}
+
+std::unique_ptr<DirectIndex> DirectIndex::Open(DictionaryDatabase& db,
+                                               std::string_view index_name) {
+  if (!CanRead(db)) return nullptr;
+  const bool by_src = index_name == kSourceIndexName;
+  if (!by_src && index_name != kTargetIndexName) return nullptr;
+  const std::string text_field = by_src ? "src" : "trg";
+  const std::string rank_field = by_src ? "src1" : "trg1";
+  sqlite3* handle = db.handle();
+  std::unique_ptr<DirectIndex> index(new DirectIndex());
+
+  // The table: a rowid table (no primary key of its own) with the four fields.
+  int cid_text = -1;
+  int cid_rank = -1;
+  {
+    SchemaQuery fields(handle, "SELECT cid, name, pk FROM pragma_table_info('perevodka')");
+    index->src_column_ = index->trg_column_ = -1;
+    while (fields.Step()) {
+      if (fields.Int(2) != 0) return nullptr;
+      const int cid = static_cast<int>(fields.Int(0));
+      const std::string name = fields.Text(1);
+      if (name == "src") index->src_column_ = cid;
+      if (name == "trg") index->trg_column_ = cid;
+      if (name == text_field) cid_text = cid;
+      if (name == rank_field) cid_rank = cid;
+      ++index->table_columns_;
+    }
+    if (index->src_column_ < 0 || index->trg_column_ < 0 || cid_rank < 0) return nullptr;
+  }
+  // The index: (text, rank) ascending in byte order, then the rowid; not partial.
+  {
+    SchemaQuery columns(handle, "SELECT seqno, cid, desc, coll, key FROM pragma_index_xinfo(?1)",
+                        index_name);
+    const int expected_cids[] = {cid_text, cid_rank, -1};
+    int rows = 0;
+    while (columns.Step()) {
+      if (rows == 3 || columns.Int(0) != rows || columns.Int(1) != expected_cids[rows] ||
+          columns.Int(2) != 0 || columns.Text(3) != "BINARY" || columns.Int(4) != (rows < 2)) {
+        return nullptr;
+      }
+      ++rows;
+    }
+    if (rows != 3) return nullptr;
+    SchemaQuery list(handle, "SELECT partial FROM pragma_index_list('perevodka') WHERE name = ?1",
+                     index_name);
+    if (!list.Step() || list.Int(0) != 0) return nullptr;
+  }
+  {
+    SchemaQuery roots(handle,
+                      "SELECT (SELECT rootpage FROM sqlite_schema WHERE type = 'index'"
+                      " AND name = ?1 AND tbl_name = 'perevodka'),"
+                      " (SELECT rootpage FROM sqlite_schema WHERE type = 'table'"
+                      " AND name = 'perevodka')",
+                      index_name);
+    if (!roots.Step() || roots.IsNull(0) || roots.IsNull(1)) return nullptr;
+    index->index_root_ = static_cast<uint32_t>(roots.Int(0));
+    index->table_root_ = static_cast<uint32_t>(roots.Int(1));
+    if (index->index_root_ == 0 || index->table_root_ == 0) return nullptr;
+  }
+
+  // The file through SQLite's own handle, which holds the locks.
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      file == nullptr || file->pMethods == nullptr) {
+    return nullptr;
+  }
+  unsigned char header[100];
+  if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK ||
+      std::memcmp(header, "SQLite format 3", 16) != 0) {
+    return nullptr;
+  }
+  // Versions 1: a rollback journal. With a write-ahead log (2) the latest pages may be
+  // in the log rather than the file.
+  if (header[18] != 1 || header[19] != 1) return nullptr;
+  const uint32_t page_size = Get16(header + 16) == 1 ? 65536 : Get16(header + 16);
+  if (page_size < 512 || page_size > 65536 || (page_size & (page_size - 1)) != 0) return nullptr;
+  index->page_size_ = page_size;
+  index->usable_size_ = page_size - header[20];
+  if (index->usable_size_ < 480) return nullptr;
+  sqlite3_int64 file_size = 0;
+  if (file->pMethods->xFileSize(file, &file_size) != SQLITE_OK) return nullptr;
+  const uint32_t pages_in_file = static_cast<uint32_t>(file_size / page_size);
+  // The header's page count holds when written by a version that keeps it.
+  const bool count_valid = Get32(header + 92) == Get32(header + 24) && Get32(header + 28) != 0;
+  index->page_count_ = count_valid ? std::min(Get32(header + 28), pages_in_file) : pages_in_file;
+  index->index_local_max_ = (index->usable_size_ - 12) * 64 / 255 - 23;
+  index->file_ = file;
+  index->leaves_.reserve(kCachedLeaves);
+  index->slots_.assign(index->page_count_ + 1, 0);
+  return index;
+}
+
+const DirectIndex::Page* DirectIndex::Read(uint32_t number) {
+  if (!sound_) return nullptr;
+  if (number == 0 || number > page_count_) {
+    Unsound();
+    return nullptr;
+  }
+  if (const uint16_t place = slots_[number]; place != 0) {
+    if (place > kCachedLeaves) return &interior_[place - kCachedLeaves - 1];
+    Page& page = leaves_[place - 1];
+    page.used = true;
+    return &page;
+  }
+  Page* slot;
+  if (leaves_.size() < kCachedLeaves) {
+    slot = &leaves_.emplace_back();
+    slot->bytes.reset(new unsigned char[page_size_]);
+  } else {
+    // A leaf not used since the hand last passed it makes room (the clock algorithm).
+    for (;; hand_ = (hand_ + 1) % leaves_.size()) {
+      if (!leaves_[hand_].used) break;
+      leaves_[hand_].used = false;
+    }
+    slot = &leaves_[hand_];
+    hand_ = (hand_ + 1) % leaves_.size();
+    slots_[slot->number] = 0;
+  }
+  slot->number = 0;
+  slot->used = false;
+  if (file_->pMethods->xRead(file_, slot->bytes.get(), static_cast<int>(page_size_),
+                             static_cast<sqlite3_int64>(number - 1) * page_size_) != SQLITE_OK) {
+    Unsound();
+    return nullptr;
+  }
+  const unsigned char type = slot->bytes[number == 1 ? 100 : 0];
+  if ((type == kInteriorIndex || type == kInteriorTable) &&
+      interior_.size() + kCachedLeaves < kMaxKeptPages) {
+    Page& kept = interior_.emplace_back();
+    kept.number = number;
+    kept.bytes = std::move(slot->bytes);
+    slot->bytes.reset(new unsigned char[page_size_]);
+    slots_[number] = static_cast<uint16_t>(kCachedLeaves + interior_.size());
+    return &kept;
+  }
+  slot->number = number;
+  slot->used = true;
+  slots_[number] = static_cast<uint16_t>(slot - leaves_.data() + 1);
+  return slot;
+}
+
+bool DirectIndex::SmallEntry(const Page& page, int cell, std::string_view& text, bool& is_blob,
+                             int64_t* rowid) const {
+  const unsigned char* bytes = page.bytes.get();
+  const uint32_t header = page.number == 1 ? 100 : 0;
+  const bool interior = bytes[header] == kInteriorIndex;
+  const uint32_t pointer = header + (interior ? 12 : 8) + 2 * static_cast<uint32_t>(cell);
+  if (pointer + 2 > usable_size_) return false;
+  uint32_t at = Get16(bytes + pointer) + (interior ? 4 : 0);
+  // Payload size, record header size and the first field's type: one byte each.
+  if (at + 3 > usable_size_) return false;
+  const uint32_t payload = bytes[at];
+  const uint32_t header_size = bytes[at + 1];
+  const uint32_t type = bytes[at + 2];
+  if (payload >= 0x80 || payload > index_local_max_ || header_size >= 0x80 || type >= 0x80 ||
+      header_size < 2 || header_size > payload || at + 1 + payload > usable_size_) {
+    return false;
+  }
+  const unsigned char* record = bytes + at + 1;
+  const uint32_t text_size = static_cast<uint32_t>(SerialSize(type));
+  if (type == 10 || type == 11 || header_size + text_size > payload) return false;
+  is_blob = type >= 12 && type % 2 == 0;
+  text = std::string_view(reinterpret_cast<const char*>(record) + header_size, text_size);
+  if (rowid != nullptr) {
+    // The rowid is the last field; the fields between take one-byte types too.
+    uint32_t offset = header_size + text_size;
+    uint64_t last = 0;
+    for (uint32_t i = 2; i < header_size; ++i) {
+      if (record[i] >= 0x80) return false;
+      if (i + 1 < header_size) offset += static_cast<uint32_t>(SerialSize(record[i]));
+      last = record[i];
+    }
+    if (header_size < 3 || !IsIntegerType(last) || offset + SerialSize(last) > payload) {
+      return false;
+    }
+    *rowid = IntegerValue(last, record + offset);
+  }
+  return true;
+}
+
+bool DirectIndex::EntryOf(const Page& page, int cell, std::string_view& text, bool& is_blob,
+                          int64_t* rowid, std::string& buffer) {
+  if (SmallEntry(page, cell, text, is_blob, rowid)) return true;
+  Cell parsed;
+  int64_t last = 0;
+  if (!ParseCell(page, cell, false, parsed) || !IndexEntry(parsed, text, is_blob, last, buffer)) {
+    Unsound();
+    return false;
+  }
+  if (rowid != nullptr) *rowid = last;
+  return true;
+}
+
+bool DirectIndex::TableKey(const Page& page, int cell, bool leaf, int64_t& key) const {
+  const unsigned char* bytes = page.bytes.get();
+  const unsigned char* end = bytes + usable_size_;
+  const uint32_t header = page.number == 1 ? 100 : 0;
+  const uint32_t pointer = header + (leaf ? 8 : 12) + 2 * static_cast<uint32_t>(cell);
+  if (pointer + 2 > usable_size_) return false;
+  const unsigned char* p = bytes + Get16(bytes + pointer);
+  uint64_t value = 0;
+  if (leaf) {
+    const size_t length = GetVarint(p, end, value);  // the payload size
+    if (length == 0) return false;
+    p += length;
+  } else {
+    p += 4;  // the left child
+  }
+  if (GetVarint(p, end, value) == 0) return false;
+  key = static_cast<int64_t>(value);
+  return true;
+}
+
+int DirectIndex::CellCount(const Page& page) const {
+  return static_cast<int>(Get16(page.bytes.get() + (page.number == 1 ? 100 : 0) + 3));
+}
+
+bool DirectIndex::IsLeaf(const Page& page) const {
+  const unsigned char type = page.bytes[page.number == 1 ? 100 : 0];
+  return type == kLeafIndex || type == kLeafTable;
+}
+
+uint32_t DirectIndex::RightChild(const Page& page) const {
+  return Get32(page.bytes.get() + (page.number == 1 ? 100 : 0) + 8);
+}
+
+bool DirectIndex::ParseCell(const Page& page, int cell, bool table, Cell& out) {
+  const unsigned char* bytes = page.bytes.get();
+  const unsigned char* end = bytes + usable_size_;
+  const uint32_t header = page.number == 1 ? 100 : 0;
+  const unsigned char type = bytes[header];
+  const bool leaf = type == (table ? kLeafTable : kLeafIndex);
+  if (!leaf && type != (table ? kInteriorTable : kInteriorIndex)) return false;
+  const uint32_t pointer = header + (leaf ? 8 : 12) + 2 * static_cast<uint32_t>(cell);
+  if (cell < 0 || cell >= CellCount(page) || pointer + 2 > usable_size_) return false;
+  const uint32_t offset = Get16(bytes + pointer);
+  if (offset >= usable_size_ || offset < pointer) return false;
+  const unsigned char* p = bytes + offset;
+  if (!leaf) {
+    if (p + 4 > end) return false;
+    out.child = Get32(p);
+    p += 4;
+  }
+  uint64_t value = 0;
+  if (table && !leaf) {
+    // An interior cell of a table holds a rowid key and no payload.
+    if (GetVarint(p, end, value) == 0) return false;
+    out.key = static_cast<int64_t>(value);
+    out.payload_size = 0;
+    out.local_size = 0;
+    out.local = p;
+    out.overflow = 0;
+    return true;
+  }
+  size_t length = GetVarint(p, end, out.payload_size);
+  if (length == 0) return false;
+  p += length;
+  if (table) {
+    length = GetVarint(p, end, value);
+    if (length == 0) return false;
+    out.key = static_cast<int64_t>(value);
+    p += length;
+  }
+  // How much of the payload lies on the page, as the file format fixes it.
+  const uint64_t usable = usable_size_;
+  const uint64_t most = table ? usable - 35 : (usable - 12) * 64 / 255 - 23;
+  const uint64_t least = (usable - 12) * 32 / 255 - 23;
+  uint64_t local = out.payload_size;
+  if (local > most) {
+    const uint64_t spread = least + (out.payload_size - least) % (usable - 4);
+    local = spread <= most ? spread : least;
+  }
+  out.local = p;
+  out.local_size = static_cast<uint32_t>(local);
+  out.overflow = 0;
+  if (p + local > end) return false;
+  if (local < out.payload_size) {
+    if (p + local + 4 > end) return false;
+    out.overflow = Get32(p + local);
+  }
+  return true;
+}
+
+bool DirectIndex::Payload(const Cell& cell, std::string_view& payload, std::string& buffer) {
+  if (cell.overflow == 0) {
+    payload = std::string_view(reinterpret_cast<const char*>(cell.local), cell.local_size);
+    return true;
+  }
+  buffer.assign(reinterpret_cast<const char*>(cell.local), cell.local_size);
+  uint32_t next = cell.overflow;
+  for (size_t pages = 0; buffer.size() < cell.payload_size; ++pages) {
+    if (next == 0 || pages > page_count_) return false;
+    const Page* page = Read(next);
+    if (page == nullptr) return false;
+    const size_t take = std::min<size_t>(usable_size_ - 4, cell.payload_size - buffer.size());
+    buffer.append(reinterpret_cast<const char*>(page->bytes.get()) + 4, take);
+    next = Get32(page->bytes.get());
+  }
+  payload = buffer;
+  return true;
+}
+
+bool DirectIndex::IndexEntry(const Cell& cell, std::string_view& text, bool& is_blob,
+                             int64_t& rowid, std::string& buffer) {
+  std::string_view payload;
+  if (!Payload(cell, payload, buffer)) return false;
+  const auto* begin = reinterpret_cast<const unsigned char*>(payload.data());
+  const auto* end = begin + payload.size();
+  uint64_t header_size = 0;
+  size_t length = GetVarint(begin, end, header_size);
+  if (length == 0 || header_size > payload.size()) return false;
+  const unsigned char* types = begin + length;
+  const unsigned char* types_end = begin + header_size;
+  uint64_t first_type = 0;
+  uint64_t last_type = 0;
+  uint64_t body = header_size;
+  uint64_t last_offset = 0;
+  int fields = 0;
+  while (types < types_end) {
+    uint64_t type = 0;
+    length = GetVarint(types, types_end, type);
+    if (length == 0 || type == 10 || type == 11) return false;
+    types += length;
+    if (fields == 0) first_type = type;
+    last_type = type;
+    last_offset = body;
+    body += SerialSize(type);
+    ++fields;
+  }
+  if (fields < 2 || body > payload.size() || !IsIntegerType(last_type)) return false;
+  is_blob = first_type >= 12 && first_type % 2 == 0;
+  text = payload.substr(header_size, SerialSize(first_type));
+  rowid = IntegerValue(last_type, begin + last_offset);
+  return true;
+}
+
+std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view field) {
+  const int column = field == "src" ? src_column_ : field == "trg" ? trg_column_ : -1;
+  if (column < 0) return std::nullopt;
+  uint32_t number = table_root_;
+  for (size_t depth = 0; depth < kMaxDepth; ++depth) {
+    const Page* page = Read(number);
+    if (page == nullptr) return std::nullopt;
+    const int count = CellCount(*page);
+    const bool leaf = IsLeaf(*page);
+    // The first cell whose rowid is not below the one sought.
+    int low = 0;
+    int high = count;
+    Cell cell;
+    while (low < high) {
+      const int middle = (low + high) / 2;
+      int64_t key = 0;
+      if (!TableKey(*page, middle, leaf, key)) {
+        Unsound();
+        return std::nullopt;
+      }
+      if (key < rowid) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    if (!leaf) {
+      if (low == count) {
+        number = RightChild(*page);
+      } else if (ParseCell(*page, low, true, cell)) {
+        number = cell.child;
+      } else {
+        Unsound();
+        return std::nullopt;
+      }
+      continue;
+    }
+    if (low == count || !ParseCell(*page, low, true, cell) || cell.key != rowid) {
+      return std::nullopt;
+    }
+    std::string buffer;
+    std::string_view payload;
+    if (!Payload(cell, payload, buffer)) {
+      Unsound();
+      return std::nullopt;
+    }
+    const auto* begin = reinterpret_cast<const unsigned char*>(payload.data());
+    const auto* end = begin + payload.size();
+    uint64_t header_size = 0;
+    size_t length = GetVarint(begin, end, header_size);
+    if (length == 0 || header_size > payload.size()) {
+      Unsound();
+      return std::nullopt;
+    }
+    const unsigned char* types = begin + length;
+    uint64_t offset = header_size;
+    for (int i = 0; types < begin + header_size; ++i) {
+      uint64_t type = 0;
+      length = GetVarint(types, begin + header_size, type);
+      if (length == 0) break;
+      types += length;
+      if (i == column) {
+        if (type < 12 || offset + SerialSize(type) > payload.size()) break;
+        return std::string(payload.substr(offset, SerialSize(type)));
+      }
+      offset += SerialSize(type);
+    }
+    // A record without the field, or not a text: left to SQLite.
+    Unsound();
+    return std::nullopt;
+  }
+  Unsound();
+  return std::nullopt;
+}
+
+bool DirectIndex::Cursor::Load(uint32_t page_number, int cell) {
+  const Page* page = index_.Read(page_number);
+  bool is_blob = false;
+  if (page == nullptr || !index_.EntryOf(*page, cell, text_, is_blob, &rowid_, text_buffer_)) {
+    valid_ = false;
+    return false;
+  }
+  page_ = page_number;
+  cell_ = cell;
+  valid_ = true;
+  return true;
+}
+
+bool DirectIndex::Cursor::Push(uint32_t page, int cell) {
+  if (depth_ == path_.size()) {
+    index_.Unsound();
+    valid_ = false;
+    return false;
+  }
+  path_[depth_++] = Level{page, cell};
+  return true;
+}
+
+bool DirectIndex::Cursor::Climb() {
+  while (depth_ > 0) {
+    const Level level = path_[--depth_];
+    const Page* page = index_.Read(level.page);
+    if (page == nullptr) break;
+    if (level.cell < index_.CellCount(*page)) return Load(level.page, level.cell);
+  }
+  valid_ = false;
+  return false;
+}
+
+bool DirectIndex::Cursor::DescendLeftmost(uint32_t page_number) {
+  for (;;) {
+    const Page* page = index_.Read(page_number);
+    if (page == nullptr) break;
+    if (index_.IsLeaf(*page)) {
+      if (index_.CellCount(*page) > 0) return Load(page_number, 0);
+      return Climb();
+    }
+    if (!Push(page_number, 0)) return false;
+    Cell cell;
+    if (index_.CellCount(*page) == 0) {
+      page_number = index_.RightChild(*page);
+    } else if (index_.ParseCell(*page, 0, false, cell)) {
+      page_number = cell.child;
+    } else {
+      index_.Unsound();
+      break;
+    }
+  }
+  valid_ = false;
+  return false;
+}
+
+bool DirectIndex::Cursor::SeekInLeaf(std::string_view key) {
+  // The leaf of the last position holds the answer when its first text is below the key
+  // (an equal one before it might be elsewhere) and its last is not; the way down to it
+  // (path_) stays the same. Look-ups of a phrase and its longer phrases mostly land so.
+  if (page_ == 0) return false;
+  const Page* page = index_.Read(page_);
+  if (page == nullptr || !index_.IsLeaf(*page)) return false;
+  const int count = index_.CellCount(*page);
+  std::string_view text;
+  bool is_blob = false;
+  if (count < 2 || !index_.EntryOf(*page, 0, text, is_blob, nullptr, text_buffer_) ||
+      (is_blob && text >= key) ||
+      !index_.EntryOf(*page, count - 1, text, is_blob, nullptr, text_buffer_) || !is_blob ||
+      text < key) {
+    return false;
+  }
+  int low = 1;
+  int high = count - 1;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (!index_.EntryOf(*page, middle, text, is_blob, nullptr, text_buffer_)) return false;
+    if (!is_blob || text < key) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return Load(page_, low);
+}
+
+bool DirectIndex::Cursor::Seek(std::string_view key) {
+  if (SeekInLeaf(key)) return true;
+  if (!index_.sound()) return false;
+  depth_ = 0;
+  valid_ = false;
+  page_ = 0;
+  uint32_t page_number = index_.index_root_;
+  for (;;) {
+    const Page* page = index_.Read(page_number);
+    if (page == nullptr) return false;
+    const int count = index_.CellCount(*page);
+    // The first cell whose text is not below the key.
+    int low = 0;
+    int high = count;
+    while (low < high) {
+      const int middle = (low + high) / 2;
+      std::string_view text;
+      bool is_blob = false;
+      if (!index_.EntryOf(*page, middle, text, is_blob, nullptr, text_buffer_)) return false;
+      if (!is_blob || text < key) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    if (index_.IsLeaf(*page)) {
+      if (low < count) return Load(page_number, low);
+      return Climb();
+    }
+    // The entries of the subtree left of cell `low` come before it.
+    if (!Push(page_number, low)) return false;
+    Cell cell;
+    if (low == count) {
+      page_number = index_.RightChild(*page);
+    } else if (index_.ParseCell(*page, low, false, cell)) {
+      page_number = cell.child;
+    } else {
+      index_.Unsound();
+      return false;
+    }
+  }
+}
+
+bool DirectIndex::Cursor::Next() {
+  if (!valid_) return false;
+  const Page* page = index_.Read(page_);
+  if (page == nullptr) {
+    valid_ = false;
+    return false;
+  }
+  if (index_.IsLeaf(*page)) {
+    if (cell_ + 1 < index_.CellCount(*page)) return Load(page_, cell_ + 1);
+    return Climb();
+  }
+  // On an interior entry: next is the first entry of the subtree on its right.
+  const int next = cell_ + 1;
+  if (!Push(page_, next)) return false;
+  if (next == index_.CellCount(*page)) return DescendLeftmost(index_.RightChild(*page));
+  Cell cell;
+  if (!index_.ParseCell(*page, next, false, cell)) {
+    index_.Unsound();
+    valid_ = false;
+    return false;
+  }
+  return DescendLeftmost(cell.child);
+}
+
+}  // namespace corvane
