@@ -8,11 +8,11 @@
 namespace corvane::cli {
 
 int RunAdd(const CliOptions& options) {
-  std::string usage = CheckUsage(options, {"--lang", "--reverse"}, 2);
-  if (!usage.empty()) return Fail(kExitUsage, usage);
   CliSession session;
-  LoadSession(session);
-  if (int status = OpenPair(options, session); status != kExitDone) return status;
+  if (int status = StartPairCommand(options, {"--lang", "--reverse"}, 2, session);
+      status != kExitDone) {
+    return status;
+  }
   const ProgramState& state = session.state;
 
   std::string refusal;

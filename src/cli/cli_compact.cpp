@@ -11,11 +11,10 @@
 namespace corvane::cli {
 
 int RunCompact(const CliOptions& options) {
-  std::string usage = CheckUsage(options, {"--lang"}, 0);
-  if (!usage.empty()) return Fail(kExitUsage, usage);
   CliSession session;
-  LoadSession(session);
-  if (int status = OpenPair(options, session); status != kExitDone) return status;
+  if (int status = StartPairCommand(options, {"--lang"}, 0, session); status != kExitDone) {
+    return status;
+  }
   DictionaryDatabase& db = *session.state.database;
   std::error_code ec;
   const uintmax_t before = std::filesystem::file_size(db.path(), ec);

@@ -9,11 +9,11 @@
 namespace corvane::cli {
 
 int RunExport(const CliOptions& options) {
-  std::string usage = CheckUsage(options, {"--lang", "--reverse"}, 0);
-  if (!usage.empty()) return Fail(kExitUsage, usage);
   CliSession session;
-  LoadSession(session);
-  if (int status = OpenPair(options, session); status != kExitDone) return status;
+  if (int status = StartPairCommand(options, {"--lang", "--reverse"}, 0, session);
+      status != kExitDone) {
+    return status;
+  }
   const ProgramState& state = session.state;
   const LanguageId other = options.reverse ? state.source_language : state.target_language;
   const TextLanguage english_text = LanguageText(state, kEnglish);

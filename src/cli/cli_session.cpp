@@ -87,6 +87,14 @@ int OpenPair(const CliOptions& options, CliSession& session) {
   return kExitDone;
 }
 
+int StartPairCommand(const CliOptions& options, std::initializer_list<std::string_view> allowed,
+                     size_t arguments, CliSession& session) {
+  const std::string usage = CheckUsage(options, allowed, arguments);
+  if (!usage.empty()) return Fail(kExitUsage, usage);
+  LoadSession(session);
+  return OpenPair(options, session);
+}
+
 TextLanguage LanguageText(const ProgramState& state, LanguageId language) {
   return TextLanguage{language, state.language_fonts[language].charset};
 }

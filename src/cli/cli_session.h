@@ -4,6 +4,7 @@
 #define CORVANE_CLI_CLI_SESSION_H_
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ std::string DictionaryFileName(LanguageId language);
 // the pair's dictionary as state.database with state.table on the direction's index.
 // Gives kExitDone, or the status after printing why it failed.
 int OpenPair(const CliOptions& options, CliSession& session);
+
+// The start of a command on one pair's dictionary: checks the options against `allowed`
+// and the number of arguments, reads the settings and opens the pair (OpenPair).
+// Gives kExitDone, or the status after printing why it failed.
+int StartPairCommand(const CliOptions& options, std::initializer_list<std::string_view> allowed,
+                     size_t arguments, CliSession& session);
 
 // The language with the character set the settings give it.
 TextLanguage LanguageText(const ProgramState& state, LanguageId language);
