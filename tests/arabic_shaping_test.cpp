@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/byte_text.h"
+
 namespace corvane {
 namespace {
 
-std::string Bytes(std::initializer_list<int> codes) {
-  std::string text;
-  for (int c : codes) text.push_back(static_cast<char>(c));
-  return text;
-}
-
-std::vector<int> Codes(std::string_view text) {
-  return std::vector<int>(reinterpret_cast<const uint8_t*>(text.data()),
-                          reinterpret_cast<const uint8_t*>(text.data()) + text.size());
-}
+using testing::Bytes;
+using testing::Codes;
 
 constexpr int kHamza = 193;
 constexpr int kAin = 218;

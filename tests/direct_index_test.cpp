@@ -327,5 +327,50 @@ TEST_F(DirectIndexTest, TableRowsSeesChangesMadeBetweenRuns) {
   EXPECT_TRUE(rows.error().ok()) << rows.error().message();
 }
 
+// A dictionary file whose pages were damaged after it was written (a bad disk, a cut
+// copy, a crafted file) is read without any access outside the pages and without an
+// endless walk: seeks, walks and row reads give some answer or nothing, never a crash.
+TEST_F(DirectIndexTest, DamagedPagesNeverReadOutsideThePages) {
+  const std::filesystem::path original =
+      MakeFile(folder_ / "sound.dic", RandomRows(2000, 11, 97), 512);
+  const std::string bytes = testing::ReadFileBytes(original);
+  ASSERT_GT(bytes.size(), 4096u);
+  std::mt19937 random(2024);
+  int opened = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    std::string damaged = bytes;
+    // Page 1 keeps its schema so that the file still opens; the b-tree pages do not.
+    const int hits = 1 + static_cast<int>(random() % 40);
+    for (int h = 0; h < hits; ++h) {
+      const size_t at = 512 + random() % (damaged.size() - 512);
+      damaged[at] = static_cast<char>(trial % 3 == 0 ? 0xff : random());
+    }
+    const std::filesystem::path path = folder_ / ("damaged" + std::to_string(trial) + ".dic");
+    testing::WriteFileBytes(path, damaged);
+    auto db = std::make_shared<DictionaryDatabase>();
+    if (!db->Open(path).ok()) continue;
+    ReadSession session(*db);
+    db->Execute("SELECT count(*) FROM sqlite_schema");
+    for (const char* index_name : {"src-ind1", "trg-ind1"}) {
+      std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, index_name);
+      if (index == nullptr) continue;
+      ++opened;
+      DirectIndex::Cursor cursor(*index);
+      for (const char* key : {"", "a", "abc", "d e", "\xe4\xff", "\xff\xff\xff"}) {
+        bool on = cursor.Seek(key);
+        for (int step = 0; on && step < 50; ++step) {
+          const int64_t rowid = cursor.Rowid();
+          index->RowText(rowid, "src");
+          index->RowText(rowid, "trg");
+          on = cursor.Next();
+        }
+      }
+      size_t walked = 0;
+      for (bool on = cursor.Seek(""); on && walked < 10000; on = cursor.Next()) ++walked;
+    }
+  }
+  EXPECT_GT(opened, 0);
+}
+
 }  // namespace
 }  // namespace corvane

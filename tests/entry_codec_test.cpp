@@ -11,20 +11,13 @@
 
 #include "dictionary/codec_alphabets.h"
 #include "script/arabic_shaping.h"
+#include "support/byte_text.h"
 
 namespace corvane {
 namespace {
 
-std::string Bytes(std::initializer_list<int> codes) {
-  std::string text;
-  for (int c : codes) text.push_back(static_cast<char>(c));
-  return text;
-}
-
-std::vector<int> Codes(std::string_view text) {
-  return std::vector<int>(reinterpret_cast<const uint8_t*>(text.data()),
-                          reinterpret_cast<const uint8_t*>(text.data()) + text.size());
-}
+using testing::Bytes;
+using testing::Codes;
 
 int At(std::string_view text, size_t i) { return static_cast<uint8_t>(text[i]); }
 

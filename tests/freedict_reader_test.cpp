@@ -3,8 +3,6 @@
 #include "dictionary/freedict_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 
 #include "dictionary/dictd_index.h"
 #include "dictionary/freedict_definition.h"
+#include "support/dictd_fixture.h"
 
 namespace corvane {
 namespace {
@@ -22,17 +21,8 @@ namespace fs = std::filesystem;
 
 using Strings = std::vector<std::string>;
 
-// dictd's base-64 form of a number, most significant digit first.
-std::string EncodeDictdNumber(uint64_t value) {
-  static constexpr char kDigits[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), kDigits[value % 64]);
-    value /= 64;
-  } while (value != 0);
-  return digits;
-}
+using testing::DictdFixture;
+using testing::EncodeDictdNumber;
 
 TEST(DictdNumberTest, DecodesBase64Digits) {
   const std::vector<std::pair<std::string, uint64_t>> cases = {
@@ -280,64 +270,6 @@ TEST(FreedictDefinitionTest, CountsExamplesAndMarksShortForms) {
   EXPECT_EQ(inch.headword, "in");
   EXPECT_TRUE(inch.short_form);
 }
-
-// A dictd dictionary written into a fresh folder: definitions laid end to end in the
-// .dict text (gzip-compressed as .dict.dz unless asked otherwise), and an index of
-// headword, base-64 offset and length.
-class DictdFixture {
- public:
-  DictdFixture() {
-    folder_ = fs::temp_directory_path() /
-              ("corvane-freedict-" + std::to_string(getpid()) + "-" + std::to_string(next_++));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  ~DictdFixture() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  void Add(const std::string& index_headword, const std::string& definition) {
-    index_ += index_headword + "\t" + EncodeDictdNumber(text_.size()) + "\t" +
-              EncodeDictdNumber(definition.size()) + "\n";
-    text_ += definition;
-  }
-  void AddIndexLine(const std::string& line) { index_ += line + "\n"; }
-
-  std::string IndexPath() const { return (folder_ / "test-dict.index").string(); }
-  std::string DictPath(bool compressed = true) const {
-    return (folder_ / (compressed ? "test-dict.dict.dz" : "test-dict.dict")).string();
-  }
-  const std::string& Text() const { return text_; }
-
-  void Write(bool compressed = true) const {
-    WriteFile(IndexPath(), index_);
-    if (!compressed) {
-      WriteFile(DictPath(false), text_);
-      return;
-    }
-    gzFile file = gzopen(DictPath().c_str(), "wb9");
-    ASSERT_NE(file, nullptr);
-    ASSERT_EQ(gzwrite(file, text_.data(), static_cast<unsigned>(text_.size())),
-              static_cast<int>(text_.size()));
-    ASSERT_EQ(gzclose(file), Z_OK);
-  }
-
-  static void WriteFile(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-  }
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  static inline int next_ = 0;
-  fs::path folder_;
-  std::string index_;
-  std::string text_;
-};
 
 // A dictionary in the layout of FreeDict's English-German one, with its meta entries
 // first and enough text that offsets take three base-64 digits.

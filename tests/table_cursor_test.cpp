@@ -18,7 +18,7 @@ using testing::ReadFileBytes;
 using testing::TempFolder;
 using testing::WriteFileBytes;
 
-struct RowSpec {
+struct RowValues {
   std::string src;
   std::string trg;
   int src1;
@@ -32,13 +32,13 @@ class TableCursorTest : public ::testing::Test {
     ASSERT_TRUE(db_->Create(folder_ / "engger.dic").ok());
   }
 
-  Bookmark Add(const RowSpec& spec) {
+  Bookmark Add(const RowValues& row) {
     TableCursor cursor(db_);
     cursor.AddNew();
-    cursor.SetText("src", spec.src);
-    cursor.SetText("trg", spec.trg);
-    cursor.SetRank("src1", spec.src1);
-    cursor.SetRank("trg1", spec.trg1);
+    cursor.SetText("src", row.src);
+    cursor.SetText("trg", row.trg);
+    cursor.SetRank("src1", row.src1);
+    cursor.SetRank("trg1", row.trg1);
     StoreStatus status = cursor.Update();
     EXPECT_TRUE(status.ok()) << status.message();
     return cursor.GetBookmark();

@@ -65,6 +65,15 @@ inline TextLanguage SideText(const ProgramState& state, int side) {
   return TextLanguage{language, charset};
 }
 
+// Sets the field and index names of the source side from the direction: "src",
+// "trg", "src-ind1" when the source language is English, else "trg", "src", "trg-ind1".
+inline void SetDirectionFieldNames(ProgramState& state) {
+  const bool english_source = state.source_language == kEnglish;
+  state.source_field = english_source ? "src" : "trg";
+  state.target_field = english_source ? "trg" : "src";
+  state.source_index = english_source ? "src-ind1" : "trg-ind1";
+}
+
 }  // namespace corvane
 
 #endif  // CORVANE_APP_PROGRAM_STATE_H_

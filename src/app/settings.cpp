@@ -32,18 +32,6 @@ int16_t Read16(const ProfileFile& file, std::string_view section, std::string_vi
 std::string FontKey(LanguageId id) { return "lang" + std::to_string(id); }
 std::string CharsetKey(LanguageId id) { return "charset" + std::to_string(id); }
 
-void SetFieldNamesOf(ProgramState& state) {
-  if (state.source_language == kEnglish) {
-    state.source_field = "src";
-    state.target_field = "trg";
-    state.source_index = "src-ind1";
-  } else {
-    state.source_field = "trg";
-    state.target_field = "src";
-    state.source_index = "trg-ind1";
-  }
-}
-
 bool IsSecondLanguage(int id) { return id >= kGerman && id <= kLastLanguage; }
 
 }  // namespace
@@ -140,7 +128,7 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
   if (hooks.set_field_names) {
     hooks.set_field_names(state);
   } else {
-    SetFieldNamesOf(state);
+    SetDirectionFieldNames(state);
   }
   if (hooks.apply_language_fonts) hooks.apply_language_fonts(state);
   if (hooks.set_current_index) hooks.set_current_index(state);

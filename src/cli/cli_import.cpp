@@ -7,13 +7,11 @@
 
 #include "cli/cli_commands.h"
 #include "dictionary/dictionary_database.h"
+#include "dictionary/entry_codec.h"
+#include "dictionary/entry_editing.h"
 
 namespace corvane::cli {
-namespace {
 
-// Opens the pair's dictionary for the import, creating it when missing. With
-// `replace` an existing dictionary is removed first; a file that is no dictionary is
-// never replaced.
 int OpenForImport(const std::filesystem::path& path, bool replace, DictionaryDatabase& db) {
   std::error_code ec;
   const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
@@ -35,13 +33,37 @@ int OpenForImport(const std::filesystem::path& path, bool replace, DictionaryDat
   return status ? kExitDone : Fail(kExitStoreFailed, status.message());
 }
 
-}  // namespace
-
-ImportRun::ImportRun(CliSession& session, EntryImporter& importer, LanguageId other)
+ImportRun::ImportRun(CliSession& session, EntryImporter& importer, LanguageId other,
+                     ImportInput input)
     : session_(session),
       importer_(importer),
       english_(LanguageText(session.state, kEnglish)),
-      other_(LanguageText(session.state, other)) {}
+      other_(LanguageText(session.state, other)),
+      input_(input) {}
+
+ImportRun::~ImportRun() = default;
+
+void ImportRun::SkipRepeats(DictionaryDatabase& db) {
+  skip_repeats_ = true;
+  // A dictionary that starts empty holds nothing to compare with.
+  if (db.RowCount() != 0) stored_ = std::make_unique<StoredPairs>(db);
+}
+
+bool ImportRun::IsRepeat(std::string_view english, std::string_view other) {
+  // Folded as the importer folds them; a pair that fails a check is the importer's to count.
+  PreparedEntry entry = PrepareNewEntry(english, other, english_, other_);
+  if (entry.check != EntryCheck::kPassed) return false;
+  const std::string src = EncodeEntry(entry.source, english_.language);
+  const std::string trg = EncodeEntry(entry.target, other_.language);
+  // One key per pair: the source's length (at most 50) before the two texts.
+  std::string key(1, static_cast<char>(src.size()));
+  key += src;
+  key += trg;
+  bool created = false;
+  given_pairs_.CountOf(key, &created);
+  if (!created) return true;
+  return stored_ != nullptr && stored_->Contains(src, trg);
+}
 
 bool ImportRun::AddUtf8(std::string_view english, std::string_view other) {
   std::string refusal;
@@ -52,21 +74,27 @@ bool ImportRun::AddUtf8(std::string_view english, std::string_view other) {
     if (unmappable_++ == 0) first_unmappable_ = refusal;
     return true;
   }
+  if (skip_repeats_ && IsRepeat(*english_bytes, *other_bytes)) {
+    ++repeated_;
+    return true;
+  }
   return importer_.Add(*english_bytes, *other_bytes) != ImportResult::kFailed;
 }
 
 std::string ImportRun::Report() const {
   const ImportCounts& counts = importer_.counts();
   const int64_t skipped =
-      counts.empty + counts.too_long + counts.not_russian + unmappable_ + malformed_;
+      counts.empty + counts.too_long + counts.not_russian + unmappable_ + malformed_ + repeated_;
   std::string report =
       "stored " + std::to_string(counts.stored) + " rows; skipped " + std::to_string(skipped);
   if (skipped > 0) {
     report += ": " + std::to_string(counts.empty) + " empty, " + std::to_string(counts.too_long) +
               " longer than 50 characters, " + std::to_string(counts.not_russian) +
               " with a character outside the Russian set, " + std::to_string(unmappable_) +
-              " with a character the code page cannot hold, " + std::to_string(malformed_) +
-              " not of the form english<TAB>other";
+              " with a character the code page cannot hold, ";
+    report += input_ == ImportInput::kTsv
+                  ? std::to_string(malformed_) + " not of the form english<TAB>other"
+                  : std::to_string(repeated_) + " already in the dictionary";
     if (!first_unmappable_.empty()) report += " (first: " + first_unmappable_ + ")";
   }
   return report;
@@ -107,16 +135,19 @@ int RunImport(const CliOptions& options) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
   }
   if (!usage.empty()) return Fail(kExitUsage, usage);
-  if (!options.freedict.empty()) return Fail(kExitUsage, "import --freedict is not available");
 
   CliSession session;
   LoadSession(session);
   std::optional<LanguageId> language = LanguageOfCode(options.lang);
   if (!language) return Fail(kExitUsage, "unknown language code: " + options.lang);
-  DictionaryDatabase db;
-  int status = OpenForImport(session.folder / DictionaryFileName(*language), options.replace, db);
-  if (status != kExitDone) return status;
+  const std::filesystem::path path = session.folder / DictionaryFileName(*language);
+  if (!options.freedict.empty()) {
+    return ImportFreedict(options.freedict, path, options.replace, session, *language);
+  }
 
+  DictionaryDatabase db;
+  int status = OpenForImport(path, options.replace, db);
+  if (status != kExitDone) return status;
   EntryImporter importer(db, LanguageText(session.state, kEnglish),
                          LanguageText(session.state, *language));
   ImportRun run(session, importer, *language);

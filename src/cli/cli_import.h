@@ -3,25 +3,42 @@
 #define CORVANE_CLI_CLI_IMPORT_H_
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "cli/cli_session.h"
+#include "dictionary/dictionary_database.h"
 #include "dictionary/entry_import.h"
+#include "dictionary/stored_pairs.h"
+#include "dictionary/text_counter.h"
 
 namespace corvane::cli {
+
+// The input formats; each has its own way of being malformed or repeating itself.
+enum class ImportInput { kTsv, kFreedict };
 
 // One import in progress: the importer over the pair's dictionary and the counts of
 // what the input readers skipped themselves.
 class ImportRun {
  public:
-  ImportRun(CliSession& session, EntryImporter& importer, LanguageId other);
+  ImportRun(CliSession& session, EntryImporter& importer, LanguageId other,
+            ImportInput input = ImportInput::kTsv);
+  ~ImportRun();
+
+  // From now on a pair whose folded texts are already in `db` (from an earlier import)
+  // or were given before in this one is skipped and counted.
+  void SkipRepeats(DictionaryDatabase& db);
 
   // Converts a UTF-8 pair (English, other) with the two code pages and stores it.
   // False only when the dictionary cannot be written (the import must stop).
   bool AddUtf8(std::string_view english, std::string_view other);
   // A line or record of the input that holds no pair.
   void SkipMalformed() { ++malformed_; }
+
+  // Why the check for rows already stored failed, if it did (SkipRepeats).
+  StoreStatus RepeatCheckError() const { return stored_ ? stored_->error() : StoreStatus(); }
 
   // "stored N rows; skipped M: ..." for standard output.
   std::string Report() const;
@@ -30,17 +47,37 @@ class ImportRun {
   EntryImporter& importer() { return importer_; }
 
  private:
+  // True when the pair of 8-bit texts is a repeat (SkipRepeats).
+  bool IsRepeat(std::string_view english, std::string_view other);
+
   CliSession& session_;
   EntryImporter& importer_;
   TextLanguage english_;
   TextLanguage other_;
+  ImportInput input_;
   int64_t unmappable_ = 0;
   int64_t malformed_ = 0;
+  int64_t repeated_ = 0;
   std::string first_unmappable_;
+
+  bool skip_repeats_ = false;
+  std::unique_ptr<StoredPairs> stored_;  // only when the dictionary held rows before
+  TextCounter given_pairs_;              // the stored forms of the pairs given so far
 };
+
+// Opens the pair's dictionary at `path` for an import, creating it when missing. With
+// `replace` an existing dictionary is removed first; a file that is no dictionary is
+// never replaced. Gives an exit status after printing why it failed.
+int OpenForImport(const std::filesystem::path& path, bool replace, DictionaryDatabase& db);
 
 // Reads lines english<TAB>other from `file`. Gives an exit status.
 int ImportTsv(const std::string& file, ImportRun& run);
+
+// Imports the FreeDict dictionary of `index_file` into the pair of `other`, whose
+// dictionary is `path`. The dictionary is read whole before `path` is opened, so a
+// missing or damaged one leaves the pair's dictionary as it was. Gives an exit status.
+int ImportFreedict(const std::string& index_file, const std::filesystem::path& path, bool replace,
+                   CliSession& session, LanguageId other);
 
 }  // namespace corvane::cli
 

@@ -5,12 +5,12 @@
 namespace corvane::cli {
 namespace {
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   bool takes_value;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--lang", true},          {"--reverse", false},        {"--replace", false},
     {"--alternatives", false}, {"--include-source", false}, {"--machine", false},
     {"--tsv", true},           {"--freedict", true},
@@ -57,16 +57,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       options_end = true;
       continue;
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& option : kOptions) {
-      if (option.name == word) spec = &option;
+    const KnownOption* known = nullptr;
+    for (const KnownOption& option : kOptions) {
+      if (option.name == word) known = &option;
     }
-    if (spec == nullptr) {
+    if (known == nullptr) {
       result.error = "unknown option " + std::string(word);
       return result;
     }
     std::string value;
-    if (spec->takes_value) {
+    if (known->takes_value) {
       if (i + 1 >= argc) {
         result.error = std::string(word) + " needs a value";
         return result;

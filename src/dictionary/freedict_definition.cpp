@@ -201,8 +201,11 @@ std::vector<std::string_view> RoundGroups(std::string_view text) {
   return groups;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Pieces of `text` between separators: ',' ';' the ideographic comma, full-width
-// comma and semicolon, and ':' followed by a blank or the end.
+// comma and semicolon, and ':' followed by a blank or the end. A comma between two
+// digits belongs to a number or a name («1,000», «2,5», «1,2,3-Trichlorpropan»).
 std::vector<std::string_view> SplitPieces(std::string_view text) {
   std::vector<std::string_view> pieces;
   size_t start = 0;
@@ -214,7 +217,9 @@ std::vector<std::string_view> SplitPieces(std::string_view text) {
   };
   while (i < text.size()) {
     char c = text[i];
-    if (c == ',' || c == ';') {
+    if (c == ',' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) {
+      ++i;
+    } else if (c == ',' || c == ';') {
       cut(i, i + 1);
     } else if (c == ':' && (i + 1 == text.size() || IsBlank(text[i + 1]))) {
       cut(i, i + 1);

@@ -99,15 +99,7 @@ std::vector<DictionaryListEntry> ListDictionaryFiles(const std::filesystem::path
 }
 
 void SetFieldNames(ProgramState& state) {
-  if (state.source_language == kEnglish) {
-    state.source_field = "src";
-    state.target_field = "trg";
-    state.source_index = "src-ind1";
-  } else {
-    state.source_field = "trg";
-    state.target_field = "src";
-    state.source_index = "trg-ind1";
-  }
+  SetDirectionFieldNames(state);
   if (state.table) state.table->SetIndex(state.source_index);
 }
 

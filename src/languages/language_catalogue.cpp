@@ -5,6 +5,7 @@
 namespace corvane {
 namespace {
 
+// clang-format off
 constexpr std::array<LanguagePair, kPairCount> kPairs = {{
     {{"Engl/Germ", "Germ/Engl"}, "engger", "German"},
     {{"Engl/Port", "Port/Engl"}, "engpor", "Portuguese"},
@@ -42,6 +43,7 @@ constexpr std::array<LanguagePair, kPairCount> kPairs = {{
     {{"Engl/Cro", "Cro/Engl"}, "engcro", "Croatian"},
     {{"Engl/user", "user/Engl"}, "engusr", "user"},
 }};
+// clang-format on
 
 struct FontDefault {
   std::string_view face;
@@ -50,6 +52,7 @@ struct FontDefault {
 
 // Indexed by LanguageId - 1. The East Asian faces are bytes in their own code pages
 // (949, 932, 950).
+// clang-format off
 constexpr std::array<FontDefault, kLastLanguage> kFontDefaults = {{
     {"Arial", 0},  // 1 English
     {"Arial", 0},  // 2 German
@@ -88,6 +91,7 @@ constexpr std::array<FontDefault, kLastLanguage> kFontDefaults = {{
     {"Arial", 238},  // 35 Croatian
     {"Arial", 0},  // 36 user
 }};
+// clang-format on
 
 }  // namespace
 

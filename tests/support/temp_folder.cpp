@@ -15,8 +15,14 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+  // Tests lock files and folders; give the owner its rights back so all can go.
+  namespace fs = std::filesystem;
   std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
+  for (const auto& entry : fs::recursive_directory_iterator(path_, ec)) {
+    fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  }
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {

@@ -1,0 +1,78 @@
+// corvane-cli import --freedict: a FreeDict dictionary into the pair's dictionary.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "cli/cli_import.h"
+#include "cli/cli_options.h"
+#include "dictionary/freedict_import.h"
+
+namespace corvane::cli {
+namespace {
+
+// What the reader left out of the dictionary, for standard output.
+std::string ReaderReport(const std::string& index_file, const FreedictCounts& counts) {
+  return "read " + std::filesystem::path(index_file).filename().string() + ": " +
+         std::to_string(counts.index_lines) + " index lines, " + std::to_string(counts.entries) +
+         " headwords with " + std::to_string(counts.translations) +
+         " translations; entries left out: " + std::to_string(counts.meta_entries) +
+         " about the dictionary, " + std::to_string(counts.without_headword) +
+         " with a headword of symbols only, " + std::to_string(counts.without_translation) +
+         " without a translation, " + std::to_string(counts.not_utf8) + " not in UTF-8";
+}
+
+}  // namespace
+
+int ImportFreedict(const std::string& index_file, const std::filesystem::path& path, bool replace,
+                   CliSession& session, LanguageId other) {
+  const FreedictPairing pairing = PairingOfIndex(index_file);
+  if (!pairing.ok()) return Fail(kExitUsage, pairing.error);
+  // A file that is no dictionary is refused before the long read.
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+    StoreStatus usable = CheckDictionaryFile(path);
+    if (!usable) return Fail(kExitUsage, usable.message() + " (left as it is)");
+  }
+
+  // The pair's dictionary is opened (and with `replace` emptied) only when the first
+  // meaning arrives: the reader checks the whole FreeDict dictionary before that.
+  DictionaryDatabase db;
+  std::optional<EntryImporter> importer;
+  std::optional<ImportRun> run;
+  int status = kExitDone;
+  auto open = [&]() {
+    status = OpenForImport(path, replace, db);
+    if (status != kExitDone) return false;
+    importer.emplace(db, LanguageText(session.state, kEnglish), LanguageText(session.state, other));
+    run.emplace(session, *importer, other, ImportInput::kFreedict);
+    run->SkipRepeats(db);
+    return true;
+  };
+  const FreedictResult read =
+      ReadFreedictPairs(index_file, pairing, [&](std::string_view english, std::string_view text) {
+        if (!run && !open()) return false;
+        if (!run->AddUtf8(english, text)) {
+          status = Fail(kExitStoreFailed, importer->error().message());
+          return false;
+        }
+        return true;
+      });
+  if (!read.ok()) return Fail(kExitUsage, read.error);
+  if (!run) {
+    if (status != kExitDone) return status;  // the dictionary could not be opened
+    if (!open()) return status;              // nothing to store: the dictionary as asked
+  }
+  if (status == kExitDone) {
+    StoreStatus finished = importer->Finish();
+    if (!finished) status = Fail(kExitStoreFailed, finished.message());
+  }
+  if (status == kExitDone && !run->RepeatCheckError().ok()) {
+    status = Fail(kExitStoreFailed, run->RepeatCheckError().message());
+  }
+  std::printf("%s\n%s\n", run->Report().c_str(), ReaderReport(index_file, read.counts).c_str());
+  return status;
+}
+
+}  // namespace corvane::cli

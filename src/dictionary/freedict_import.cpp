@@ -1,0 +1,103 @@
+#include "dictionary/freedict_import.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "dictionary/freedict_definition.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr std::string_view kEnglishCode = "eng";
+
+bool HasCapital(std::string_view text) {
+  int32_t i = 0;
+  const int32_t length = static_cast<int32_t>(text.size());
+  while (i < length) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), i, length, c);
+    if (c >= 0 && u_isupper(c)) return true;
+  }
+  return false;
+}
+
+// Hands over the pairs of the entries of one search form, which the index keeps together.
+// English writes its common words in small letters, so when English headwords differ
+// only in case («it» and «IT», «set» and «Set!») the ones in small letters go first and
+// their meanings get the better ranks.
+class SearchFormGroup {
+ public:
+  SearchFormGroup(const FreedictPairing& pairing, const FreedictPairHandler& handler)
+      : pairing_(pairing), handler_(handler) {}
+
+  bool Add(const FreedictEntry& entry) {
+    if (!pairing_.english_headwords) return Hand(entry);
+    std::string form = DictdSearchForm(entry.headword);
+    if (!entries_.empty() && form != form_ && !Flush()) return false;
+    form_ = std::move(form);
+    entries_.push_back(entry);
+    return true;
+  }
+
+  bool Flush() {
+    std::stable_partition(entries_.begin(), entries_.end(),
+                          [](const FreedictEntry& entry) { return !HasCapital(entry.headword); });
+    bool go_on = true;
+    for (const FreedictEntry& entry : entries_) {
+      if (go_on) go_on = Hand(entry);
+    }
+    entries_.clear();
+    return go_on;
+  }
+
+ private:
+  bool Hand(const FreedictEntry& entry) {
+    for (const std::string& translation : entry.translations) {
+      const bool go_on = pairing_.english_headwords ? handler_(entry.headword, translation)
+                                                    : handler_(translation, entry.headword);
+      if (!go_on) return false;
+    }
+    return true;
+  }
+
+  const FreedictPairing& pairing_;
+  const FreedictPairHandler& handler_;
+  std::string form_;
+  std::vector<FreedictEntry> entries_;
+};
+
+}  // namespace
+
+FreedictPairing PairingOfIndex(const std::string& index_path) {
+  FreedictPairing pairing;
+  std::optional<FreedictLanguages> languages = FreedictLanguagesOfIndex(index_path);
+  if (!languages) {
+    pairing.error = index_path +
+                    ": the file name does not give the dictionary's languages (as in "
+                    "freedict-eng-deu.index)";
+  } else if (languages->headwords == kEnglishCode) {
+    pairing.english_headwords = true;
+  } else if (languages->translations == kEnglishCode) {
+    pairing.english_headwords = false;
+  } else {
+    pairing.error = index_path + ": neither side of the dictionary (" + languages->headwords + "-" +
+                    languages->translations + ") is English";
+  }
+  return pairing;
+}
+
+FreedictResult ReadFreedictPairs(const std::string& index_path, const FreedictPairing& pairing,
+                                 const FreedictPairHandler& handler) {
+  SearchFormGroup group(pairing, handler);
+  FreedictResult result =
+      ReadFreedict(index_path, [&](const FreedictEntry& entry) { return group.Add(entry); });
+  if (result.ok() && !result.stopped && !group.Flush()) result.stopped = true;
+  return result;
+}
+
+}  // namespace corvane

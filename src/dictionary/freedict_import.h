@@ -1,0 +1,39 @@
+// A FreeDict dictionary as (English, other language) pairs for the importer, whichever
+// of its two sides is English.
+#ifndef CORVANE_DICTIONARY_FREEDICT_IMPORT_H_
+#define CORVANE_DICTIONARY_FREEDICT_IMPORT_H_
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dictionary/freedict_reader.h"
+
+namespace corvane {
+
+// Which side of a FreeDict dictionary holds the English texts.
+struct FreedictPairing {
+  bool english_headwords = true;  // eng-xxx; false for xxx-eng (English translations)
+  std::string error;              // empty when one side is English, else one line naming the file
+
+  bool ok() const { return error.empty(); }
+};
+
+// The pairing the index file's name gives ("freedict-eng-deu.index", "deu-eng.index");
+// an error when the name gives no languages or neither of them is English.
+FreedictPairing PairingOfIndex(const std::string& index_path);
+
+// One meaning: the English text and the other language's text, both UTF-8. Returns
+// false to stop the reading.
+using FreedictPairHandler = std::function<bool(std::string_view english, std::string_view other)>;
+
+// Reads the dictionary of `index_path` (ReadFreedict) and hands over one pair per
+// meaning in the dictionary's order: each headword with its translations, preferred
+// first; of English headwords that differ only in case, those in small letters first.
+// The English text comes first in each pair whichever side it is on.
+FreedictResult ReadFreedictPairs(const std::string& index_path, const FreedictPairing& pairing,
+                                 const FreedictPairHandler& handler);
+
+}  // namespace corvane
+
+#endif  // CORVANE_DICTIONARY_FREEDICT_IMPORT_H_

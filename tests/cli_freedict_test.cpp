@@ -1,0 +1,197 @@
+// corvane-cli import --freedict end to end: small dictd dictionaries written here,
+// imported by the real binary into a program folder of its own, then looked up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+#include "support/dictd_fixture.h"
+#include "support/temp_folder.h"
+
+namespace corvane {
+namespace {
+
+using testing::CliResult;
+using testing::CliRunner;
+using testing::DictdFixture;
+using testing::ReadFileBytes;
+using testing::TempFolder;
+using testing::WriteFileBytes;
+
+// English into German in the layout of FreeDict's converter: pronunciations, tags,
+// labels, examples and cross references around the translations.
+void FillEnglishGerman(DictdFixture& dict) {
+  dict.Add("00databaseshort", "English - German test dictionary\n");
+  dict.Add("123trichloropropane",
+           "1,2,3-trichloropropane /w\xCB\x88\xC9\x92n/\n1,2,3-Trichlorpropan <neut> [chem.]\n");
+  dict.Add("alpha",
+           "alpha /\xCB\x88\x61lf\xC9\x99/\n\xCE\xB1-Teilchen <neut> [phys.], Alpha <neut>\n");
+  dict.Add("cat",
+           "cat /k\xCB\x88\x61t/\nKatze <fem>, eine Katze die viel l\xC3\xA4nger ist als "
+           "f\xC3\xBCnfzig Zeichen und mehr <fem>\n see: {cats}\n");
+  // The index keeps headwords that differ only in case together, in no useful order.
+  dict.Add("house", "House /h\xCB\x88\x61\xCA\x8As/\nUnterhaus <neut> [pol.], Haus <neut>\n");
+  dict.Add("house", "house /h\xCB\x88\x61\xCA\x8As/\nGeschlecht <neut>, Familie <fem>\n");
+  dict.Add("house",
+           "house /h\xCB\x88\x61\xCA\x8As/\nHaus <neut>\n"
+           "      \"build a house\"  - ein Haus bauen\n"
+           "      \"stay in the house\"  - im Haus bleiben\n");
+  dict.Add("it", "IT /\xCB\x8C\x61\xC9\xAAt\xCB\x88i\xCB\x90/\nInformationstechnik <fem>\n");
+  dict.Add("it", "it /\xCB\x88\xC9\xAAt/\nes <pron>\n");
+  dict.Add("new york", "New York /nju\xCB\x90 j\xCB\x88\xC9\x94\xCB\x90k/\nNew York [geogr.]\n");
+  dict.Add("of course",
+           "of course /\xC9\x92v k\xCB\x88\xC9\x94\xCB\x90s/\nnat\xC3\xBC"
+           "rlich, selbstverst\xC3\xA4ndlich\n");
+  dict.Add("the quick brown fox jumps over the lazy dog and runs off",
+           "the quick brown fox jumps over the lazy dog and runs off /x/\n"
+           "der schnelle Fuchs\n");
+}
+
+// German into English: partly the same pairs again.
+void FillGermanEnglish(DictdFixture& dict) {
+  dict.Add("00databaseshort", "German - English test dictionary\n");
+  dict.Add("123trichlorpropan", "1,2,3-Trichlorpropan\n1,2,3-trichloropropane [chem.]\n");
+  dict.Add("haus", "Haus /ha\xCA\x8As/\nhouse <n>, home <n>\n");
+  dict.Add("heim", "Heim /ha\xC9\xAAm/\nhome, house\n");
+  dict.Add("hund", "Hund /h\xCA\x8Ant/\ndog\n");
+  dict.Add("katze", "Katze /k\x61ts\xC9\x99/\ncat\n");
+}
+
+class CliFreedictTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(home_);
+    std::filesystem::create_directory(config_);
+  }
+
+  CliResult Run(const std::vector<std::string>& arguments) { return cli_.Run(arguments); }
+  std::string Lookup(const std::string& text, bool reverse = false) {
+    std::vector<std::string> arguments = {"lookup", "--lang", "ger"};
+    if (reverse) arguments.push_back("--reverse");
+    arguments.push_back(text);
+    return Run(arguments).out;
+  }
+  CliResult Import(const DictdFixture& dict, bool replace = false) {
+    std::vector<std::string> arguments = {"import", "--lang", "ger", "--freedict",
+                                          dict.IndexPath()};
+    if (replace) arguments.push_back("--replace");
+    return Run(arguments);
+  }
+  // The first line of the output: the rows stored and skipped.
+  static std::string RowReport(const CliResult& result) {
+    return result.out.substr(0, result.out.find('\n'));
+  }
+
+  TempFolder folder_;
+  std::filesystem::path home_ = folder_ / "home";
+  std::filesystem::path config_ = folder_ / "config";
+  CliRunner cli_{home_, config_};
+};
+
+TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
+  DictdFixture english_german("freedict-eng-deu");
+  FillEnglishGerman(english_german);
+  english_german.Write();
+  CliResult result = Import(english_german, true);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(RowReport(result),
+            "stored 12 rows; skipped 4: 0 empty, 2 longer than 50 characters, 0 with a character "
+            "outside the Russian set, 1 with a character the code page cannot hold, 1 already in "
+            "the dictionary (first: text \"\xCE\xB1-Teilchen\" has a character (\xCE\xB1) that "
+            "windows-1252 cannot hold)");
+  EXPECT_EQ(result.out.substr(result.out.find('\n') + 1),
+            "read freedict-eng-deu.index: 12 index lines, 10 headwords with 16 translations; "
+            "entries left out: 1 about the dictionary, 0 with a headword of symbols only, 0 "
+            "without a translation, 0 not in UTF-8\n");
+
+  // Ranks follow the dictionary: the sense with examples first, the small-letter headword
+  // before the capitalised one, whose repeated «Haus» is stored once.
+  EXPECT_EQ(Lookup("house"), "haus\ngeschlecht\nfamilie\nunterhaus\n");
+  EXPECT_EQ(Lookup("it"), "es\ninformationstechnik\n");
+  EXPECT_EQ(Lookup("cat"), "katze\n");
+  EXPECT_EQ(Lookup("alpha"), "alpha\n");
+  EXPECT_EQ(Lookup("1,2,3-trichloropropane"), "1,2,3-trichlorpropan\n");
+
+  // Multi-word headwords are phrases: looked up whole, and the longest match translates.
+  EXPECT_EQ(Lookup("New York"), "new york\n");
+  EXPECT_EQ(Lookup("of course"), "nat\xC3\xBCrlich\nselbstverst\xC3\xA4ndlich\n");
+  WriteFileBytes(folder_ / "text.txt", "of course the house");
+  result = Run({"translate", "--lang", "ger", (folder_ / "text.txt").string()});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_NE(result.out.find("nat\xC3\xBCrlich"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("haus"), std::string::npos) << result.out;
+
+  DictdFixture german_english("freedict-deu-eng");
+  FillGermanEnglish(german_english);
+  german_english.Write();
+  result = Import(german_english);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(RowReport(result),
+            "stored 4 rows; skipped 3: 0 empty, 0 longer than 50 characters, 0 with a character "
+            "outside the Russian set, 0 with a character the code page cannot hold, 3 already in "
+            "the dictionary");
+
+  // The English translations are the source side; the ranks go on after the stored ones.
+  EXPECT_EQ(Lookup("house"), "haus\ngeschlecht\nfamilie\nunterhaus\nheim\n");
+  EXPECT_EQ(Lookup("home"), "haus\nheim\n");
+  EXPECT_EQ(Lookup("dog"), "hund\n");
+  EXPECT_EQ(Lookup("cat"), "katze\n");
+  EXPECT_EQ(Lookup("haus", true), "house\nhome\n");
+  EXPECT_EQ(Lookup("heim", true), "home\nhouse\n");
+  // A comma between digits is part of the name, not a list of translations.
+  EXPECT_EQ(Lookup("1,2,3-trichlorpropan", true), "1,2,3-trichloropropane\n");
+  EXPECT_EQ(Run({"lookup", "--lang", "ger", "2"}).exit_status, 1);
+  EXPECT_EQ(Run({"pairs"}).out, "engger.dic\tGerman\t16\n");
+}
+
+TEST_F(CliFreedictTest, ADamagedDictionaryFailsByNameAndLeavesTheStoredOneAsItWas) {
+  DictdFixture good("freedict-eng-deu");
+  FillEnglishGerman(good);
+  good.Write();
+  ASSERT_EQ(Import(good, true).exit_status, 0);
+  const std::filesystem::path dic = home_ / "engger.dic";
+  const std::string before = ReadFileBytes(dic);
+  ASSERT_FALSE(before.empty());
+
+  DictdFixture broken_index("freedict-eng-deu");
+  FillEnglishGerman(broken_index);
+  broken_index.AddIndexLine("broken line");
+  broken_index.Write();
+  DictdFixture no_definitions("freedict-eng-deu");
+  FillEnglishGerman(no_definitions);
+  no_definitions.Write();
+  std::filesystem::remove(no_definitions.DictPath());
+
+  struct Case {
+    const DictdFixture& dict;
+    std::string named;
+  };
+  for (const Case& c : {Case{broken_index, broken_index.IndexPath() + ":13:"},
+                        Case{no_definitions, no_definitions.DictPath()}}) {
+    for (bool replace : {false, true}) {
+      CliResult result = Import(c.dict, replace);
+      EXPECT_EQ(result.exit_status, 2) << c.named;
+      EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(ReadFileBytes(dic), before) << c.named;
+    }
+  }
+  EXPECT_EQ(Lookup("house"), "haus\ngeschlecht\nfamilie\nunterhaus\n");
+}
+
+TEST_F(CliFreedictTest, ADictionaryWithoutEnglishIsRefusedByName) {
+  for (const std::string name : {"freedict-deu-fra", "test-dict"}) {
+    DictdFixture dict(name);
+    dict.Add("haus", "Haus\nmaison\n");
+    dict.Write();
+    CliResult result = Import(dict, true);
+    EXPECT_EQ(result.exit_status, 2) << name;
+    EXPECT_NE(result.err.find(dict.IndexPath()), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(home_ / "engger.dic")) << name;
+  }
+}
+
+}  // namespace
+}  // namespace corvane
