@@ -68,8 +68,9 @@ int64_t IntegerValue(uint64_t type, const unsigned char* p) {
 
 bool DirectIndex::CanRead(DictionaryDatabase& db) {
   if (!db.is_open()) return false;
-  // No schema name (the main database and the temporary one, which a dictionary never
-  // writes), which spares the look-up of the name on every call.
+  // Without a schema name: the higher state of the main database and the temporary one,
+  // which a dictionary's connection never uses, so the main one's; and no look-up of the
+  // name on every call.
   return sqlite3_txn_state(db.handle(), nullptr) == SQLITE_TXN_READ;
 }
 
