@@ -23,11 +23,11 @@ namespace {
 
 using ::corvane::testing::TempFolder;
 
-constexpr const char* kSchema =
-    "CREATE TABLE perevodka (src BLOB NOT NULL, trg BLOB NOT NULL,"
-    " src1 INTEGER NOT NULL DEFAULT 0, trg1 INTEGER NOT NULL DEFAULT 0);"
-    "CREATE INDEX \"src-ind1\" ON perevodka (src, src1);"
-    "CREATE INDEX \"trg-ind1\" ON perevodka (trg, trg1);";
+// The schema as the program creates it.
+std::string Schema() {
+  return std::string(kCreateTableSql) + ";" + std::string(kCreateSourceIndexSql) + ";" +
+         std::string(kCreateTargetIndexSql) + ";";
+}
 
 struct Row {
   std::string src;
@@ -45,8 +45,8 @@ void Exec(sqlite3* db, const std::string& sql) {
 // A dictionary file made with raw SQL, so that page size, reserved bytes, journal mode
 // and value types can be what the test needs.
 std::filesystem::path MakeFile(const std::filesystem::path& path, const std::vector<Row>& rows,
-                               int page_size = 4096, int reserved = 0, const char* schema = kSchema,
-                               bool wal = false) {
+                               int page_size = 4096, int reserved = 0,
+                               const std::string& schema = Schema(), bool wal = false) {
   sqlite3* db = nullptr;
   EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   Exec(db, std::string("PRAGMA page_size = ").append(std::to_string(page_size)));
@@ -261,11 +261,11 @@ TEST_F(DirectIndexTest, ReadsOnlyInsideAReadTransaction) {
 TEST_F(DirectIndexTest, FilesItCannotReadAreLeftToSqlite) {
   struct Case {
     const char* name;
-    const char* schema;
+    std::string schema;
     bool wal;
   };
   const Case cases[] = {
-      {"wal.dic", kSchema, true},
+      {"wal.dic", Schema(), true},
       {"one-field.dic",
        "CREATE TABLE perevodka (src BLOB NOT NULL, trg BLOB NOT NULL, src1 INTEGER NOT NULL"
        " DEFAULT 0, trg1 INTEGER NOT NULL DEFAULT 0); CREATE INDEX \"src-ind1\" ON perevodka "

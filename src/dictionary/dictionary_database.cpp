@@ -10,12 +10,6 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
-constexpr const char* kCreateSchema =
-    "CREATE TABLE perevodka (src BLOB NOT NULL, trg BLOB NOT NULL,"
-    " src1 INTEGER NOT NULL DEFAULT 0, trg1 INTEGER NOT NULL DEFAULT 0);"
-    "CREATE INDEX \"src-ind1\" ON perevodka (src, src1);"
-    "CREATE INDEX \"trg-ind1\" ON perevodka (trg, trg1);";
-
 std::string NameOf(const std::filesystem::path& path) {
   std::string name = path.filename().string();
   return name.empty() ? path.string() : name;
@@ -174,7 +168,9 @@ StoreStatus DictionaryDatabase::Create(const std::filesystem::path& path) {
   StoreStatus status = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   if (!status) return status;
   status = Begin();
-  if (status) status = Execute(kCreateSchema);
+  for (std::string_view sql : {kCreateTableSql, kCreateSourceIndexSql, kCreateTargetIndexSql}) {
+    if (status) status = Execute(std::string(sql).c_str());
+  }
   if (status) status = Commit();
   if (!status) {
     Rollback();

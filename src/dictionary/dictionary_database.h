@@ -17,6 +17,15 @@ inline constexpr std::string_view kDictionaryTable = "perevodka";
 inline constexpr std::string_view kSourceIndexName = "src-ind1";
 inline constexpr std::string_view kTargetIndexName = "trg-ind1";
 
+// The schema, as Create writes it and the file keeps it.
+inline constexpr std::string_view kCreateTableSql =
+    "CREATE TABLE perevodka (src BLOB NOT NULL, trg BLOB NOT NULL,"
+    " src1 INTEGER NOT NULL DEFAULT 0, trg1 INTEGER NOT NULL DEFAULT 0)";
+inline constexpr std::string_view kCreateSourceIndexSql =
+    "CREATE INDEX \"src-ind1\" ON perevodka (src, src1)";
+inline constexpr std::string_view kCreateTargetIndexSql =
+    "CREATE INDEX \"trg-ind1\" ON perevodka (trg, trg1)";
+
 // Sets SQLite up for a process that uses its connections from one thread only: no
 // mutexes and no memory statistics, which every statement and allocation would pay
 // for. Call at the start of main, before any connection; false (nothing changed) when

@@ -16,6 +16,10 @@ constexpr size_t kCachedLeaves = 128;
 constexpr size_t kMaxKeptPages = 65535;
 constexpr size_t kMaxDepth = DirectIndex::kMaxDepth;
 
+// The places of src and trg in a row of the table as created.
+constexpr int kSrcColumn = 0;
+constexpr int kTrgColumn = 1;
+
 constexpr unsigned char kInteriorIndex = 2;
 constexpr unsigned char kInteriorTable = 5;
 constexpr unsigned char kLeafIndex = 10;
@@ -60,41 +64,13 @@ int64_t IntegerValue(uint64_t type, const unsigned char* p) {
   return static_cast<int64_t>(value);
 }
 
-// One row of a query over the schema, with at most two bound texts.
-class SchemaQuery {
- public:
-  SchemaQuery(sqlite3* db, const char* sql, std::string_view first = {},
-              std::string_view second = {}) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) return;
-    if (!first.empty()) {
-      sqlite3_bind_text(stmt_, 1, first.data(), static_cast<int>(first.size()), SQLITE_STATIC);
-    }
-    if (!second.empty()) {
-      sqlite3_bind_text(stmt_, 2, second.data(), static_cast<int>(second.size()), SQLITE_STATIC);
-    }
-  }
-  ~SchemaQuery() { sqlite3_finalize(stmt_); }
-  SchemaQuery(const SchemaQuery&) = delete;
-  SchemaQuery& operator=(const SchemaQuery&) = delete;
-
-  bool Step() { return stmt_ != nullptr && sqlite3_step(stmt_) == SQLITE_ROW; }
-  int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
-  std::string Text(int column) const {
-    const unsigned char* text = sqlite3_column_text(stmt_, column);
-    return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
-  }
-  bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
 }  // namespace
 
 bool DirectIndex::CanRead(DictionaryDatabase& db) {
   if (!db.is_open()) return false;
-  // No schema name (the main database and the temporary one, which a dictionary never
-  // writes), which spares the look-up of the name on every call.
+  // Without a schema name: the higher state of the main database and the temporary one,
+  // which a dictionary's connection never uses, so the main one's; and no look-up of the
+  // name on every call.
   return sqlite3_txn_state(db.handle(), nullptr) == SQLITE_TXN_READ;
 }
 
@@ -111,59 +87,37 @@ std::unique_ptr<DirectIndex> DirectIndex::Open(DictionaryDatabase& db,
   if (!CanRead(db)) return nullptr;
   const bool by_src = index_name == kSourceIndexName;
   if (!by_src && index_name != kTargetIndexName) return nullptr;
-  const std::string text_field = by_src ? "src" : "trg";
-  const std::string rank_field = by_src ? "src1" : "trg1";
   sqlite3* handle = db.handle();
   std::unique_ptr<DirectIndex> index(new DirectIndex());
 
-  // The table: a rowid table (no primary key of its own) with the four fields.
-  int cid_text = -1;
-  int cid_rank = -1;
-  {
-    SchemaQuery fields(handle, "SELECT cid, name, pk FROM pragma_table_info('perevodka')");
-    index->src_column_ = index->trg_column_ = -1;
-    while (fields.Step()) {
-      if (fields.Int(2) != 0) return nullptr;
-      const int cid = static_cast<int>(fields.Int(0));
-      const std::string name = fields.Text(1);
-      if (name == "src") index->src_column_ = cid;
-      if (name == "trg") index->trg_column_ = cid;
-      if (name == text_field) cid_text = cid;
-      if (name == rank_field) cid_rank = cid;
-      ++index->table_columns_;
+  // The table and the index exactly as a dictionary is created, so that their records
+  // are laid out as read below (fields in this order, keys ascending in byte order);
+  // a file made otherwise is left to SQLite.
+  const std::string_view index_sql = by_src ? kCreateSourceIndexSql : kCreateTargetIndexSql;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(handle, "SELECT type, name, rootpage, sql FROM sqlite_schema", -1, &stmt,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  auto text = [stmt](int column) {
+    const unsigned char* value = sqlite3_column_text(stmt, column);
+    return value == nullptr ? std::string_view()
+                            : std::string_view(reinterpret_cast<const char*>(value),
+                                               sqlite3_column_bytes(stmt, column));
+  };
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    const std::string_view type = text(0);
+    const std::string_view name = text(1);
+    const auto root = static_cast<uint32_t>(sqlite3_column_int64(stmt, 2));
+    if (type == "table" && name == kDictionaryTable && text(3) == kCreateTableSql) {
+      index->table_root_ = root;
+    } else if (type == "index" && name == index_name && text(3) == index_sql) {
+      index->index_root_ = root;
     }
-    if (index->src_column_ < 0 || index->trg_column_ < 0 || cid_rank < 0) return nullptr;
   }
-  // The index: (text, rank) ascending in byte order, then the rowid; not partial.
-  {
-    SchemaQuery columns(handle, "SELECT seqno, cid, desc, coll, key FROM pragma_index_xinfo(?1)",
-                        index_name);
-    const int expected_cids[] = {cid_text, cid_rank, -1};
-    int rows = 0;
-    while (columns.Step()) {
-      if (rows == 3 || columns.Int(0) != rows || columns.Int(1) != expected_cids[rows] ||
-          columns.Int(2) != 0 || columns.Text(3) != "BINARY" || columns.Int(4) != (rows < 2)) {
-        return nullptr;
-      }
-      ++rows;
-    }
-    if (rows != 3) return nullptr;
-    SchemaQuery list(handle, "SELECT partial FROM pragma_index_list('perevodka') WHERE name = ?1",
-                     index_name);
-    if (!list.Step() || list.Int(0) != 0) return nullptr;
-  }
-  {
-    SchemaQuery roots(handle,
-                      "SELECT (SELECT rootpage FROM sqlite_schema WHERE type = 'index'"
-                      " AND name = ?1 AND tbl_name = 'perevodka'),"
-                      " (SELECT rootpage FROM sqlite_schema WHERE type = 'table'"
-                      " AND name = 'perevodka')",
-                      index_name);
-    if (!roots.Step() || roots.IsNull(0) || roots.IsNull(1)) return nullptr;
-    index->index_root_ = static_cast<uint32_t>(roots.Int(0));
-    index->table_root_ = static_cast<uint32_t>(roots.Int(1));
-    if (index->index_root_ == 0 || index->table_root_ == 0) return nullptr;
-  }
+  sqlite3_finalize(stmt);
+  if (index->table_root_ == 0 || index->index_root_ == 0) return nullptr;
 
   // The file through SQLite's own handle, which holds the locks.
   sqlite3_file* file = nullptr;
@@ -442,7 +396,7 @@ bool DirectIndex::IndexEntry(const Cell& cell, std::string_view& text, bool& is_
 }
 
 std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view field) {
-  const int column = field == "src" ? src_column_ : field == "trg" ? trg_column_ : -1;
+  const int column = field == "src" ? kSrcColumn : field == "trg" ? kTrgColumn : -1;
   if (column < 0) return std::nullopt;
   uint32_t number = table_root_;
   for (size_t depth = 0; depth < kMaxDepth; ++depth) {

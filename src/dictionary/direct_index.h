@@ -27,7 +27,7 @@ class DirectIndex {
 
   // Reads `index_name` ("src-ind1" or "trg-ind1") and the table of `db`; the connection
   // must hold a read transaction (see CanRead). Null when the file cannot be read so: a
-  // write-ahead log, or a table or index laid out otherwise than a dictionary's.
+  // write-ahead log, or a table or index not created as Create creates them.
   static std::unique_ptr<DirectIndex> Open(DictionaryDatabase& db, std::string_view index_name);
 
   // True while the pages read are those SQLite would read: the connection holds a read
@@ -124,9 +124,6 @@ class DirectIndex {
   uint32_t page_count_ = 0;
   uint32_t index_root_ = 0;
   uint32_t table_root_ = 0;
-  int src_column_ = 0;  // the table fields' places in its records
-  int trg_column_ = 0;
-  int table_columns_ = 0;
   bool sound_ = true;
   size_t hand_ = 0;               // the clock's hand over leaves_
   uint64_t index_local_max_ = 0;  // the most payload an index cell keeps on its page
