@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/byte_text.h"
+
 namespace corvane {
 namespace {
 
@@ -246,14 +248,8 @@ TEST(CaseFolding, WordsLongerThanTheFlags) {
 }
 
 TEST(CaseFolding, AnyCodesAndAnyPatternAreHandled) {
-  std::string all_codes;
-  for (int byte = 0; byte < 256; ++byte) all_codes.push_back(static_cast<char>(byte));
-  std::string noise(100000, '\0');
-  uint32_t seed = 99;
-  for (char& c : noise) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 24);
-  }
+  const std::string all_codes = testing::AllCodes();
+  const std::string noise = testing::Noise(100000, 99);
   std::vector<TextLanguage> every_language;
   for (LanguageId language = 1; language <= kLastLanguage; ++language) {
     for (int16_t charset : {0, 161, 162, 204, 238, 255})

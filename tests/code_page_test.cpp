@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/byte_text.h"
+
 namespace corvane {
 namespace {
 
@@ -199,14 +201,8 @@ TEST(CodePage, EveryCodeRoundTrips) {
 }
 
 TEST(CodePage, AnyBytesAndAnyInputAreHandled) {
-  std::string all_codes;
-  for (int byte = 0; byte < 256; ++byte) all_codes.push_back(static_cast<char>(byte));
-  std::string noise(100000, '\0');
-  uint32_t seed = 12345;
-  for (char& c : noise) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 24);
-  }
+  const std::string all_codes = testing::AllCodes();
+  const std::string noise = testing::Noise(100000, 12345);
   for (const std::string& input : {std::string(), all_codes, noise}) {
     for (int i = 0; i < kCodePageCount; ++i) {
       const TextLanguage language = [i] {

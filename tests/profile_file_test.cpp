@@ -20,11 +20,8 @@ namespace fs = std::filesystem;
 
 using testing::TempFolder;
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  testing::WriteFileBytes(path, bytes);
-}
-
-std::string ReadFile(const fs::path& path) { return testing::ReadFileBytes(path); }
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
 
 class ProfileFileTest : public ::testing::Test {
  protected:
@@ -63,7 +60,7 @@ TEST_F(ProfileFileTest, ReadsIntegersAsWindowsDoes) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     text += "k" + std::to_string(i) + "=" + cases[i].raw + "\n";
   }
-  WriteFile(File(), text);
+  WriteFileBytes(File(), text);
   ProfileFile file = ProfileFile::Load(File());
   ASSERT_EQ(file.load_error(), "");
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -75,17 +72,17 @@ TEST_F(ProfileFileTest, ReadsIntegersAsWindowsDoes) {
 }
 
 TEST_F(ProfileFileTest, FindsSectionsAndKeysByWindowsRules) {
-  WriteFile(File(),
-            "Orphan=1\n"
-            "[position]\n"
-            ";LeftPos=3\n"
-            "  LEFTPOS  =  9  \n"
-            "LeftPos=10\n"
-            "NoEquals\n"
-            "[Other]\n"
-            "TopPos=4\n"
-            "[POSITION]\n"
-            "TopPos=5\n");
+  WriteFileBytes(File(),
+                 "Orphan=1\n"
+                 "[position]\n"
+                 ";LeftPos=3\n"
+                 "  LEFTPOS  =  9  \n"
+                 "LeftPos=10\n"
+                 "NoEquals\n"
+                 "[Other]\n"
+                 "TopPos=4\n"
+                 "[POSITION]\n"
+                 "TopPos=5\n");
   ProfileFile file = ProfileFile::Load(File());
   EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", -1), 9);  // the first line of a key wins
   EXPECT_EQ(file.ReadProfileInt("Position", "leftpos", -1), 9);
@@ -95,16 +92,16 @@ TEST_F(ProfileFileTest, FindsSectionsAndKeysByWindowsRules) {
   EXPECT_EQ(file.ReadProfileInt("Other", "TopPos", -1), 4);
 
   // A UTF-8 byte order mark before the first header does not hide it.
-  WriteFile(File(), "\xEF\xBB\xBF[Position]\r\nLeftPos=5\r\n");
+  WriteFileBytes(File(), "\xEF\xBB\xBF[Position]\r\nLeftPos=5\r\n");
   EXPECT_EQ(ProfileFile::Load(File()).ReadProfileInt("Position", "LeftPos", -1), 5);
 }
 
 TEST_F(ProfileFileTest, ReadsStringsIntoAFixedBuffer) {
   const std::string long_name(50, 'x');
   const std::string exact(39, 'y');
-  WriteFile(File(), "[Fonts]\nlong=" + long_name + "\nexact=" + exact +
-                        "\nquoted=\"Times New Roman\"\nsingle='Arial'\nodd=\"Arial\nempty=\n"
-                        "blanks=   Heo May 1.1   \n");
+  WriteFileBytes(File(), "[Fonts]\nlong=" + long_name + "\nexact=" + exact +
+                             "\nquoted=\"Times New Roman\"\nsingle='Arial'\nodd=\"Arial\nempty=\n"
+                             "blanks=   Heo May 1.1   \n");
   ProfileFile file = ProfileFile::Load(File());
   EXPECT_EQ(file.ReadProfileString("Fonts", "long", "d", 40), std::string(39, 'x'));
   EXPECT_EQ(file.ReadProfileString("Fonts", "exact", "d", 40), exact);
@@ -128,12 +125,12 @@ TEST_F(ProfileFileTest, UpdatesAKeyInPlaceAndKeepsEveryOtherByte) {
       "\r\n"
       "[Mine]\r\n"
       "anything=goes here\r\n";
-  WriteFile(File(), before);
+  WriteFileBytes(File(), before);
   ProfileFile file = ProfileFile::Load(File());
   file.WriteProfileInt("position", "leftpos", 7000);
   file.WriteProfileInt("Position", "TopPos", -5);
   ASSERT_TRUE(file.Save().ok());
-  EXPECT_EQ(ReadFile(File()),
+  EXPECT_EQ(ReadFileBytes(File()),
             "; settings\r\n"
             "\r\n"
             "[Position]\r\n"
@@ -146,19 +143,19 @@ TEST_F(ProfileFileTest, UpdatesAKeyInPlaceAndKeepsEveryOtherByte) {
 }
 
 TEST_F(ProfileFileTest, AddsMissingKeysToTheirSectionAndMissingSectionsAtTheEnd) {
-  WriteFile(File(),
-            "[Position]\n"
-            "LeftPos= 1\n"
-            "; about the next section\n"
-            "\n"
-            "[Hotkey]\n"
-            "Value= 2");  // no line end after the last line
+  WriteFileBytes(File(),
+                 "[Position]\n"
+                 "LeftPos= 1\n"
+                 "; about the next section\n"
+                 "\n"
+                 "[Hotkey]\n"
+                 "Value= 2");  // no line end after the last line
   ProfileFile file = ProfileFile::Load(File());
   file.WriteProfileInt("Position", "TopPos", 0);
   file.WriteProfileString("Hotkey", "Delay", "3");
   file.WriteProfileString("Fonts", "lang1", "Arial");
   ASSERT_TRUE(file.Save().ok());
-  EXPECT_EQ(ReadFile(File()),
+  EXPECT_EQ(ReadFileBytes(File()),
             "[Position]\n"
             "LeftPos= 1\n"
             "TopPos= 0\n"
@@ -204,14 +201,14 @@ TEST_F(ProfileFileTest, AValueCannotAddLines) {
 TEST_F(ProfileFileTest, SurvivesGarbageAndKeepsIt) {
   const char kGarbage[] = "\x00\xff[\x01=\n\r\r=\n[[[\n]]]=\x80\n=5\n[\n\xEF\xBB\xBF;x\n\x1a";
   const std::string garbage(kGarbage, sizeof kGarbage - 1);
-  WriteFile(File(), garbage);
+  WriteFileBytes(File(), garbage);
   ProfileFile file = ProfileFile::Load(File());
   EXPECT_EQ(file.load_error(), "");
   EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), 7000);
   EXPECT_EQ(file.ReadProfileString("Fonts", "lang1", "Arial", 40), "Arial");
   file.WriteProfileInt("Position", "LeftPos", 12);
   ASSERT_TRUE(file.Save().ok());
-  const std::string after = ReadFile(File());
+  const std::string after = ReadFileBytes(File());
   EXPECT_EQ(after.substr(0, garbage.size()), garbage);
   EXPECT_EQ(after.substr(garbage.size()), "\n[Position]\nLeftPos= 12\n");
   EXPECT_EQ(ProfileFile::Load(File()).ReadProfileInt("Position", "LeftPos", 0), 12);
@@ -221,12 +218,12 @@ TEST_F(ProfileFileTest, SurvivesGarbageAndKeepsIt) {
   for (int round = 0; round < 20; ++round) {
     std::string bytes(4096, '\0');
     for (char& c : bytes) c = static_cast<char>(random() & 0xff);
-    WriteFile(File(), bytes);
+    WriteFileBytes(File(), bytes);
     ProfileFile noisy = ProfileFile::Load(File());
     noisy.ReadProfileInt("Position", "LeftPos", 0);
     noisy.WriteProfileInt("Corvane Test", "Key", round);
     ASSERT_TRUE(noisy.Save().ok());
-    const std::string saved = ReadFile(File());
+    const std::string saved = ReadFileBytes(File());
     EXPECT_EQ(saved.substr(0, bytes.size()), bytes);
     EXPECT_EQ(ProfileFile::Load(File()).ReadProfileInt("Corvane Test", "Key", -1), round);
   }
@@ -253,7 +250,7 @@ TEST_F(ProfileFileTest, AFolderInPlaceOfTheFileIsReportedAndKept) {
 
 TEST_F(ProfileFileTest, AnUnreadableFileGivesDefaultsAndIsNotOverwritten) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
-  WriteFile(File(), "[Position]\nLeftPos= 5\n");
+  WriteFileBytes(File(), "[Position]\nLeftPos= 5\n");
   fs::permissions(File(), fs::perms::none);
   ProfileFile file = ProfileFile::Load(File());
   EXPECT_NE(file.load_error().find(File().string()), std::string::npos) << file.load_error();
@@ -261,16 +258,16 @@ TEST_F(ProfileFileTest, AnUnreadableFileGivesDefaultsAndIsNotOverwritten) {
   file.WriteProfileInt("Position", "LeftPos", 1);
   EXPECT_FALSE(file.Save().ok());
   fs::permissions(File(), fs::perms::owner_read);
-  EXPECT_EQ(ReadFile(File()), "[Position]\nLeftPos= 5\n");
+  EXPECT_EQ(ReadFileBytes(File()), "[Position]\nLeftPos= 5\n");
 }
 
 TEST_F(ProfileFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
-  WriteFile(File(), "[A]\nx=1\n");
+  WriteFileBytes(File(), "[A]\nx=1\n");
   fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
   ProfileFile file = ProfileFile::Load(File());
   file.WriteProfileInt("A", "x", 2);
   ASSERT_TRUE(file.Save().ok());
-  EXPECT_EQ(ReadFile(File()), "[A]\nx= 2\n");
+  EXPECT_EQ(ReadFileBytes(File()), "[A]\nx= 2\n");
   EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
   int entries = 0;
@@ -284,18 +281,18 @@ TEST_F(ProfileFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
 TEST_F(ProfileFileTest, SaveThroughASymbolicLinkWritesItsTarget) {
   fs::create_directory(folder_.path() / "dotfiles");
   const fs::path target = folder_.path() / "dotfiles" / "corvane.ini";
-  WriteFile(target, "[A]\nx=1\n");
+  WriteFileBytes(target, "[A]\nx=1\n");
   fs::create_symlink(target, File());
   ProfileFile file = ProfileFile::Load(File());
   file.WriteProfileInt("A", "x", 3);
   ASSERT_TRUE(file.Save().ok());
   EXPECT_TRUE(fs::is_symlink(File()));
-  EXPECT_EQ(ReadFile(target), "[A]\nx= 3\n");
+  EXPECT_EQ(ReadFileBytes(target), "[A]\nx= 3\n");
 }
 
 TEST_F(ProfileFileTest, AFileInPlaceOfTheFolderGivesAnErrorNamingTheFile) {
   // A regular file where the folder should be stops root as well.
-  WriteFile(folder_.path() / "plain", "not a folder");
+  WriteFileBytes(folder_.path() / "plain", "not a folder");
   const fs::path inside = folder_.path() / "plain" / "corvane.ini";
   ProfileFile file = ProfileFile::Load(inside);
   file.WriteProfileInt("A", "x", 1);
@@ -308,12 +305,12 @@ TEST_F(ProfileFileTest, AReadOnlyFolderGivesAnErrorAndKeepsTheFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const fs::path locked = folder_.path() / "locked";
   fs::create_directory(locked);
-  WriteFile(locked / "corvane.ini", "[A]\nx=1\n");
+  WriteFileBytes(locked / "corvane.ini", "[A]\nx=1\n");
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
   ProfileFile kept = ProfileFile::Load(locked / "corvane.ini");
   kept.WriteProfileInt("A", "x", 2);
   EXPECT_FALSE(kept.Save().ok());
-  EXPECT_EQ(ReadFile(locked / "corvane.ini"), "[A]\nx=1\n");
+  EXPECT_EQ(ReadFileBytes(locked / "corvane.ini"), "[A]\nx=1\n");
 }
 
 }  // namespace

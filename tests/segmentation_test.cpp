@@ -6,26 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "support/byte_text.h"
+
 namespace corvane {
 namespace {
 
 const TextLanguage kEnglishText{kEnglish, 0};
 const TextLanguage kJapaneseText{kJapanese, 0};
 
-std::string Noise(size_t size, uint32_t seed) {
-  std::string text(size, '\0');
-  for (char& c : text) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 24);
-  }
-  return text;
-}
-
-std::string AllCodes() {
-  std::string text;
-  for (int byte = 0; byte < 256; ++byte) text.push_back(static_cast<char>(byte));
-  return text;
-}
+using testing::AllCodes;
+using testing::Noise;
 
 struct Sentence {
   std::string text;

@@ -21,11 +21,8 @@ namespace fs = std::filesystem;
 
 using testing::TempFolder;
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  testing::WriteFileBytes(path, bytes);
-}
-
-std::string ReadFile(const fs::path& path) { return testing::ReadFileBytes(path); }
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
 
 std::string Number(int value) {
   return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
@@ -57,7 +54,7 @@ class SettingsTest : public ::testing::Test {
   // Writes `text` as the settings file and loads it without hooks or font check.
   ProgramState LoadFrom(const std::string& text, std::string_view argument = "") {
     fs::create_directories(Path().parent_path());
-    WriteFile(Path(), text);
+    WriteFileBytes(Path(), text);
     ProgramState state;
     EXPECT_TRUE(LoadSettings(Path(), argument, {}, {}, state, positions_).completed);
     return state;
@@ -105,7 +102,7 @@ TEST_F(SettingsTest, AFirstRunUsesTheDefaultsAndWritesTheWholeFile) {
   }
 
   ASSERT_TRUE(saved.ok()) << saved.message;  // the folder was created as well
-  EXPECT_EQ(ReadFile(Path()), DefaultFileText());
+  EXPECT_EQ(ReadFileBytes(Path()), DefaultFileText());
 }
 
 TEST_F(SettingsTest, SavedValuesLoadBack) {
@@ -147,7 +144,7 @@ TEST_F(SettingsTest, SavedValuesLoadBack) {
     EXPECT_EQ(loaded.language_fonts[id].font, state.language_fonts[id].font) << id;
     EXPECT_EQ(loaded.language_fonts[id].charset, state.language_fonts[id].charset) << id;
   }
-  const std::string text = ReadFile(Path());
+  const std::string text = ReadFileBytes(Path());
   EXPECT_NE(text.find("\nLeftPos=-120\n"), std::string::npos);
   EXPECT_NE(text.find("\ncharset16=-3\n"), std::string::npos);
   EXPECT_NE(text.find("\nOK= 1\n"), std::string::npos);
@@ -171,7 +168,7 @@ TEST_F(SettingsTest, OutOfRangeInterfaceAndHotkeyAreCorrectedAndWrittenBack) {
   }
   ProgramState state = LoadFrom("[Hotkey]\nValue=7\n");
   ASSERT_TRUE(SaveSettings(Path(), state, positions_).ok());
-  EXPECT_TRUE(ReadFile(Path()).starts_with("[Hotkey]\nValue= 2\n[Position]\n"));
+  EXPECT_TRUE(ReadFileBytes(Path()).starts_with("[Hotkey]\nValue= 2\n[Position]\n"));
 }
 
 TEST_F(SettingsTest, TheArgumentSelectsAPairByItsExactFileCode) {
@@ -236,12 +233,12 @@ TEST_F(SettingsTest, DelayIsReadButNeverWritten) {
   EXPECT_EQ(state.grab_delay, 5);
   state.grab_delay = 9;
   ASSERT_TRUE(SaveSettings(Path(), state, positions_).ok());
-  EXPECT_EQ(ReadFile(Path()).substr(0, 26), "[Hotkey]\nDelay=5\nValue= 1\n");
-  EXPECT_EQ(LoadFrom(ReadFile(Path())).grab_delay, 5);
+  EXPECT_EQ(ReadFileBytes(Path()).substr(0, 26), "[Hotkey]\nDelay=5\nValue= 1\n");
+  EXPECT_EQ(LoadFrom(ReadFileBytes(Path())).grab_delay, 5);
 
   fs::remove(Path());
   ASSERT_TRUE(SaveSettings(Path(), state, positions_).ok());
-  EXPECT_EQ(ReadFile(Path()).find("Delay"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(Path()).find("Delay"), std::string::npos);
 }
 
 TEST_F(SettingsTest, SaveKeepsTheRestOfAnExistingFile) {
@@ -255,14 +252,14 @@ TEST_F(SettingsTest, SaveKeepsTheRestOfAnExistingFile) {
       "x=y\r\n";
   ProgramState state = LoadFrom(before);
   ASSERT_TRUE(SaveSettings(Path(), state, positions_).ok());
-  const std::string after = ReadFile(Path());
+  const std::string after = ReadFileBytes(Path());
   EXPECT_TRUE(after.starts_with("; my notes\r\n[Position]\r\nLeftPos= 1\r\nRemember=this\r\n"));
   EXPECT_NE(after.find("\r\nTopPosM= 2500\r\n\r\n[Plugins]\r\nx=y\r\n[Hotkey]\r\n"),
             std::string::npos);
   EXPECT_EQ(after.find("\n\n"), std::string::npos);  // every new line ends in CR LF
   // Saving again changes nothing.
   ASSERT_TRUE(SaveSettings(Path(), LoadFrom(after), positions_).ok());
-  EXPECT_EQ(ReadFile(Path()), after);
+  EXPECT_EQ(ReadFileBytes(Path()), after);
 }
 
 TEST_F(SettingsTest, FontNamesAreCheckedUnlessTheFileSaysThemOk) {
@@ -277,7 +274,7 @@ TEST_F(SettingsTest, FontNamesAreCheckedUnlessTheFileSaysThemOk) {
 
   ProgramState state;
   fs::create_directories(Path().parent_path());
-  WriteFile(Path(), "[Fonts]\n" + fonts);
+  WriteFileBytes(Path(), "[Fonts]\n" + fonts);
   LoadSettings(Path(), "", check, {}, state, positions_);
   // English always, and every name other than its language's built-in face.
   EXPECT_EQ(checked,
@@ -289,7 +286,7 @@ TEST_F(SettingsTest, FontNamesAreCheckedUnlessTheFileSaysThemOk) {
   EXPECT_EQ(state.language_fonts[11].font, DefaultFont(11));  // built-in face, used as read
 
   checked.clear();
-  WriteFile(Path(), "[Fonts]\nOK=1\n" + fonts);
+  WriteFileBytes(Path(), "[Fonts]\nOK=1\n" + fonts);
   LoadSettings(Path(), "", check, {}, state, positions_);
   EXPECT_TRUE(checked.empty());
   EXPECT_EQ(state.language_fonts[3].font, "Missing Face");
@@ -298,9 +295,9 @@ TEST_F(SettingsTest, FontNamesAreCheckedUnlessTheFileSaysThemOk) {
 
 TEST_F(SettingsTest, HooksRunInTheirOrderWithTheStateOfTheirStep) {
   fs::create_directories(Path().parent_path());
-  WriteFile(Path(),
-            "[Position]\nLeftPos=500\nTopPos=600\nLeftPosM=700\nTopPosM=800\n"
-            "[Auto]\nSendKey=1\n[Fonts]\nOK=1\nlang2=Sans\n[Language]\nSrc=4\nTrg=1\n");
+  WriteFileBytes(Path(),
+                 "[Position]\nLeftPos=500\nTopPos=600\nLeftPosM=700\nTopPosM=800\n"
+                 "[Auto]\nSendKey=1\n[Fonts]\nOK=1\nlang2=Sans\n[Language]\nSrc=4\nTrg=1\n");
   std::vector<std::string> calls;
   SettingsHooks hooks;
   hooks.move_editor = [&](int32_t left, int32_t top) {
@@ -363,7 +360,7 @@ TEST_F(SettingsTest, AGarbageFileGivesDefaultsAndIsKept) {
   EXPECT_EQ(state.hotkey_index, 2);
   EXPECT_EQ(state.language_fonts[1].font, "Arial");
   ASSERT_TRUE(SaveSettings(Path(), state, positions_).ok());
-  const std::string after = ReadFile(Path());
+  const std::string after = ReadFileBytes(Path());
   EXPECT_EQ(after.substr(0, garbage.size()), garbage);
   EXPECT_EQ(after.substr(garbage.size()), DefaultFileText());
 }
@@ -387,7 +384,7 @@ TEST_F(SettingsTest, AFileWithoutReadPermissionGivesDefaultsAndIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
   fs::create_directories(Path().parent_path());
   const std::string before = "[Hotkey]\nValue= 0\n";
-  WriteFile(Path(), before);
+  WriteFileBytes(Path(), before);
   fs::permissions(Path(), fs::perms::none);
   ProgramState state;
   LoadSettingsResult result = LoadSettings(Path(), "", {}, {}, state, positions_);
@@ -395,18 +392,18 @@ TEST_F(SettingsTest, AFileWithoutReadPermissionGivesDefaultsAndIsNotReplaced) {
   EXPECT_EQ(state.hotkey_index, 2);
   EXPECT_FALSE(SaveSettings(Path(), state, positions_).ok());
   fs::permissions(Path(), fs::perms::owner_read);
-  EXPECT_EQ(ReadFile(Path()), before);
+  EXPECT_EQ(ReadFileBytes(Path()), before);
 }
 
 TEST_F(SettingsTest, AFileInPlaceOfTheFolderGivesAnError) {
-  WriteFile(folder_.path() / "plain", "x");
+  WriteFileBytes(folder_.path() / "plain", "x");
   const fs::path path = folder_.path() / "plain" / "corvane" / "corvane.ini";
   ProgramState state = LoadFrom("");
   FileStatus status = SaveSettings(path, state, positions_);
   EXPECT_FALSE(status.ok());
   EXPECT_NE(status.message.find((folder_.path() / "plain").string()), std::string::npos)
       << status.message;
-  EXPECT_EQ(ReadFile(folder_.path() / "plain"), "x");
+  EXPECT_EQ(ReadFileBytes(folder_.path() / "plain"), "x");
 }
 
 TEST_F(SettingsTest, AReadOnlyFolderGivesAnErrorAndKeepsTheFile) {
@@ -414,7 +411,7 @@ TEST_F(SettingsTest, AReadOnlyFolderGivesAnErrorAndKeepsTheFile) {
   ProgramState state = LoadFrom("");
   fs::permissions(Path().parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(SaveSettings(Path(), state, positions_).ok());
-  EXPECT_EQ(ReadFile(Path()), "");
+  EXPECT_EQ(ReadFileBytes(Path()), "");
 }
 
 }  // namespace

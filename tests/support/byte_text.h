@@ -21,6 +21,23 @@ inline std::vector<int> Codes(std::string_view text) {
                           reinterpret_cast<const uint8_t*>(text.data()) + text.size());
 }
 
+// Every code from 0 to 255 once, in order.
+inline std::string AllCodes() {
+  std::string text;
+  for (int byte = 0; byte < 256; ++byte) text.push_back(static_cast<char>(byte));
+  return text;
+}
+
+// `size` pseudo-random bytes, the same for the same seed.
+inline std::string Noise(size_t size, uint32_t seed) {
+  std::string text(size, '\0');
+  for (char& c : text) {
+    seed = seed * 1103515245u + 12345u;
+    c = static_cast<char>(seed >> 24);
+  }
+  return text;
+}
+
 }  // namespace corvane::testing
 
 #endif  // CORVANE_TESTS_SUPPORT_BYTE_TEXT_H_

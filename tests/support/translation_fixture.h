@@ -12,6 +12,7 @@
 #include "app/message_sink.h"
 #include "app/program_state.h"
 #include "dictionary/dictionary_database.h"
+#include "support/recording_sink.h"
 #include "support/temp_folder.h"
 
 namespace corvane::testing {
@@ -28,18 +29,6 @@ std::filesystem::path WriteDictionary(const std::filesystem::path& folder, Langu
 
 // The dictionary opened for reading and writing; fails the test when it cannot be.
 std::shared_ptr<DictionaryDatabase> OpenDictionary(const std::filesystem::path& path);
-
-// Collects the messages instead of showing them.
-class RecordingSink : public MessageSink {
- public:
-  void ShowError(std::string_view text) override { errors.emplace_back(text); }
-  bool AskYesNo(std::string_view question) override {
-    questions.emplace_back(question);
-    return false;
-  }
-  std::vector<std::string> errors;
-  std::vector<std::string> questions;
-};
 
 }  // namespace corvane::testing
 
