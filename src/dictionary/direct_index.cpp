@@ -53,6 +53,16 @@ uint64_t SerialSize(uint64_t type) {
   return kSizes[type];
 }
 
+// The first eight bytes of `text` as one big-endian number, zero-filled: two texts whose
+// heads differ are in the order of their heads.
+uint64_t HeadOf(std::string_view text) {
+  uint64_t head = 0;
+  for (size_t i = 0; i < 8; ++i) {
+    head = (head << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
+  }
+  return head;
+}
+
 bool IsIntegerType(uint64_t type) { return (type >= 1 && type <= 6) || type == 8 || type == 9; }
 
 int64_t IntegerValue(uint64_t type, const unsigned char* p) {
@@ -151,20 +161,27 @@ std::unique_ptr<DirectIndex> DirectIndex::Open(DictionaryDatabase& db,
   return index;
 }
 
-const DirectIndex::Page* DirectIndex::Read(uint32_t number) {
-  if (!sound_) return nullptr;
+DirectIndex::Page DirectIndex::Read(uint32_t number, bool keep_leaf) {
+  if (!sound_) return Page{};
   if (number == 0 || number > page_count_) {
     Unsound();
-    return nullptr;
+    return Page{};
   }
   if (const uint16_t place = slots_[number]; place != 0) {
-    if (place > kCachedLeaves) return &interior_[place - kCachedLeaves - 1];
-    Page& page = leaves_[place - 1];
-    page.used = true;
-    return &page;
+    if (place > kCachedLeaves) {
+      const Slot& kept = interior_[place - kCachedLeaves - 1];
+      return Page{number, kept.bytes.get(), kept.keys.get()};
+    }
+    Slot& slot = leaves_[place - 1];
+    slot.used = true;
+    return Page{number, slot.bytes.get()};
   }
-  Page* slot;
-  if (leaves_.size() < kCachedLeaves) {
+  if (!keep_leaf && row_leaf_.number == number) return Page{number, row_leaf_.bytes.get()};
+  Slot* slot;
+  if (!keep_leaf) {
+    slot = &row_leaf_;
+    if (slot->bytes == nullptr) slot->bytes.reset(new unsigned char[page_size_]);
+  } else if (leaves_.size() < kCachedLeaves) {
     slot = &leaves_.emplace_back();
     slot->bytes.reset(new unsigned char[page_size_]);
   } else {
@@ -182,27 +199,51 @@ const DirectIndex::Page* DirectIndex::Read(uint32_t number) {
   if (file_->pMethods->xRead(file_, slot->bytes.get(), static_cast<int>(page_size_),
                              static_cast<sqlite3_int64>(number - 1) * page_size_) != SQLITE_OK) {
     Unsound();
-    return nullptr;
+    return Page{};
   }
   const unsigned char type = slot->bytes[number == 1 ? 100 : 0];
   if ((type == kInteriorIndex || type == kInteriorTable) &&
       interior_.size() + kCachedLeaves < kMaxKeptPages) {
-    Page& kept = interior_.emplace_back();
+    Slot& kept = interior_.emplace_back();
     kept.number = number;
     kept.bytes = std::move(slot->bytes);
     slot->bytes.reset(new unsigned char[page_size_]);
     slots_[number] = static_cast<uint16_t>(kCachedLeaves + interior_.size());
-    return &kept;
+    const Page page{number, kept.bytes.get()};
+    if (type == kInteriorIndex) kept.keys = LayOut(page);
+    return Page{number, kept.bytes.get(), kept.keys.get()};
   }
   slot->number = number;
-  slot->used = true;
-  slots_[number] = static_cast<uint16_t>(slot - leaves_.data() + 1);
-  return slot;
+  if (keep_leaf) {
+    slot->used = true;
+    slots_[number] = static_cast<uint16_t>(slot - leaves_.data() + 1);
+  }
+  return Page{number, slot->bytes.get()};
+}
+
+std::unique_ptr<DirectIndex::InteriorKeys> DirectIndex::LayOut(const Page& page) const {
+  auto keys = std::make_unique<InteriorKeys>();
+  const int count = CellCount(page);
+  const uint32_t header = page.number == 1 ? 100 : 0;
+  keys->heads.reserve(static_cast<size_t>(count));
+  keys->texts.reserve(static_cast<size_t>(count));
+  keys->children.reserve(static_cast<size_t>(count));
+  for (int cell = 0; cell < count; ++cell) {
+    std::string_view text;
+    bool is_blob = false;
+    if (!SmallEntry(page, cell, text, is_blob, nullptr) || !is_blob) return nullptr;
+    // SmallEntry checked the pointer and that the cell lies on the page.
+    const uint32_t at = Get16(page.bytes + header + 12 + 2 * static_cast<uint32_t>(cell));
+    keys->heads.push_back(HeadOf(text));
+    keys->texts.push_back(text);
+    keys->children.push_back(Get32(page.bytes + at));
+  }
+  return keys;
 }
 
 bool DirectIndex::SmallEntry(const Page& page, int cell, std::string_view& text, bool& is_blob,
                              int64_t* rowid) const {
-  const unsigned char* bytes = page.bytes.get();
+  const unsigned char* bytes = page.bytes;
   const uint32_t header = page.number == 1 ? 100 : 0;
   const bool interior = bytes[header] == kInteriorIndex;
   const uint32_t pointer = header + (interior ? 12 : 8) + 2 * static_cast<uint32_t>(cell);
@@ -253,7 +294,7 @@ bool DirectIndex::EntryOf(const Page& page, int cell, std::string_view& text, bo
 }
 
 bool DirectIndex::TableKey(const Page& page, int cell, bool leaf, int64_t& key) const {
-  const unsigned char* bytes = page.bytes.get();
+  const unsigned char* bytes = page.bytes;
   const unsigned char* end = bytes + usable_size_;
   const uint32_t header = page.number == 1 ? 100 : 0;
   const uint32_t pointer = header + (leaf ? 8 : 12) + 2 * static_cast<uint32_t>(cell);
@@ -273,7 +314,7 @@ bool DirectIndex::TableKey(const Page& page, int cell, bool leaf, int64_t& key) 
 }
 
 int DirectIndex::CellCount(const Page& page) const {
-  return static_cast<int>(Get16(page.bytes.get() + (page.number == 1 ? 100 : 0) + 3));
+  return static_cast<int>(Get16(page.bytes + (page.number == 1 ? 100 : 0) + 3));
 }
 
 bool DirectIndex::IsLeaf(const Page& page) const {
@@ -282,11 +323,11 @@ bool DirectIndex::IsLeaf(const Page& page) const {
 }
 
 uint32_t DirectIndex::RightChild(const Page& page) const {
-  return Get32(page.bytes.get() + (page.number == 1 ? 100 : 0) + 8);
+  return Get32(page.bytes + (page.number == 1 ? 100 : 0) + 8);
 }
 
 bool DirectIndex::ParseCell(const Page& page, int cell, bool table, Cell& out) {
-  const unsigned char* bytes = page.bytes.get();
+  const unsigned char* bytes = page.bytes;
   const unsigned char* end = bytes + usable_size_;
   const uint32_t header = page.number == 1 ? 100 : 0;
   const unsigned char type = bytes[header];
@@ -351,11 +392,11 @@ bool DirectIndex::Payload(const Cell& cell, std::string_view& payload, std::stri
   uint32_t next = cell.overflow;
   for (size_t pages = 0; buffer.size() < cell.payload_size; ++pages) {
     if (next == 0 || pages > page_count_) return false;
-    const Page* page = Read(next);
-    if (page == nullptr) return false;
+    const Page page = Read(next);
+    if (page.bytes == nullptr) return false;
     const size_t take = std::min<size_t>(usable_size_ - 4, cell.payload_size - buffer.size());
-    buffer.append(reinterpret_cast<const char*>(page->bytes.get()) + 4, take);
-    next = Get32(page->bytes.get());
+    buffer.append(reinterpret_cast<const char*>(page.bytes) + 4, take);
+    next = Get32(page.bytes);
   }
   payload = buffer;
   return true;
@@ -400,10 +441,10 @@ std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view 
   if (column < 0) return std::nullopt;
   uint32_t number = table_root_;
   for (size_t depth = 0; depth < kMaxDepth; ++depth) {
-    const Page* page = Read(number);
-    if (page == nullptr) return std::nullopt;
-    const int count = CellCount(*page);
-    const bool leaf = IsLeaf(*page);
+    const Page page = Read(number, false);
+    if (page.bytes == nullptr) return std::nullopt;
+    const int count = CellCount(page);
+    const bool leaf = IsLeaf(page);
     // The first cell whose rowid is not below the one sought.
     int low = 0;
     int high = count;
@@ -411,7 +452,7 @@ std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view 
     while (low < high) {
       const int middle = (low + high) / 2;
       int64_t key = 0;
-      if (!TableKey(*page, middle, leaf, key)) {
+      if (!TableKey(page, middle, leaf, key)) {
         Unsound();
         return std::nullopt;
       }
@@ -423,8 +464,8 @@ std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view 
     }
     if (!leaf) {
       if (low == count) {
-        number = RightChild(*page);
-      } else if (ParseCell(*page, low, true, cell)) {
+        number = RightChild(page);
+      } else if (ParseCell(page, low, true, cell)) {
         number = cell.child;
       } else {
         Unsound();
@@ -432,7 +473,7 @@ std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view 
       }
       continue;
     }
-    if (low == count || !ParseCell(*page, low, true, cell) || cell.key != rowid) {
+    if (low == count || !ParseCell(page, low, true, cell) || cell.key != rowid) {
       return std::nullopt;
     }
     std::string buffer;
@@ -470,14 +511,13 @@ std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view 
   return std::nullopt;
 }
 
-bool DirectIndex::Cursor::Load(uint32_t page_number, int cell) {
-  const Page* page = index_.Read(page_number);
+bool DirectIndex::Cursor::Load(const Page& page, int cell) {
   bool is_blob = false;
-  if (page == nullptr || !index_.EntryOf(*page, cell, text_, is_blob, &rowid_, text_buffer_)) {
+  if (page.bytes == nullptr || !index_.EntryOf(page, cell, text_, is_blob, &rowid_, text_buffer_)) {
     valid_ = false;
     return false;
   }
-  page_ = page_number;
+  page_ = page.number;
   cell_ = cell;
   valid_ = true;
   return true;
@@ -496,9 +536,9 @@ bool DirectIndex::Cursor::Push(uint32_t page, int cell) {
 bool DirectIndex::Cursor::Climb() {
   while (depth_ > 0) {
     const Level level = path_[--depth_];
-    const Page* page = index_.Read(level.page);
-    if (page == nullptr) break;
-    if (level.cell < index_.CellCount(*page)) return Load(level.page, level.cell);
+    const Page page = index_.Read(level.page);
+    if (page.bytes == nullptr) break;
+    if (level.cell < index_.CellCount(page)) return Load(page, level.cell);
   }
   valid_ = false;
   return false;
@@ -506,17 +546,17 @@ bool DirectIndex::Cursor::Climb() {
 
 bool DirectIndex::Cursor::DescendLeftmost(uint32_t page_number) {
   for (;;) {
-    const Page* page = index_.Read(page_number);
-    if (page == nullptr) break;
-    if (index_.IsLeaf(*page)) {
-      if (index_.CellCount(*page) > 0) return Load(page_number, 0);
+    const Page page = index_.Read(page_number);
+    if (page.bytes == nullptr) break;
+    if (index_.IsLeaf(page)) {
+      if (index_.CellCount(page) > 0) return Load(page, 0);
       return Climb();
     }
     if (!Push(page_number, 0)) return false;
     Cell cell;
-    if (index_.CellCount(*page) == 0) {
-      page_number = index_.RightChild(*page);
-    } else if (index_.ParseCell(*page, 0, false, cell)) {
+    if (index_.CellCount(page) == 0) {
+      page_number = index_.RightChild(page);
+    } else if (index_.ParseCell(page, 0, false, cell)) {
       page_number = cell.child;
     } else {
       index_.Unsound();
@@ -532,14 +572,14 @@ bool DirectIndex::Cursor::SeekInLeaf(std::string_view key) {
   // (an equal one before it might be elsewhere) and its last is not; the way down to it
   // (path_) stays the same. Look-ups of a phrase and its longer phrases mostly land so.
   if (page_ == 0) return false;
-  const Page* page = index_.Read(page_);
-  if (page == nullptr || !index_.IsLeaf(*page)) return false;
-  const int count = index_.CellCount(*page);
+  const Page page = index_.Read(page_);
+  if (page.bytes == nullptr || !index_.IsLeaf(page)) return false;
+  const int count = index_.CellCount(page);
   std::string_view text;
   bool is_blob = false;
-  if (count < 2 || !index_.EntryOf(*page, 0, text, is_blob, nullptr, text_buffer_) ||
+  if (count < 2 || !index_.EntryOf(page, 0, text, is_blob, nullptr, text_buffer_) ||
       (is_blob && text >= key) ||
-      !index_.EntryOf(*page, count - 1, text, is_blob, nullptr, text_buffer_) || !is_blob ||
+      !index_.EntryOf(page, count - 1, text, is_blob, nullptr, text_buffer_) || !is_blob ||
       text < key) {
     return false;
   }
@@ -547,14 +587,14 @@ bool DirectIndex::Cursor::SeekInLeaf(std::string_view key) {
   int high = count - 1;
   while (low < high) {
     const int middle = (low + high) / 2;
-    if (!index_.EntryOf(*page, middle, text, is_blob, nullptr, text_buffer_)) return false;
+    if (!index_.EntryOf(page, middle, text, is_blob, nullptr, text_buffer_)) return false;
     if (!is_blob || text < key) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  return Load(page_, low);
+  return Load(page, low);
 }
 
 bool DirectIndex::Cursor::Seek(std::string_view key) {
@@ -565,33 +605,50 @@ bool DirectIndex::Cursor::Seek(std::string_view key) {
   page_ = 0;
   uint32_t page_number = index_.index_root_;
   for (;;) {
-    const Page* page = index_.Read(page_number);
-    if (page == nullptr) return false;
-    const int count = index_.CellCount(*page);
+    const Page page = index_.Read(page_number);
+    if (page.bytes == nullptr) return false;
+    const int count = index_.CellCount(page);
+    const InteriorKeys* keys = page.keys;
     // The first cell whose text is not below the key.
     int low = 0;
     int high = count;
-    while (low < high) {
-      const int middle = (low + high) / 2;
-      std::string_view text;
-      bool is_blob = false;
-      if (!index_.EntryOf(*page, middle, text, is_blob, nullptr, text_buffer_)) return false;
-      if (!is_blob || text < key) {
-        low = middle + 1;
-      } else {
-        high = middle;
+    if (keys != nullptr) {
+      // Most steps are settled by the texts' first eight bytes.
+      const uint64_t head = HeadOf(key);
+      while (low < high) {
+        const int middle = (low + high) / 2;
+        const uint64_t other = keys->heads[static_cast<size_t>(middle)];
+        if (other != head ? other < head : keys->texts[static_cast<size_t>(middle)] < key) {
+          low = middle + 1;
+        } else {
+          high = middle;
+        }
+      }
+    } else {
+      while (low < high) {
+        const int middle = (low + high) / 2;
+        std::string_view text;
+        bool is_blob = false;
+        if (!index_.EntryOf(page, middle, text, is_blob, nullptr, text_buffer_)) return false;
+        if (!is_blob || text < key) {
+          low = middle + 1;
+        } else {
+          high = middle;
+        }
       }
     }
-    if (index_.IsLeaf(*page)) {
-      if (low < count) return Load(page_number, low);
+    if (index_.IsLeaf(page)) {
+      if (low < count) return Load(page, low);
       return Climb();
     }
     // The entries of the subtree left of cell `low` come before it.
     if (!Push(page_number, low)) return false;
     Cell cell;
     if (low == count) {
-      page_number = index_.RightChild(*page);
-    } else if (index_.ParseCell(*page, low, false, cell)) {
+      page_number = index_.RightChild(page);
+    } else if (keys != nullptr) {
+      page_number = keys->children[static_cast<size_t>(low)];
+    } else if (index_.ParseCell(page, low, false, cell)) {
       page_number = cell.child;
     } else {
       index_.Unsound();
@@ -602,21 +659,21 @@ bool DirectIndex::Cursor::Seek(std::string_view key) {
 
 bool DirectIndex::Cursor::Next() {
   if (!valid_) return false;
-  const Page* page = index_.Read(page_);
-  if (page == nullptr) {
+  const Page page = index_.Read(page_);
+  if (page.bytes == nullptr) {
     valid_ = false;
     return false;
   }
-  if (index_.IsLeaf(*page)) {
-    if (cell_ + 1 < index_.CellCount(*page)) return Load(page_, cell_ + 1);
+  if (index_.IsLeaf(page)) {
+    if (cell_ + 1 < index_.CellCount(page)) return Load(page, cell_ + 1);
     return Climb();
   }
   // On an interior entry: next is the first entry of the subtree on its right.
   const int next = cell_ + 1;
   if (!Push(page_, next)) return false;
-  if (next == index_.CellCount(*page)) return DescendLeftmost(index_.RightChild(*page));
+  if (next == index_.CellCount(page)) return DescendLeftmost(index_.RightChild(page));
   Cell cell;
-  if (!index_.ParseCell(*page, next, false, cell)) {
+  if (!index_.ParseCell(page, next, false, cell)) {
     index_.Unsound();
     valid_ = false;
     return false;

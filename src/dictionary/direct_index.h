@@ -36,6 +36,30 @@ class DirectIndex {
   // Changes whenever the database changes, by this connection or another.
   static uint32_t DataVersion(DictionaryDatabase& db);
 
+ private:
+  // The cells of an interior index page laid out for the search, in the page's order:
+  // the first eight bytes of each text as one number (zero-filled), the text, the child.
+  struct InteriorKeys {
+    std::vector<uint64_t> heads;
+    std::vector<std::string_view> texts;
+    std::vector<uint32_t> children;
+  };
+  // A page read: its bytes stay valid until the next read of a page.
+  struct Page {
+    uint32_t number = 0;
+    const unsigned char* bytes = nullptr;  // null when the page could not be read
+    // Of a kept interior index page whose cells are all small BLOB entries; else null.
+    const InteriorKeys* keys = nullptr;
+  };
+  // A page read into memory of our own.
+  struct Slot {
+    uint32_t number = 0;
+    bool used = false;  // used since the clock's hand last passed
+    std::unique_ptr<unsigned char[]> bytes;
+    std::unique_ptr<InteriorKeys> keys;
+  };
+
+ public:
   // A position in the index, in the index's order (text, rank, rowid).
   class Cursor {
    public:
@@ -55,7 +79,7 @@ class DirectIndex {
       uint32_t page = 0;
       int cell = 0;  // the cell of this page whose entry follows the subtree below
     };
-    bool Load(uint32_t page, int cell);
+    bool Load(const Page& page, int cell);
     bool SeekInLeaf(std::string_view key);
     bool DescendLeftmost(uint32_t page);
     bool Climb();
@@ -80,11 +104,6 @@ class DirectIndex {
   bool sound() const { return sound_; }
 
  private:
-  struct Page {
-    uint32_t number = 0;
-    bool used = false;  // used since the clock's hand last passed
-    std::unique_ptr<unsigned char[]> bytes;
-  };
   // An entry's cell, parsed.
   struct Cell {
     uint32_t child = 0;          // left child of an interior cell
@@ -96,7 +115,11 @@ class DirectIndex {
   };
 
   DirectIndex() = default;
-  const Page* Read(uint32_t number);
+  // A table leaf read with `keep_leaf` false goes to a page of its own, which keeps only
+  // the last such leaf: a row's leaf is seldom needed again, and the index's leaves stay.
+  Page Read(uint32_t number, bool keep_leaf = true);
+  // The search layout of an interior index page, or null when a cell does not read simply.
+  std::unique_ptr<InteriorKeys> LayOut(const Page& page) const;
   bool ParseCell(const Page& page, int cell, bool table, Cell& out);
   // The cell's whole payload: on the page, or gathered from the overflow pages.
   bool Payload(const Cell& cell, std::string_view& payload, std::string& buffer);
@@ -127,8 +150,10 @@ class DirectIndex {
   bool sound_ = true;
   size_t hand_ = 0;               // the clock's hand over leaves_
   uint64_t index_local_max_ = 0;  // the most payload an index cell keeps on its page
-  std::vector<Page> leaves_;      // the leaf pages last used
-  std::deque<Page> interior_;     // every interior page read (a deque keeps their places)
+  std::vector<Slot> leaves_;      // the leaf pages last used
+  std::deque<Slot> interior_;
+  Slot row_leaf_;  // the last table leaf read for a row     // every interior page read (a deque
+                   // keeps their places)
   // Page number -> 1 + its place in leaves_, or kCachedLeaves + 1 + its place in
   // interior_; 0 when not kept.
   std::vector<uint16_t> slots_;

@@ -55,7 +55,9 @@ void RememberUntranslated(TranslationState& state, const std::string& word) {
     if (state.untranslated_words[i] == word) return;
   }
   ++state.untranslated_count;
-  state.untranslated_words[state.untranslated_count] = word;
+  const auto place = static_cast<size_t>(state.untranslated_count);
+  if (state.untranslated_words.size() <= place) state.untranslated_words.resize(place + 1);
+  state.untranslated_words[place] = word;
 }
 
 void PhraseMatcher::ReadWords(TranslationState& state) {

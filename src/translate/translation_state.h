@@ -46,7 +46,9 @@ struct TranslationState {
   int16_t word_cursor = 0;                                  // first word not yet translated
   std::array<int16_t, kMaxPhraseWords + 1> match_found{};   // 1 when the phrase of k words matched
   std::array<std::string, kMaxPhraseWords + 1> match_text;  // translation of the phrase of k words
-  std::vector<std::string> untranslated_words = std::vector<std::string>(kMaxUntranslatedWords + 1);
+  // Entries 1..untranslated_count are the words; the list grows as words are added, up to
+  // kMaxUntranslatedWords, so a translation does not build thousands of empty strings first.
+  std::vector<std::string> untranslated_words = std::vector<std::string>(1);
   int16_t untranslated_count = 0;
 
   std::string source_text;  // the text of the source box, read by NextSentence
