@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <unicode/ucnv.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <string>
 #include <vector>
@@ -88,6 +90,42 @@ std::vector<RealWords> RealWordCases() {
       {{kVietnamese, 0}, "Tiếng Việt", "Ti\xEA\xECng Vi\xEA\xF2t"},
       {{kVietnamese, 0}, "Đà Nẵng", "\xD0\xE0 N\xE3\xDEng"},
   };
+}
+
+// Text of a code page with one character to a byte reads as ICU reads the whole text,
+// also for the codes the code page leaves unassigned.
+TEST(CodePage, ByteCodePagesReadAsIcuReadsTheWholeText) {
+  const std::vector<TextLanguage> languages = {
+      {kEnglish, 0}, {kRussian, 204}, {kPolish, 238}, {kGreek, 161},
+      {kTurkish, 162}, {kThai, 0},    {kHebrew, 0},   {kArabic, 0},
+  };
+  std::string bytes;
+  for (int byte = 0; byte < 256; ++byte) bytes.push_back(static_cast<char>(byte));
+  bytes += "Ab\xC4\xE9 z\x80\x81\xFF";
+  for (const TextLanguage& language : languages) {
+    const std::string name(CodePageName(language));
+    UErrorCode error = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(name.c_str(), &error);
+    ASSERT_TRUE(U_SUCCESS(error)) << name;
+    std::u16string units(bytes.size() * 2, u'\0');
+    const int32_t length =
+        ucnv_toUChars(converter, units.data(), static_cast<int32_t>(units.size()), bytes.data(),
+                      static_cast<int32_t>(bytes.size()), &error);
+    ucnv_close(converter);
+    ASSERT_TRUE(U_SUCCESS(error)) << name;
+    units.resize(static_cast<size_t>(length));
+    std::string expected;
+    for (size_t i = 0; i < units.size();) {
+      UChar32 c = 0;
+      U16_NEXT(units.data(), i, units.size(), c);
+      char buffer[4];
+      int32_t written = 0;
+      UBool failed = false;
+      U8_APPEND(buffer, written, 4, c, failed);
+      expected.append(buffer, static_cast<size_t>(written));
+    }
+    EXPECT_EQ(FromCodePage(bytes, language), expected) << name;
+  }
 }
 
 TEST(CodePage, RealWordsConvertBothWays) {

@@ -4,8 +4,10 @@
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <array>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -75,6 +77,92 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
   if (U_FAILURE(error)) return std::string();
   utf8.resize(length);
   return utf8;
+}
+
+// The UTF-8 text of every byte of a code page that gives one character a byte, as ICU
+// converts that byte; such a code page converts byte by byte, so a text converts
+// through this table exactly as through ICU, and several times faster.
+struct ByteText {
+  uint8_t size = 0;
+  char bytes[4] = {};
+};
+using ByteTexts = std::array<ByteText, 256>;
+
+void SetByteText(ByteText& text, UChar32 character) {
+  int32_t size = 0;
+  UBool failed = false;
+  U8_APPEND(text.bytes, size, 4, character, failed);
+  text.size = failed ? 0 : static_cast<uint8_t>(size);
+}
+
+ByteTexts BuildByteTexts(CodePage code_page) {
+  ByteTexts texts;
+  Converter converter(code_page);
+  char all[256];
+  for (int byte = 0; byte < 256; ++byte) all[byte] = static_cast<char>(byte);
+  UChar units[256] = {};
+  UErrorCode error = U_ZERO_ERROR;
+  int32_t length = 0;
+  if (converter.get() != nullptr)
+    length = ucnv_toUChars(converter.get(), units, 256, all, 256, &error);
+  const bool one_unit_each = converter.get() != nullptr && U_SUCCESS(error) && length == 256;
+  for (int byte = 0; byte < 256; ++byte) {
+    UChar32 character = units[byte];
+    if (!one_unit_each || U16_IS_SURROGATE(character)) {
+      // One byte at a time, as a text holding it alone converts.
+      UChar alone[4] = {};
+      UErrorCode byte_error = U_ZERO_ERROR;
+      int32_t alone_length = 0;
+      if (converter.get() != nullptr) {
+        alone_length = ucnv_toUChars(converter.get(), alone, 4, &all[byte], 1, &byte_error);
+      }
+      if (converter.get() == nullptr || U_FAILURE(byte_error) || alone_length == 0) {
+        character = byte < 0x80 ? byte : kReplacementCharacter;
+      } else {
+        int32_t i = 0;
+        U16_NEXT(alone, i, alone_length, character);
+        if (i != alone_length) character = kReplacementCharacter;
+      }
+    }
+    SetByteText(texts[static_cast<size_t>(byte)], character);
+  }
+  return texts;
+}
+
+// Each code page's table is built on its first use only.
+template <CodePage kCodePage>
+const ByteTexts& ByteTextsFor() {
+  static const ByteTexts texts = BuildByteTexts(kCodePage);
+  return texts;
+}
+
+// The table of a code page that converts byte by byte, else null.
+const ByteTexts* ByteTextsOf(CodePage code_page) {
+  switch (code_page) {
+    case CodePage::kWindows1252:
+      return &ByteTextsFor<CodePage::kWindows1252>();
+    case CodePage::kWindows1251:
+      return &ByteTextsFor<CodePage::kWindows1251>();
+    case CodePage::kWindows1250:
+      return &ByteTextsFor<CodePage::kWindows1250>();
+    case CodePage::kWindows1253:
+      return &ByteTextsFor<CodePage::kWindows1253>();
+    case CodePage::kWindows1254:
+      return &ByteTextsFor<CodePage::kWindows1254>();
+    case CodePage::kWindows874:
+      return &ByteTextsFor<CodePage::kWindows874>();
+    case CodePage::kWindows1255:
+      return &ByteTextsFor<CodePage::kWindows1255>();
+    case CodePage::kWindows1256:
+      return &ByteTextsFor<CodePage::kWindows1256>();
+    // Two bytes to a character, or (Vietnamese) tone marks composed after conversion.
+    case CodePage::kWindows949:
+    case CodePage::kWindows932:
+    case CodePage::kWindows950:
+    case CodePage::kWindows1258:
+      return nullptr;
+  }
+  return nullptr;
 }
 
 void AppendCodePoint(std::u16string& text, UChar32 c) {
@@ -314,6 +402,21 @@ Utf8ToCodePage ToCodePage(std::string_view utf8, const TextLanguage& language) {
 std::string FromCodePage(std::string_view bytes, const TextLanguage& language) {
   if (bytes.empty()) return std::string();
   const CodePage code_page = CodePageOf(language);
+  if (const ByteTexts* texts = ByteTextsOf(code_page);
+      texts != nullptr && language.language != kFarsi) {
+    size_t size = 0;
+    for (unsigned char byte : bytes) size += (*texts)[byte].size;
+    // Four bytes are copied for every character: three more than the last may need.
+    std::string utf8(size + 3, '\0');
+    char* out = utf8.data();
+    for (unsigned char byte : bytes) {
+      const ByteText& text = (*texts)[byte];
+      std::memcpy(out, text.bytes, 4);
+      out += text.size;
+    }
+    utf8.resize(size);
+    return utf8;
+  }
   Converter converter(code_page);
   std::u16string text;
   if (converter.get() == nullptr) {

@@ -26,30 +26,34 @@ PhraseLookup::PhraseLookup(DictionaryRows& rows, LookupSides sides, LookupMode m
       prefix_preserving_(StoredFormKeepsPrefixes(sides_.source_language)),
       joint_(IsDoubleByteLanguage(sides_.source_language) ? "" : " ") {}
 
+PhraseLookup::Known& PhraseLookup::KnownOf(const std::string& key) {
+  if (auto it = known_.find(key); it != known_.end()) return it->second;
+  return known_
+      .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(key)),
+               std::forward_as_tuple())
+      .first->second;
+}
+
 const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
   if (mode_ == LookupMode::kPlain) {
     last_ = Search(key);
     return last_;
   }
-  if (auto it = found_.find(key); it != found_.end()) return it->second;
-  PhraseMeanings& meanings =
-      found_
-          .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(key)),
-                   std::forward_as_tuple())
-          .first->second;
-  auto known = presence_.find(key);
-  if (known == presence_.end()) {
-    meanings = SeekOnly(key);
-  } else if (known->second.equal) {
+  Known& known = KnownOf(key);
+  if (known.has_meanings) return known.meanings;
+  known.has_meanings = true;
+  if (!known.has_presence) {
+    known.meanings = SeekOnly(key);
+  } else if (known.presence.equal) {
     // The rows the index gave for the key are read by bookmark, without a seek. With
     // alternatives they must be all of them, and their texts must differ from those of
     // other keys, as stored forms that keep prefixes do (Arabic ones may not).
-    const KeyPresence& presence = known->second;
+    const KeyPresence& presence = known.presence;
     const bool rows_settle =
         sides_.collect_alternatives ? presence.all_rows && prefix_preserving_ : true;
-    meanings = rows_settle ? MeaningsOfRows(presence.rows) : SeekOnly(key);
+    known.meanings = rows_settle ? MeaningsOfRows(presence.rows) : SeekOnly(key);
   }
-  return meanings;
+  return known.meanings;
 }
 
 PhraseLookup::KeyAnswer PhraseLookup::Answer(const std::string& key) {
@@ -59,9 +63,9 @@ PhraseLookup::KeyAnswer PhraseLookup::Answer(const std::string& key) {
 }
 
 const KeyPresence& PhraseLookup::Presence(const std::string& key) {
-  auto it = presence_.find(key);
-  if (it != presence_.end()) return it->second;
-  KeyPresence presence;
+  Known& known = KnownOf(key);
+  if (known.has_presence) return known.presence;
+  known.has_presence = true;
   if (prefix_preserving_) {
     // The stored form of a text's beginning is the beginning of its stored form (code for
     // code, as long), and rows lie in byte order of their stored forms: the first text
@@ -70,16 +74,13 @@ const KeyPresence& PhraseLookup::Presence(const std::string& key) {
     joined_ += joint_;
     const std::string stored_longer = EncodeEntry(joined_, sides_.source_language);
     const std::string_view stored(stored_longer.data(), key.size());
-    presence = rows_.Probe(stored, stored_longer, sides_.source_field);
+    known.presence = rows_.Probe(stored, stored_longer, sides_.source_field);
   } else {
     const std::string stored = EncodeEntry(key, sides_.source_language);
-    presence = rows_.Probe(stored, stored, sides_.source_field);
-    presence.begins = true;
+    known.presence = rows_.Probe(stored, stored, sides_.source_field);
+    known.presence.begins = true;
   }
-  return presence_
-      .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(key)),
-               std::forward_as_tuple(std::move(presence)))
-      .first->second;
+  return known.presence;
 }
 
 PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmarks) {

@@ -78,6 +78,16 @@ class PhraseLookup {
   // What the index tells about `key` (remembered): both answers of Answer.
   const KeyPresence& Presence(const std::string& key);
 
+  // What a run has learnt of one key.
+  struct Known {
+    bool has_presence = false;
+    bool has_meanings = false;
+    KeyPresence presence;
+    PhraseMeanings meanings;
+  };
+  // The memo's entry of `key`, added empty when there is none.
+  Known& KnownOf(const std::string& key);
+
   DictionaryRows& rows_;
   LookupSides sides_;
   LookupMode mode_;
@@ -98,8 +108,7 @@ class PhraseLookup {
   template <typename Value>
   using Memo = std::pmr::unordered_map<std::pmr::string, Value, KeyHash, KeyEqual>;
   std::pmr::monotonic_buffer_resource arena_;
-  Memo<PhraseMeanings> found_{&arena_};
-  Memo<KeyPresence> presence_{&arena_};
+  Memo<Known> known_{&arena_};
 };
 
 // True when the stored form of a text of `language` begins with the stored form of
