@@ -12,6 +12,8 @@ namespace {
 // kept, for every seek passes through them. A fresh page of memory costs a fault about
 // as dear as reading a page again, so a larger cache is slower.
 constexpr size_t kCachedLeaves = 128;
+// The uses a kept leaf counts at most.
+constexpr uint8_t kMostUses = 4;
 // Places of kept pages are 16-bit; interior pages past that many are kept as leaves.
 constexpr size_t kMaxKeptPages = 65535;
 constexpr size_t kMaxDepth = DirectIndex::kMaxDepth;
@@ -173,7 +175,9 @@ DirectIndex::Page DirectIndex::Read(uint32_t number, bool keep_leaf) {
       return Page{number, kept.bytes.get(), kept.keys.get()};
     }
     Slot& slot = leaves_[place - 1];
-    slot.used = true;
+    // A walk reads its leaf many times over; that counts as one use.
+    if (number != last_leaf_ && slot.uses < kMostUses) ++slot.uses;
+    last_leaf_ = number;
     return Page{number, slot.bytes.get()};
   }
   if (!keep_leaf && row_leaf_.number == number) return Page{number, row_leaf_.bytes.get()};
@@ -185,17 +189,19 @@ DirectIndex::Page DirectIndex::Read(uint32_t number, bool keep_leaf) {
     slot = &leaves_.emplace_back();
     slot->bytes.reset(new unsigned char[page_size_]);
   } else {
-    // A leaf not used since the hand last passed it makes room (the clock algorithm).
+    // The hand takes a use from each leaf it passes and gives the first without one
+    // (the clock algorithm, counting uses): a leaf used again and again, such as one of
+    // a common word's phrases, outlasts one used once.
     for (;; hand_ = (hand_ + 1) % leaves_.size()) {
-      if (!leaves_[hand_].used) break;
-      leaves_[hand_].used = false;
+      if (leaves_[hand_].uses == 0) break;
+      --leaves_[hand_].uses;
     }
     slot = &leaves_[hand_];
     hand_ = (hand_ + 1) % leaves_.size();
     slots_[slot->number] = 0;
   }
   slot->number = 0;
-  slot->used = false;
+  slot->uses = 0;
   if (file_->pMethods->xRead(file_, slot->bytes.get(), static_cast<int>(page_size_),
                              static_cast<sqlite3_int64>(number - 1) * page_size_) != SQLITE_OK) {
     Unsound();
@@ -215,7 +221,7 @@ DirectIndex::Page DirectIndex::Read(uint32_t number, bool keep_leaf) {
   }
   slot->number = number;
   if (keep_leaf) {
-    slot->used = true;
+    last_leaf_ = number;
     slots_[number] = static_cast<uint16_t>(slot - leaves_.data() + 1);
   }
   return Page{number, slot->bytes.get()};

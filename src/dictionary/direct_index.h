@@ -54,7 +54,7 @@ class DirectIndex {
   // A page read into memory of our own.
   struct Slot {
     uint32_t number = 0;
-    bool used = false;  // used since the clock's hand last passed
+    uint8_t uses = 0;  // uses since the clock's hand last passed, a few at most
     std::unique_ptr<unsigned char[]> bytes;
     std::unique_ptr<InteriorKeys> keys;
   };
@@ -149,6 +149,7 @@ class DirectIndex {
   uint32_t table_root_ = 0;
   bool sound_ = true;
   size_t hand_ = 0;               // the clock's hand over leaves_
+  uint32_t last_leaf_ = 0;        // the kept leaf read last
   uint64_t index_local_max_ = 0;  // the most payload an index cell keeps on its page
   std::vector<Slot> leaves_;      // the leaf pages last used
   std::deque<Slot> interior_;
