@@ -163,7 +163,7 @@ std::unique_ptr<DirectIndex> DirectIndex::Open(DictionaryDatabase& db,
   return index;
 }
 
-DirectIndex::Page DirectIndex::Read(uint32_t number, bool keep_leaf) {
+DirectIndex::Page DirectIndex::Read(uint32_t number, Slot* apart) {
   if (!sound_) return Page{};
   if (number == 0 || number > page_count_) {
     Unsound();
@@ -180,10 +180,10 @@ DirectIndex::Page DirectIndex::Read(uint32_t number, bool keep_leaf) {
     last_leaf_ = number;
     return Page{number, slot.bytes.get()};
   }
-  if (!keep_leaf && row_leaf_.number == number) return Page{number, row_leaf_.bytes.get()};
+  if (apart != nullptr && apart->number == number) return Page{number, apart->bytes.get()};
   Slot* slot;
-  if (!keep_leaf) {
-    slot = &row_leaf_;
+  if (apart != nullptr) {
+    slot = apart;
     if (slot->bytes == nullptr) slot->bytes.reset(new unsigned char[page_size_]);
   } else if (leaves_.size() < kCachedLeaves) {
     slot = &leaves_.emplace_back();
@@ -220,7 +220,7 @@ DirectIndex::Page DirectIndex::Read(uint32_t number, bool keep_leaf) {
     return Page{number, kept.bytes.get(), kept.keys.get()};
   }
   slot->number = number;
-  if (keep_leaf) {
+  if (apart == nullptr) {
     last_leaf_ = number;
     slots_[number] = static_cast<uint16_t>(slot - leaves_.data() + 1);
   }
@@ -398,7 +398,7 @@ bool DirectIndex::Payload(const Cell& cell, std::string_view& payload, std::stri
   uint32_t next = cell.overflow;
   for (size_t pages = 0; buffer.size() < cell.payload_size; ++pages) {
     if (next == 0 || pages > page_count_) return false;
-    const Page page = Read(next);
+    const Page page = Read(next, &overflow_page_);
     if (page.bytes == nullptr) return false;
     const size_t take = std::min<size_t>(usable_size_ - 4, cell.payload_size - buffer.size());
     buffer.append(reinterpret_cast<const char*>(page.bytes) + 4, take);
@@ -447,7 +447,7 @@ std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view 
   if (column < 0) return std::nullopt;
   uint32_t number = table_root_;
   for (size_t depth = 0; depth < kMaxDepth; ++depth) {
-    const Page page = Read(number, false);
+    const Page page = Read(number, &row_leaf_);
     if (page.bytes == nullptr) return std::nullopt;
     const int count = CellCount(page);
     const bool leaf = IsLeaf(page);

@@ -115,9 +115,11 @@ class DirectIndex {
   };
 
   DirectIndex() = default;
-  // A table leaf read with `keep_leaf` false goes to a page of its own, which keeps only
-  // the last such leaf: a row's leaf is seldom needed again, and the index's leaves stay.
-  Page Read(uint32_t number, bool keep_leaf = true);
+  // A page not kept yet is read into a slot of the leaf cache, or with `apart` into that
+  // slot, which holds the last page read so only. Table leaves (a row's leaf is seldom
+  // needed again) and overflow pages go apart: the cache keeps the index's leaves, and
+  // the leaf a walk stands on stays while it reads the overflow pages of a cell.
+  Page Read(uint32_t number, Slot* apart = nullptr);
   // The search layout of an interior index page, or null when a cell does not read simply.
   std::unique_ptr<InteriorKeys> LayOut(const Page& page) const;
   bool ParseCell(const Page& page, int cell, bool table, Cell& out);
@@ -152,9 +154,9 @@ class DirectIndex {
   uint32_t last_leaf_ = 0;        // the kept leaf read last
   uint64_t index_local_max_ = 0;  // the most payload an index cell keeps on its page
   std::vector<Slot> leaves_;      // the leaf pages last used
-  std::deque<Slot> interior_;
-  Slot row_leaf_;  // the last table leaf read for a row     // every interior page read (a deque
-                   // keeps their places)
+  std::deque<Slot> interior_;     // every interior page read (a deque keeps their places)
+  Slot row_leaf_;                 // the last table leaf read for a row
+  Slot overflow_page_;            // the last overflow page read
   // Page number -> 1 + its place in leaves_, or kCachedLeaves + 1 + its place in
   // interior_; 0 when not kept.
   std::vector<uint16_t> slots_;
