@@ -381,10 +381,34 @@ void DropPlaceholders(std::string& text) {
   if (HasLetterOrDigit(kept)) text = std::move(kept);
 }
 
-std::vector<std::string> TranslationsOfLine(std::string_view line) {
+// A headword line that is a whole sentence («Another beer, please!», an example the
+// dictionary gives an entry of its own): it begins with a capital, has more than one
+// word and ends with '.', '!' or '?'. Its translations are sentences too, and their
+// commas belong to them.
+bool IsSentenceLine(std::string_view line) {
+  const std::string text = RemovePronunciations(NormalizeCharacters(line));
+  const std::string_view trimmed = Trim(text);
+  if (trimmed.find(' ') == std::string_view::npos) return false;
+  const char last = trimmed.back();
+  if (last != '.' && last != '!' && last != '?') return false;
+  int32_t i = 0;
+  UChar32 first = 0;
+  U8_NEXT(trimmed.data(), i, static_cast<int32_t>(trimmed.size()), first);
+  return first >= 0 && u_isupper(first);
+}
+
+// The translations on one line: the pieces between separators, or with `whole` the
+// line as one translation.
+std::vector<std::string> TranslationsOfLine(std::string_view line, bool whole) {
   std::string text = RemoveGroups(RemovePronunciations(NormalizeCharacters(line)), GroupKinds{});
   std::vector<std::string> translations;
-  for (std::string_view piece : SplitPieces(text)) {
+  std::vector<std::string_view> pieces;
+  if (whole) {
+    pieces.push_back(text);
+  } else {
+    pieces = SplitPieces(text);
+  }
+  for (std::string_view piece : pieces) {
     std::string translation = CollapseBlanks(piece);
     StripEllipses(translation);
     StripEnclosingQuotes(translation);
@@ -579,6 +603,7 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
   std::string_view first_line = definition.substr(0, line_end);
   result.headword = HeadwordOfLine(index_headword, first_line, result.short_form);
   if (result.headword.empty() || line_end == std::string_view::npos) return result;
+  const bool sentence = IsSentenceLine(first_line);
 
   // Each sense has one line of translations: the first line of the sense that gives any.
   // What follows it until the next sense number is a gloss, note or example.
@@ -615,7 +640,8 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
       sense_done = false;
     }
     if (sense_done) continue;
-    std::vector<std::string> translations = TranslationsOfLine(WithoutTrailingNumber(start.rest));
+    std::vector<std::string> translations =
+        TranslationsOfLine(WithoutTrailingNumber(start.rest), sentence);
     if (translations.empty()) continue;  // a line of grammar only: the translations follow
     for (std::string& translation : translations) {
       if (std::find(result.translations.begin(), result.translations.end(), translation) ==
