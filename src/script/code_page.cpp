@@ -10,6 +10,9 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+
+#include "script/per_code_page.h"
 
 namespace corvane {
 namespace {
@@ -129,40 +132,14 @@ ByteTexts BuildByteTexts(CodePage code_page) {
   return texts;
 }
 
-// Each code page's table is built on its first use only.
-template <CodePage kCodePage>
-const ByteTexts& ByteTextsFor() {
-  static const ByteTexts texts = BuildByteTexts(kCodePage);
-  return texts;
-}
-
-// The table of a code page that converts byte by byte, else null.
+// The table of a code page that converts byte by byte, else null: the others give two
+// bytes to a character, or (Vietnamese) tone marks composed after conversion.
 const ByteTexts* ByteTextsOf(CodePage code_page) {
-  switch (code_page) {
-    case CodePage::kWindows1252:
-      return &ByteTextsFor<CodePage::kWindows1252>();
-    case CodePage::kWindows1251:
-      return &ByteTextsFor<CodePage::kWindows1251>();
-    case CodePage::kWindows1250:
-      return &ByteTextsFor<CodePage::kWindows1250>();
-    case CodePage::kWindows1253:
-      return &ByteTextsFor<CodePage::kWindows1253>();
-    case CodePage::kWindows1254:
-      return &ByteTextsFor<CodePage::kWindows1254>();
-    case CodePage::kWindows874:
-      return &ByteTextsFor<CodePage::kWindows874>();
-    case CodePage::kWindows1255:
-      return &ByteTextsFor<CodePage::kWindows1255>();
-    case CodePage::kWindows1256:
-      return &ByteTextsFor<CodePage::kWindows1256>();
-    // Two bytes to a character, or (Vietnamese) tone marks composed after conversion.
-    case CodePage::kWindows949:
-    case CodePage::kWindows932:
-    case CodePage::kWindows950:
-    case CodePage::kWindows1258:
-      return nullptr;
+  if (code_page == CodePage::kWindows949 || code_page == CodePage::kWindows932 ||
+      code_page == CodePage::kWindows950 || code_page == CodePage::kWindows1258) {
+    return nullptr;
   }
-  return nullptr;
+  return &PerCodePage<ByteTexts, BuildByteTexts>(code_page);
 }
 
 void AppendCodePoint(std::u16string& text, UChar32 c) {

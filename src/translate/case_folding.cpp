@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "script/per_code_page.h"
+
 namespace corvane {
 namespace {
 
@@ -49,22 +51,8 @@ CaseTable BuildCaseTable(CodePage code_page) {
   return table;
 }
 
-// Each code page's table is built on its first use only.
-template <CodePage kCodePage>
-const CaseTable& CaseTableFor() {
-  static const CaseTable table = BuildCaseTable(kCodePage);
-  return table;
-}
-
-template <size_t... kPages>
-constexpr auto CaseTableGetters(std::index_sequence<kPages...>) {
-  return std::array<const CaseTable& (*)(), sizeof...(kPages)>{
-      &CaseTableFor<static_cast<CodePage>(kPages)>...};
-}
-
 const CaseTable& CaseTableOf(const TextLanguage& language) {
-  static constexpr auto kGetters = CaseTableGetters(std::make_index_sequence<kCodePageCount>());
-  return kGetters[static_cast<size_t>(CodePageOf(language))]();
+  return PerCodePage<CaseTable, BuildCaseTable>(CodePageOf(language));
 }
 
 int16_t ClampedLength(size_t length) {
