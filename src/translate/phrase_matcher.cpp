@@ -1,5 +1,6 @@
 #include "translate/phrase_matcher.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -123,10 +124,10 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
   std::string key;
   // Only the longest phrase found is emitted, so only its translation is read. The key
   // of k words is the beginning of the longer ones.
-  std::array<size_t, kMaxPhraseWords + 1> key_length{};
-  for (int k = 1; k <= window; ++k) {
+  std::array<size_t, kMaxPhraseWords + 1> key_length;
+  int k = 1;
+  for (; k <= reachable; ++k) {
     state.match_found[k] = 0;
-    if (k > reachable) continue;
     const WordEntry& word = state.word_table[cursor + k - 1];
     if (k > 1 && !double_byte_source_) key += ' ';
     key += word.lower;
@@ -137,7 +138,9 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
     }
     if (k < reachable && (HasNonBlank(word.trail) || !answer.may_go_on)) reachable = k;
   }
-  for (int k = window; k >= 1; --k) {
+  // The longer phrases cannot be found.
+  std::fill(state.match_found.begin() + k, state.match_found.begin() + window + 1, int16_t{0});
+  for (k = reachable; k >= 1; --k) {
     if (state.match_found[k] != 1) continue;
     key.resize(key_length[k]);
     TryKey(state, k, key);
