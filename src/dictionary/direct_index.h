@@ -115,10 +115,11 @@ class DirectIndex {
   };
 
   DirectIndex() = default;
-  // A page not kept yet is read into a slot of the leaf cache, or with `apart` into that
-  // slot, which holds the last page read so only. Table leaves (a row's leaf is seldom
-  // needed again) and overflow pages go apart: the cache keeps the index's leaves, and
-  // the leaf a walk stands on stays while it reads the overflow pages of a cell.
+  // A page not kept yet is read into a slot of the leaf cache; with `apart`, into that
+  // slot instead, which keeps only the last page read into it. Table leaves (a row's leaf
+  // is seldom needed again) and overflow pages go apart: the cache keeps the index's
+  // leaves, and the leaf a walk stands on stays while it reads the overflow pages of a
+  // cell.
   Page Read(uint32_t number, Slot* apart = nullptr);
   // The search layout of an interior index page, or null when a cell does not read simply.
   std::unique_ptr<InteriorKeys> LayOut(const Page& page) const;
