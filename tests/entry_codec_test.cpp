@@ -30,8 +30,8 @@ bool IsSubstituted(LanguageId l) { return l == kRussian || l == kGreek; }
 int AlphabetEntry(const CodecAlphabet& alphabet, int k) { return alphabet[k - 1]; }
 
 std::string ReferenceScramble(std::string text, bool encode) {
-  const CodecAlphabet& a = AlphabetA();
-  const CodecAlphabet& b = AlphabetB();
+  const CodecAlphabet& a = kAlphabetA;
+  const CodecAlphabet& b = kAlphabetB;
   int j = 1;
   for (size_t pos = 1; pos <= text.size(); ++pos) {
     int c = static_cast<uint8_t>(text[pos - 1]);
@@ -58,7 +58,7 @@ std::string ReferenceScramble(std::string text, bool encode) {
         }
       }
     } else {
-      c ^= static_cast<uint8_t>(CodecKey()[j - 1]);
+      c ^= static_cast<uint8_t>(kCodecKey[j - 1]);
       ++j;
       if (j >= 7) j = 1;
     }
@@ -70,8 +70,8 @@ std::string ReferenceScramble(std::string text, bool encode) {
 std::string ReferenceSubstitute(std::string text) {
   for (char& ch : text) {
     const int c = static_cast<uint8_t>(ch);
-    if (c >= 192 && c <= 223) ch = static_cast<char>(AlphabetEntry(AlphabetA(), c - 191));
-    if (c >= 224) ch = static_cast<char>(AlphabetEntry(AlphabetB(), c - 223));
+    if (c >= 192 && c <= 223) ch = static_cast<char>(AlphabetEntry(kAlphabetA, c - 191));
+    if (c >= 224) ch = static_cast<char>(AlphabetEntry(kAlphabetB, c - 223));
   }
   return text;
 }
@@ -80,11 +80,11 @@ std::string ReferenceUnsubstitute(std::string text) {
   for (char& ch : text) {
     const int c = static_cast<uint8_t>(ch);
     for (int k = 1; k <= 32; ++k) {
-      if (c == AlphabetEntry(AlphabetA(), k)) {
+      if (c == AlphabetEntry(kAlphabetA, k)) {
         ch = static_cast<char>(191 + k);
         break;
       }
-      if (c == AlphabetEntry(AlphabetB(), k)) {
+      if (c == AlphabetEntry(kAlphabetB, k)) {
         ch = static_cast<char>(223 + k);
         break;
       }
@@ -136,10 +136,10 @@ std::vector<std::string> EveryCodeEverywhere(size_t length) {
 constexpr size_t kLengths[] = {1, 7, 13, 14, 15, 40};
 
 TEST(CodecTables, HaveTheStoredFormProperties) {
-  ASSERT_EQ(CodecKey().size(), 7u);
+  ASSERT_EQ(kCodecKey.size(), 7u);
   std::set<int> all;
   std::set<int> first32;
-  for (const CodecAlphabet* alphabet : {&AlphabetA(), &AlphabetB()}) {
+  for (const CodecAlphabet* alphabet : {&kAlphabetA, &kAlphabetB}) {
     ASSERT_EQ(alphabet->size(), 59u);
     for (int k = 1; k <= 59; ++k) {
       const int code = AlphabetEntry(*alphabet, k);
@@ -268,8 +268,8 @@ TEST(StoredForm, TextsDifferingFromTheEighthCharacterDifferOnlyThere) {
 }
 
 TEST(StoredForm, FirstSevenPositionsMoveOnlyAlphabetCodes) {
-  std::set<int> alphabet_codes(AlphabetA().begin(), AlphabetA().end());
-  alphabet_codes.insert(AlphabetB().begin(), AlphabetB().end());
+  std::set<int> alphabet_codes(kAlphabetA.begin(), kAlphabetA.end());
+  alphabet_codes.insert(kAlphabetB.begin(), kAlphabetB.end());
   for (LanguageId l : AllLanguages()) {
     if (IsSubstituted(l) || IsShaped(l)) continue;
     for (int c = 0; c < 256; ++c) {
@@ -292,7 +292,7 @@ TEST(StoredForm, FirstSevenPositionsMoveOnlyAlphabetCodes) {
 TEST(StoredForm, KeyRepeatsEverySixCharacters) {
   // Zero bytes from the eighth character on are stored as the key characters themselves.
   const std::string stored = EncodeEntry("example" + std::string(14, '\0'), kEnglish);
-  const std::string_view key = CodecKey();
+  const std::string_view key = kCodecKey;
   for (size_t i = 7; i < stored.size(); ++i) {
     EXPECT_EQ(At(stored, i), static_cast<uint8_t>(key[(i - 7) % 6])) << i;
   }
@@ -316,8 +316,8 @@ TEST(StoredForm, RussianAndGreekSubstituteOnlyTheUpperCodes) {
     }
     EXPECT_EQ(substituted.size(), 64u);
     for (int k = 1; k <= 32; ++k) {
-      EXPECT_EQ(At(DecodeEntry(Bytes({AlphabetEntry(AlphabetA(), k)}), l), 0), 191 + k);
-      EXPECT_EQ(At(DecodeEntry(Bytes({AlphabetEntry(AlphabetB(), k)}), l), 0), 223 + k);
+      EXPECT_EQ(At(DecodeEntry(Bytes({AlphabetEntry(kAlphabetA, k)}), l), 0), 191 + k);
+      EXPECT_EQ(At(DecodeEntry(Bytes({AlphabetEntry(kAlphabetB, k)}), l), 0), 223 + k);
     }
   }
 }

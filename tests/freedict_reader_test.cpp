@@ -23,6 +23,8 @@ using Strings = std::vector<std::string>;
 
 using testing::DictdFixture;
 using testing::EncodeDictdNumber;
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
 
 TEST(DictdNumberTest, DecodesBase64Digits) {
   const std::vector<std::pair<std::string, uint64_t>> cases = {
@@ -407,36 +409,34 @@ TEST(ReadFreedictTest, ReportsMissingAndDamagedFilesByName) {
          fs::create_directory(d.IndexPath());
        },
        [](const DictdFixture& d) { return d.IndexPath(); }},
-      {"empty index", [](DictdFixture& d) { DictdFixture::WriteFile(d.IndexPath(), ""); },
+      {"empty index", [](DictdFixture& d) { WriteFileBytes(d.IndexPath(), ""); },
        [](const DictdFixture& d) { return d.IndexPath(); }},
       {"no definitions file", [](DictdFixture& d) { fs::remove(d.DictPath()); },
        [](const DictdFixture& d) { return d.DictPath(); }},
       {"definitions not compressed",
-       [](DictdFixture& d) { DictdFixture::WriteFile(d.DictPath(), d.Text()); },
+       [](DictdFixture& d) { WriteFileBytes(d.DictPath(), d.Text()); },
        [](const DictdFixture& d) { return d.DictPath(); }},
       {"compressed data cut short",
        [](DictdFixture& d) {
-         std::string bytes = DictdFixture::ReadFile(d.DictPath());
-         DictdFixture::WriteFile(d.DictPath(), bytes.substr(0, bytes.size() / 2));
+         std::string bytes = ReadFileBytes(d.DictPath());
+         WriteFileBytes(d.DictPath(), bytes.substr(0, bytes.size() / 2));
        },
        [](const DictdFixture& d) { return d.DictPath(); }},
       {"compressed data altered",
        [](DictdFixture& d) {
-         std::string bytes = DictdFixture::ReadFile(d.DictPath());
+         std::string bytes = ReadFileBytes(d.DictPath());
          for (size_t i = 20; i < bytes.size() - 8; i += 7) bytes[i] = static_cast<char>(~bytes[i]);
-         DictdFixture::WriteFile(d.DictPath(), bytes);
+         WriteFileBytes(d.DictPath(), bytes);
        },
        [](const DictdFixture& d) { return d.DictPath(); }},
       {"index line without numbers",
        [](DictdFixture& d) {
-         DictdFixture::WriteFile(d.IndexPath(),
-                                 DictdFixture::ReadFile(d.IndexPath()) + "broken line\n");
+         WriteFileBytes(d.IndexPath(), ReadFileBytes(d.IndexPath()) + "broken line\n");
        },
        [](const DictdFixture& d) { return d.IndexPath() + ":14:"; }},
       {"offset past the end",
        [](DictdFixture& d) {
-         DictdFixture::WriteFile(d.IndexPath(),
-                                 DictdFixture::ReadFile(d.IndexPath()) + "far\t/////\tB\n");
+         WriteFileBytes(d.IndexPath(), ReadFileBytes(d.IndexPath()) + "far\t/////\tB\n");
        },
        [](const DictdFixture& d) { return d.IndexPath() + ":14:"; }},
   };

@@ -46,7 +46,7 @@ ImportRun::~ImportRun() = default;
 void ImportRun::SkipRepeats(DictionaryDatabase& db) {
   skip_repeats_ = true;
   // A dictionary that starts empty holds nothing to compare with.
-  if (db.RowCount() != 0) stored_ = std::make_unique<StoredPairs>(db);
+  if (db.HasRows()) stored_ = std::make_unique<StoredPairs>(db);
 }
 
 bool ImportRun::IsRepeat(std::string_view english, std::string_view other) {

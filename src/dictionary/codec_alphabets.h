@@ -31,10 +31,6 @@ inline constexpr CodecAlphabet kAlphabetB = {225, 231, 199, 236, 196, 223, 241, 
 // Seven characters; only the first six take part in the scrambling.
 inline constexpr std::string_view kCodecKey = "\x50\x7A\x8C\xE7\x74\x16\xEE";
 
-std::string_view CodecKey();
-const CodecAlphabet& AlphabetA();
-const CodecAlphabet& AlphabetB();
-
 }  // namespace corvane
 
 #endif  // CORVANE_DICTIONARY_CODEC_ALPHABETS_H_

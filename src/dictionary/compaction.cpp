@@ -72,11 +72,9 @@ StoreStatus VacuumInto(DictionaryDatabase& db, const std::filesystem::path& targ
 
 // The copy must be a dictionary with every row of the original.
 StoreStatus CheckCopy(DictionaryDatabase& db, const std::filesystem::path& copy) {
-  StoreStatus status = CheckDictionaryFile(copy);
-  if (!status) return status;
   int64_t expected = db.RowCount();
   DictionaryDatabase written;
-  status = written.Open(copy);
+  StoreStatus status = written.Open(copy);  // Open checks that it is a dictionary
   if (!status) return status;
   int64_t rows = written.RowCount();
   if (rows != expected || rows < 0) {

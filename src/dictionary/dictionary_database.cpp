@@ -20,6 +20,18 @@ std::string SqliteMessage(sqlite3* db, int rc) {
   return sqlite3_errstr(rc);
 }
 
+// What a failed read of the schema means: a cut-off write to roll back (when the caller
+// can), a file that is not a database, or another error.
+StoreStatus ReadFailure(int rc, const std::string& name, const std::string& message,
+                        bool* needs_recovery) {
+  if (rc == SQLITE_READONLY_ROLLBACK && needs_recovery != nullptr) {
+    *needs_recovery = true;
+    return StoreStatus::Ok();
+  }
+  if ((rc & 0xff) == SQLITE_NOTADB) return StoreStatus::Error(name + ": not a dictionary database");
+  return StoreStatus::Error(name + ": cannot be read as a dictionary: " + message);
+}
+
 // Reads the table's field names on a read-only connection and checks the four fields.
 // `needs_recovery` is set when the file is a database whose last write was cut off: its
 // journal must be rolled back by a writing connection before it can be read.
@@ -30,14 +42,7 @@ StoreStatus CheckSchema(sqlite3* db, const std::string& name, bool* needs_recove
   if (rc != SQLITE_OK) {
     std::string message = SqliteMessage(db, rc);
     sqlite3_finalize(stmt);
-    if (rc == SQLITE_READONLY_ROLLBACK && needs_recovery != nullptr) {
-      *needs_recovery = true;
-      return StoreStatus::Ok();
-    }
-    if ((rc & 0xff) == SQLITE_NOTADB) {
-      return StoreStatus::Error(name + ": not a dictionary database");
-    }
-    return StoreStatus::Error(name + ": cannot be read as a dictionary: " + message);
+    return ReadFailure(rc, name, message, needs_recovery);
   }
   std::array<bool, 4> seen{};
   constexpr std::array<std::string_view, 4> kFields = {"src", "trg", "src1", "trg1"};
@@ -53,14 +58,7 @@ StoreStatus CheckSchema(sqlite3* db, const std::string& name, bool* needs_recove
   std::string message = SqliteMessage(db, rc);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) {
-    if (rc == SQLITE_READONLY_ROLLBACK && needs_recovery != nullptr) {
-      *needs_recovery = true;
-      return StoreStatus::Ok();
-    }
-    if ((rc & 0xff) == SQLITE_NOTADB) {
-      return StoreStatus::Error(name + ": not a dictionary database");
-    }
-    return StoreStatus::Error(name + ": cannot be read as a dictionary: " + message);
+    return ReadFailure(rc, name, message, needs_recovery);
   }
   if (rows == 0) return StoreStatus::Error(name + ": holds no table \"perevodka\"");
   for (size_t i = 0; i < kFields.size(); ++i) {
@@ -138,7 +136,8 @@ StoreStatus DictionaryDatabase::Configure() {
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   sqlite3_extended_result_codes(db_, 1);
   // A large page cache and memory-mapped reads keep the matcher's seeks in memory.
-  StoreStatus status = Execute("PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456;");
+  StoreStatus status = Execute(kDictionaryCacheSql);
+  if (status) status = Execute("PRAGMA mmap_size = 268435456");
   if (!status) Close();
   return status;
 }
@@ -241,6 +240,22 @@ int64_t DictionaryDatabase::RowCount() {
   }
   sqlite3_finalize(stmt);
   return count;
+}
+
+bool DictionaryDatabase::HasRows() {
+  if (db_ == nullptr) return true;
+  sqlite3_stmt* stmt = nullptr;
+  bool rows = true;
+  if (sqlite3_prepare_v2(db_, "SELECT 1 FROM perevodka LIMIT 1", -1, &stmt, nullptr) == SQLITE_OK) {
+    rows = sqlite3_step(stmt) != SQLITE_DONE;
+  }
+  sqlite3_finalize(stmt);
+  return rows;
+}
+
+int BindBytes(sqlite3_stmt* stmt, int parameter, std::string_view bytes) {
+  return sqlite3_bind_blob(stmt, parameter, bytes.empty() ? "" : bytes.data(),
+                           static_cast<int>(bytes.size()), SQLITE_STATIC);
 }
 
 WriteTransaction::WriteTransaction(DictionaryDatabase& db) : db_(db) {

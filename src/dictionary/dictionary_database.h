@@ -10,12 +10,20 @@
 #include "dictionary/store_status.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace corvane {
 
 inline constexpr std::string_view kDictionaryTable = "perevodka";
 inline constexpr std::string_view kSourceIndexName = "src-ind1";
 inline constexpr std::string_view kTargetIndexName = "trg-ind1";
+
+// The page cache every dictionary connection starts with.
+inline constexpr const char* kDictionaryCacheSql = "PRAGMA cache_size = -65536";
+
+// Binds a stored text as a BLOB, an empty one as a zero-length BLOB, never NULL (the
+// fields are NOT NULL). The bytes must outlive the statement's step.
+int BindBytes(sqlite3_stmt* stmt, int parameter, std::string_view bytes);
 
 // The schema, as Create writes it and the file keeps it.
 inline constexpr std::string_view kCreateTableSql =
@@ -82,6 +90,8 @@ class DictionaryDatabase {
 
   // Number of rows of the table; -1 on an error.
   int64_t RowCount();
+  // False only when the table is known to hold no row (an error counts as rows).
+  bool HasRows();
 
  private:
   StoreStatus Connect(const std::filesystem::path& path, int flags);

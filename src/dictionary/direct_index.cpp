@@ -27,6 +27,9 @@ constexpr unsigned char kInteriorTable = 5;
 constexpr unsigned char kLeafIndex = 10;
 constexpr unsigned char kLeafTable = 13;
 
+// Where a page's b-tree header begins: page 1 holds the file header first.
+uint32_t HeaderOffset(uint32_t page_number) { return page_number == 1 ? 100 : 0; }
+
 uint32_t Get16(const unsigned char* p) { return (uint32_t{p[0]} << 8) | p[1]; }
 uint32_t Get32(const unsigned char* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -207,7 +210,7 @@ DirectIndex::Page DirectIndex::Read(uint32_t number, Slot* apart) {
     Unsound();
     return Page{};
   }
-  const unsigned char type = slot->bytes[number == 1 ? 100 : 0];
+  const unsigned char type = slot->bytes[HeaderOffset(number)];
   if ((type == kInteriorIndex || type == kInteriorTable) &&
       interior_.size() + kCachedLeaves < kMaxKeptPages) {
     Slot& kept = interior_.emplace_back();
@@ -230,7 +233,7 @@ DirectIndex::Page DirectIndex::Read(uint32_t number, Slot* apart) {
 std::unique_ptr<DirectIndex::InteriorKeys> DirectIndex::LayOut(const Page& page) const {
   auto keys = std::make_unique<InteriorKeys>();
   const int count = CellCount(page);
-  const uint32_t header = page.number == 1 ? 100 : 0;
+  const uint32_t header = HeaderOffset(page.number);
   keys->heads.reserve(static_cast<size_t>(count));
   keys->texts.reserve(static_cast<size_t>(count));
   keys->children.reserve(static_cast<size_t>(count));
@@ -250,7 +253,7 @@ std::unique_ptr<DirectIndex::InteriorKeys> DirectIndex::LayOut(const Page& page)
 bool DirectIndex::SmallEntry(const Page& page, int cell, std::string_view& text, bool& is_blob,
                              int64_t* rowid) const {
   const unsigned char* bytes = page.bytes;
-  const uint32_t header = page.number == 1 ? 100 : 0;
+  const uint32_t header = HeaderOffset(page.number);
   const bool interior = bytes[header] == kInteriorIndex;
   const uint32_t pointer = header + (interior ? 12 : 8) + 2 * static_cast<uint32_t>(cell);
   if (pointer + 2 > usable_size_) return false;
@@ -302,7 +305,7 @@ bool DirectIndex::EntryOf(const Page& page, int cell, std::string_view& text, bo
 bool DirectIndex::TableKey(const Page& page, int cell, bool leaf, int64_t& key) const {
   const unsigned char* bytes = page.bytes;
   const unsigned char* end = bytes + usable_size_;
-  const uint32_t header = page.number == 1 ? 100 : 0;
+  const uint32_t header = HeaderOffset(page.number);
   const uint32_t pointer = header + (leaf ? 8 : 12) + 2 * static_cast<uint32_t>(cell);
   if (pointer + 2 > usable_size_) return false;
   const unsigned char* p = bytes + Get16(bytes + pointer);
@@ -320,22 +323,22 @@ bool DirectIndex::TableKey(const Page& page, int cell, bool leaf, int64_t& key) 
 }
 
 int DirectIndex::CellCount(const Page& page) const {
-  return static_cast<int>(Get16(page.bytes + (page.number == 1 ? 100 : 0) + 3));
+  return static_cast<int>(Get16(page.bytes + HeaderOffset(page.number) + 3));
 }
 
 bool DirectIndex::IsLeaf(const Page& page) const {
-  const unsigned char type = page.bytes[page.number == 1 ? 100 : 0];
+  const unsigned char type = page.bytes[HeaderOffset(page.number)];
   return type == kLeafIndex || type == kLeafTable;
 }
 
 uint32_t DirectIndex::RightChild(const Page& page) const {
-  return Get32(page.bytes + (page.number == 1 ? 100 : 0) + 8);
+  return Get32(page.bytes + HeaderOffset(page.number) + 8);
 }
 
 bool DirectIndex::ParseCell(const Page& page, int cell, bool table, Cell& out) {
   const unsigned char* bytes = page.bytes;
   const unsigned char* end = bytes + usable_size_;
-  const uint32_t header = page.number == 1 ? 100 : 0;
+  const uint32_t header = HeaderOffset(page.number);
   const unsigned char type = bytes[header];
   const bool leaf = type == (table ? kLeafTable : kLeafIndex);
   if (!leaf && type != (table ? kInteriorTable : kInteriorIndex)) return false;
@@ -371,7 +374,7 @@ bool DirectIndex::ParseCell(const Page& page, int cell, bool table, Cell& out) {
   }
   // How much of the payload lies on the page, as the file format fixes it.
   const uint64_t usable = usable_size_;
-  const uint64_t most = table ? usable - 35 : (usable - 12) * 64 / 255 - 23;
+  const uint64_t most = table ? usable - 35 : index_local_max_;
   const uint64_t least = (usable - 12) * 32 / 255 - 23;
   uint64_t local = out.payload_size;
   if (local > most) {

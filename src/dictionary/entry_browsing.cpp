@@ -25,10 +25,7 @@ void CollectForward(const ProgramState& state, TableCursor& cursor, EntryGroup& 
     group.entries.push_back(EntryOf(state, cursor));
     if (EntryGroupCount(group) == kEntryGroupCapacity) break;
     cursor.MoveNext();
-    if (cursor.Eof()) {
-      cursor.MoveLast();
-      break;
-    }
+    if (cursor.Eof()) break;  // the caller stands on the group's first entry next
     if (SourceTextOf(state, cursor) != group.source_text) break;
   }
 }
@@ -39,10 +36,7 @@ void CollectBackward(const ProgramState& state, TableCursor& cursor, EntryGroup&
   std::vector<EntryGroupEntry> reversed = {EntryOf(state, cursor)};
   while (static_cast<int>(reversed.size()) < kEntryGroupCapacity) {
     cursor.MovePrevious();
-    if (cursor.Bof()) {
-      cursor.MoveFirst();
-      break;
-    }
+    if (cursor.Bof()) break;  // the caller stands on the group's first entry next
     if (SourceTextOf(state, cursor) != group.source_text) break;
     reversed.push_back(EntryOf(state, cursor));
   }

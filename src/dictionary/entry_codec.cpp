@@ -95,10 +95,6 @@ void ScrambleInPlace(std::string& text, const ByteMap& rotation) {
 
 }  // namespace
 
-std::string_view CodecKey() { return kCodecKey; }
-const CodecAlphabet& AlphabetA() { return kAlphabetA; }
-const CodecAlphabet& AlphabetB() { return kAlphabetB; }
-
 std::string EncodeEntry(std::string_view text, LanguageId language) {
   std::string out;
   if (IsShaped(language)) {

@@ -18,11 +18,6 @@ constexpr const char* kMaxRankSql[2] = {
 };
 
 constexpr const char* kImportCache = "PRAGMA cache_size = -262144";
-constexpr const char* kNormalCache = "PRAGMA cache_size = -65536";
-
-void BindBytes(sqlite3_stmt* stmt, int parameter, const std::string& bytes) {
-  sqlite3_bind_blob(stmt, parameter, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
-}
 
 }  // namespace
 
@@ -33,7 +28,7 @@ EntryImporter::EntryImporter(DictionaryDatabase& db, const TextLanguage& english
 EntryImporter::~EntryImporter() {
   sqlite3_finalize(insert_);
   for (sqlite3_stmt* stmt : max_rank_) sqlite3_finalize(stmt);
-  if (prepared_ && db_.is_open()) db_.Execute(kNormalCache);
+  if (prepared_ && db_.is_open()) db_.Execute(kDictionaryCacheSql);
 }
 
 void EntryImporter::Fail(std::string_view what) {
@@ -47,7 +42,7 @@ bool EntryImporter::Prepare() {
     error_ = StoreStatus::Error(db_.FileName() + ": the dictionary is not open");
     return false;
   }
-  extending_ = db_.RowCount() != 0;
+  extending_ = db_.HasRows();
   // The indexes of a large import stay in memory while it runs.
   db_.Execute(kImportCache);
   if (sqlite3_prepare_v3(db_.handle(), kInsertSql, -1, SQLITE_PREPARE_PERSISTENT, &insert_,

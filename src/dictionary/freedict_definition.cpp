@@ -385,8 +385,8 @@ void DropPlaceholders(std::string& text) {
 // dictionary gives an entry of its own): it begins with a capital, has more than one
 // word and ends with '.', '!' or '?'. Its translations are sentences too, and their
 // commas belong to them.
-bool IsSentenceLine(std::string_view line) {
-  const std::string text = RemovePronunciations(NormalizeCharacters(line));
+// `text` is the line without its pronunciations.
+bool IsSentenceLine(std::string_view text) {
   const std::string_view trimmed = Trim(text);
   if (trimmed.find(' ') == std::string_view::npos) return false;
   const char last = trimmed.back();
@@ -443,13 +443,13 @@ std::string CleanHeadword(std::string_view spelling) {
 // The spelling on the headword line that `index_headword` stands for. Candidates, in
 // order: the whole line, the line without its (...) remarks, the comma-separated forms of
 // that, and the contents of each remark («accountant (CGA)» is indexed under «cga» too).
-std::string HeadwordOfLine(std::string_view index_headword, std::string_view line,
+// `spelled` is the headword line without its pronunciations.
+std::string HeadwordOfLine(std::string_view index_headword, std::string_view spelled,
                            bool& short_form) {
   short_form = false;
   std::string key = DictdSearchForm(index_headword);
   if (key.empty()) return {};
-  std::string text =
-      RemoveGroups(RemovePronunciations(NormalizeCharacters(line)), GroupKinds{false, false});
+  std::string text = RemoveGroups(spelled, GroupKinds{false, false});
   std::vector<std::string> candidates;
   candidates.emplace_back(Trim(text));
   std::string plain = RemoveGroups(text, GroupKinds{true, false});
@@ -601,9 +601,10 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
   FreedictDefinition result;
   size_t line_end = definition.find('\n');
   std::string_view first_line = definition.substr(0, line_end);
-  result.headword = HeadwordOfLine(index_headword, first_line, result.short_form);
+  const std::string spelled = RemovePronunciations(NormalizeCharacters(first_line));
+  result.headword = HeadwordOfLine(index_headword, spelled, result.short_form);
   if (result.headword.empty() || line_end == std::string_view::npos) return result;
-  const bool sentence = IsSentenceLine(first_line);
+  const bool sentence = IsSentenceLine(spelled);
 
   // Each sense has one line of translations: the first line of the sense that gives any.
   // What follows it until the next sense number is a gloss, note or example.

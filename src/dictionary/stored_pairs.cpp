@@ -23,8 +23,8 @@ StoredPairs::~StoredPairs() { sqlite3_finalize(find_); }
 
 bool StoredPairs::Contains(std::string_view src, std::string_view trg) {
   if (find_ == nullptr) return false;
-  sqlite3_bind_blob(find_, 1, src.data(), static_cast<int>(src.size()), SQLITE_STATIC);
-  sqlite3_bind_blob(find_, 2, trg.data(), static_cast<int>(trg.size()), SQLITE_STATIC);
+  BindBytes(find_, 1, src);
+  BindBytes(find_, 2, trg);
   const int rc = sqlite3_step(find_);
   sqlite3_reset(find_);
   sqlite3_clear_bindings(find_);

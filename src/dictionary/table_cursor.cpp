@@ -16,8 +16,6 @@ constexpr const char* kIndexColumns[2] = {"SELECT rowid, src, src1 FROM perevodk
 // from this fixed table only; outside input is always bound.
 struct IndexSql {
   const char* name;
-  const char* text_field;
-  const char* rank_field;
   const char* first;
   const char* last;
   const char* seek;
@@ -26,13 +24,13 @@ struct IndexSql {
 };
 
 constexpr IndexSql kIndexSql[2] = {
-    {"src-ind1", "src", "src1", "ORDER BY src, src1, rowid LIMIT 1",
+    {kSourceIndexName.data(), "ORDER BY src, src1, rowid LIMIT 1",
      "ORDER BY src DESC, src1 DESC, rowid DESC LIMIT 1",
      "WHERE src >= ?1 ORDER BY src, src1, rowid LIMIT 1",
      "WHERE (src, src1, rowid) > (?1, ?2, ?3) ORDER BY src, src1, rowid LIMIT 1",
      "WHERE (src, src1, rowid) < (?1, ?2, ?3) ORDER BY src DESC, src1 DESC, rowid DESC "
      "LIMIT 1"},
-    {"trg-ind1", "trg", "trg1", "ORDER BY trg, trg1, rowid LIMIT 1",
+    {kTargetIndexName.data(), "ORDER BY trg, trg1, rowid LIMIT 1",
      "ORDER BY trg DESC, trg1 DESC, rowid DESC LIMIT 1",
      "WHERE trg >= ?1 ORDER BY trg, trg1, rowid LIMIT 1",
      "WHERE (trg, trg1, rowid) > (?1, ?2, ?3) ORDER BY trg, trg1, rowid LIMIT 1",
@@ -55,12 +53,6 @@ void AssignColumn(sqlite3_stmt* stmt, int column, std::string& out) {
   } else {
     out.assign(static_cast<const char*>(data), static_cast<size_t>(size));
   }
-}
-
-int BindBytes(sqlite3_stmt* stmt, int parameter, std::string_view bytes) {
-  // A zero-length blob, never NULL: the fields are NOT NULL.
-  return sqlite3_bind_blob(stmt, parameter, bytes.empty() ? "" : bytes.data(),
-                           static_cast<int>(bytes.size()), SQLITE_STATIC);
 }
 
 }  // namespace
@@ -193,8 +185,7 @@ sqlite3_stmt* TableCursor::SharedStatement(Shared which) {
 
 void TableCursor::NoRow() { has_row_ = false; }
 
-void TableCursor::ReadFailed(sqlite3_stmt* stmt, int rc) {
-  (void)rc;
+void TableCursor::ReadFailed(sqlite3_stmt* stmt) {
   error_ = StoreStatus::Error(db_->ErrorMessage("cannot read the table"));
   sqlite3_reset(stmt);
 }
@@ -222,7 +213,7 @@ bool TableCursor::Load(sqlite3_stmt* stmt, bool full) {
   if (rc == SQLITE_DONE) {
     sqlite3_reset(stmt);
   } else {
-    ReadFailed(stmt, rc);
+    ReadFailed(stmt);
   }
   has_row_ = false;
   positioned_ = false;

@@ -130,7 +130,7 @@ class TableCursor {
   void LoadFullRow();
   void NoRow();
   void MoveFrom(Statement which);
-  void ReadFailed(sqlite3_stmt* stmt, int rc);
+  void ReadFailed(sqlite3_stmt* stmt);
   const Row& Visible() const { return mode_ == Mode::kNone ? row_ : edit_; }
 
   std::shared_ptr<DictionaryDatabase> db_;

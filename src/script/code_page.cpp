@@ -100,34 +100,9 @@ void SetByteText(ByteText& text, UChar32 character) {
 
 ByteTexts BuildByteTexts(CodePage code_page) {
   ByteTexts texts;
-  Converter converter(code_page);
-  char all[256];
-  for (int byte = 0; byte < 256; ++byte) all[byte] = static_cast<char>(byte);
-  UChar units[256] = {};
-  UErrorCode error = U_ZERO_ERROR;
-  int32_t length = 0;
-  if (converter.get() != nullptr)
-    length = ucnv_toUChars(converter.get(), units, 256, all, 256, &error);
-  const bool one_unit_each = converter.get() != nullptr && U_SUCCESS(error) && length == 256;
   for (int byte = 0; byte < 256; ++byte) {
-    UChar32 character = units[byte];
-    if (!one_unit_each || U16_IS_SURROGATE(character)) {
-      // One byte at a time, as a text holding it alone converts.
-      UChar alone[4] = {};
-      UErrorCode byte_error = U_ZERO_ERROR;
-      int32_t alone_length = 0;
-      if (converter.get() != nullptr) {
-        alone_length = ucnv_toUChars(converter.get(), alone, 4, &all[byte], 1, &byte_error);
-      }
-      if (converter.get() == nullptr || U_FAILURE(byte_error) || alone_length == 0) {
-        character = byte < 0x80 ? byte : kReplacementCharacter;
-      } else {
-        int32_t i = 0;
-        U16_NEXT(alone, i, alone_length, character);
-        if (i != alone_length) character = kReplacementCharacter;
-      }
-    }
-    SetByteText(texts[static_cast<size_t>(byte)], character);
+    SetByteText(texts[static_cast<size_t>(byte)],
+                static_cast<UChar32>(CharacterOfByte(code_page, static_cast<unsigned char>(byte))));
   }
   return texts;
 }
@@ -135,10 +110,7 @@ ByteTexts BuildByteTexts(CodePage code_page) {
 // The table of a code page that converts byte by byte, else null: the others give two
 // bytes to a character, or (Vietnamese) tone marks composed after conversion.
 const ByteTexts* ByteTextsOf(CodePage code_page) {
-  if (code_page == CodePage::kWindows949 || code_page == CodePage::kWindows932 ||
-      code_page == CodePage::kWindows950 || code_page == CodePage::kWindows1258) {
-    return nullptr;
-  }
+  if (!IsSingleByteCodePage(code_page) || code_page == CodePage::kWindows1258) return nullptr;
   return &PerCodePage<ByteTexts, BuildByteTexts>(code_page);
 }
 

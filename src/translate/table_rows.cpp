@@ -28,12 +28,6 @@ constexpr int kTextOf = 4;
 // itself: a step within a page costs a fraction of a seek from the root.
 constexpr int kProbeSteps = 6;
 
-// A zero-length blob, never NULL, for an empty text.
-void BindBytes(sqlite3_stmt* stmt, int parameter, std::string_view bytes) {
-  sqlite3_bind_blob(stmt, parameter, bytes.empty() ? "" : bytes.data(),
-                    static_cast<int>(bytes.size()), SQLITE_STATIC);
-}
-
 std::string_view ColumnBytes(sqlite3_stmt* stmt, int column) {
   const void* data = sqlite3_column_blob(stmt, column);
   const int size = sqlite3_column_bytes(stmt, column);

@@ -35,9 +35,9 @@ std::string DictdFixture::DictPath(bool compressed) const {
 }
 
 void DictdFixture::Write(bool compressed) const {
-  WriteFile(IndexPath(), index_);
+  WriteFileBytes(IndexPath(), index_);
   if (!compressed) {
-    WriteFile(DictPath(false), text_);
+    WriteFileBytes(DictPath(false), text_);
     return;
   }
   gzFile file = gzopen(DictPath().c_str(), "wb9");
@@ -46,11 +46,5 @@ void DictdFixture::Write(bool compressed) const {
             static_cast<int>(text_.size()));
   ASSERT_EQ(gzclose(file), Z_OK);
 }
-
-void DictdFixture::WriteFile(const std::string& path, const std::string& content) {
-  WriteFileBytes(path, content);
-}
-
-std::string DictdFixture::ReadFile(const std::string& path) { return ReadFileBytes(path); }
 
 }  // namespace corvane::testing

@@ -31,9 +31,6 @@ class DictdFixture {
   // Writes the index and the definitions; a failure is a test failure.
   void Write(bool compressed = true) const;
 
-  static void WriteFile(const std::string& path, const std::string& content);
-  static std::string ReadFile(const std::string& path);
-
  private:
   TempFolder folder_;
   std::string name_;
