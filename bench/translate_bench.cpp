@@ -56,9 +56,7 @@ ProgramState EnglishToGerman() {
   program.language_fonts = DefaultLanguageFonts();
   program.source_language = kEnglish;
   program.target_language = kGerman;
-  program.source_field = "src";
-  program.target_field = "trg";
-  program.source_index = "src-ind1";
+  SetDirectionFieldNames(program);
   program.include_source_text = 1;
   program.alternative_meaning = 1;
   return program;

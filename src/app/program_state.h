@@ -58,6 +58,11 @@ inline LanguageId SideLanguage(const ProgramState& state, int side) {
   return side == 1 ? state.source_language : state.target_language;
 }
 
+// The language of the pair that is not English (English for an English-English state).
+inline LanguageId OtherLanguage(const ProgramState& state) {
+  return state.source_language == kEnglish ? state.target_language : state.source_language;
+}
+
 // The language of a side together with that language's character set in use.
 inline TextLanguage SideText(const ProgramState& state, int side) {
   LanguageId language = SideLanguage(state, side);

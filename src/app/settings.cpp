@@ -53,9 +53,8 @@ void CorrectDirection(ProgramState& state) {
 
 void ApplyLanguageArgument(std::string_view argument, ProgramState& state) {
   if (argument.empty()) return;
-  const int row = PairRowOfFileCode("eng" + std::string(argument));
-  if (row == 0) return;
-  const LanguageId language = static_cast<LanguageId>(row + 1);
+  const LanguageId language = LanguageOfPairCode(argument);
+  if (language == 0) return;
   if (state.target_language == kEnglish && state.source_language == language) return;
   state.source_language = kEnglish;
   state.target_language = language;

@@ -15,7 +15,7 @@ int RunExport(const CliOptions& options) {
     return status;
   }
   const ProgramState& state = session.state;
-  const LanguageId other = options.reverse ? state.source_language : state.target_language;
+  const LanguageId other = OtherLanguage(state);
   const TextLanguage english_text = LanguageText(state, kEnglish);
   const TextLanguage other_text = LanguageText(state, other);
 

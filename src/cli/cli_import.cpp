@@ -7,8 +7,6 @@
 
 #include "cli/cli_commands.h"
 #include "dictionary/dictionary_database.h"
-#include "dictionary/entry_codec.h"
-#include "dictionary/entry_editing.h"
 
 namespace corvane::cli {
 
@@ -33,28 +31,23 @@ int OpenForImport(const std::filesystem::path& path, bool replace, DictionaryDat
   return status ? kExitDone : Fail(kExitStoreFailed, status.message());
 }
 
-ImportRun::ImportRun(CliSession& session, EntryImporter& importer, LanguageId other,
-                     ImportInput input)
-    : session_(session),
-      importer_(importer),
+ImportRun::ImportRun(const CliSession& session, EntryImporter& importer, LanguageId other)
+    : importer_(importer),
       english_(LanguageText(session.state, kEnglish)),
-      other_(LanguageText(session.state, other)),
-      input_(input) {}
+      other_(LanguageText(session.state, other)) {}
 
-ImportRun::~ImportRun() = default;
+// The importer may outlive this run; it asks it about repeats no longer.
+ImportRun::~ImportRun() { importer_.SkipRepeats(nullptr); }
 
 void ImportRun::SkipRepeats(DictionaryDatabase& db) {
   skip_repeats_ = true;
   // A dictionary that starts empty holds nothing to compare with.
   if (db.HasRows()) stored_ = std::make_unique<StoredPairs>(db);
+  importer_.SkipRepeats(
+      [this](std::string_view src, std::string_view trg) { return IsRepeat(src, trg); });
 }
 
-bool ImportRun::IsRepeat(std::string_view english, std::string_view other) {
-  // Folded as the importer folds them; a pair that fails a check is the importer's to count.
-  PreparedEntry entry = PrepareNewEntry(english, other, english_, other_);
-  if (entry.check != EntryCheck::kPassed) return false;
-  const std::string src = EncodeEntry(entry.source, english_.language);
-  const std::string trg = EncodeEntry(entry.target, other_.language);
+bool ImportRun::IsRepeat(std::string_view src, std::string_view trg) {
   // One key per pair: the source's length (at most 50) before the two texts.
   std::string key(1, static_cast<char>(src.size()));
   key += src;
@@ -74,17 +67,13 @@ bool ImportRun::AddUtf8(std::string_view english, std::string_view other) {
     if (unmappable_++ == 0) first_unmappable_ = refusal;
     return true;
   }
-  if (skip_repeats_ && IsRepeat(*english_bytes, *other_bytes)) {
-    ++repeated_;
-    return true;
-  }
   return importer_.Add(*english_bytes, *other_bytes) != ImportResult::kFailed;
 }
 
 std::string ImportRun::Report() const {
   const ImportCounts& counts = importer_.counts();
-  const int64_t skipped =
-      counts.empty + counts.too_long + counts.not_russian + unmappable_ + malformed_ + repeated_;
+  const int64_t skipped = counts.empty + counts.too_long + counts.not_russian + unmappable_ +
+                          malformed_ + counts.repeated;
   std::string report =
       "stored " + std::to_string(counts.stored) + " rows; skipped " + std::to_string(skipped);
   if (skipped > 0) {
@@ -92,9 +81,9 @@ std::string ImportRun::Report() const {
               " longer than 50 characters, " + std::to_string(counts.not_russian) +
               " with a character outside the Russian set, " + std::to_string(unmappable_) +
               " with a character the code page cannot hold, ";
-    report += input_ == ImportInput::kTsv
-                  ? std::to_string(malformed_) + " not of the form english<TAB>other"
-                  : std::to_string(repeated_) + " already in the dictionary";
+    // The TSV reader counts malformed lines; FreeDict's reader skips repeats instead.
+    report += skip_repeats_ ? std::to_string(counts.repeated) + " already in the dictionary"
+                            : std::to_string(malformed_) + " not of the form english<TAB>other";
     if (!first_unmappable_.empty()) report += " (first: " + first_unmappable_ + ")";
   }
   return report;
@@ -138,19 +127,19 @@ int RunImport(const CliOptions& options) {
 
   CliSession session;
   LoadSession(session);
-  std::optional<LanguageId> language = LanguageOfCode(options.lang);
-  if (!language) return Fail(kExitUsage, "unknown language code: " + options.lang);
-  const std::filesystem::path path = session.folder / DictionaryFileName(*language);
+  const LanguageId language = LanguageOfPairCode(options.lang);
+  if (language == 0) return Fail(kExitUsage, "unknown language code: " + options.lang);
+  const std::filesystem::path path = session.folder / DictionaryFileName(language);
   if (!options.freedict.empty()) {
-    return ImportFreedict(options.freedict, path, options.replace, session, *language);
+    return ImportFreedict(options.freedict, path, options.replace, session, language);
   }
 
   DictionaryDatabase db;
   int status = OpenForImport(path, options.replace, db);
   if (status != kExitDone) return status;
   EntryImporter importer(db, LanguageText(session.state, kEnglish),
-                         LanguageText(session.state, *language));
-  ImportRun run(session, importer, *language);
+                         LanguageText(session.state, language));
+  ImportRun run(session, importer, language);
   status = ImportTsv(options.tsv, run);
   if (status == kExitDone) {
     StoreStatus finished = importer.Finish();

@@ -16,19 +16,15 @@
 
 namespace corvane::cli {
 
-// The input formats; each has its own way of being malformed or repeating itself.
-enum class ImportInput { kTsv, kFreedict };
-
 // One import in progress: the importer over the pair's dictionary and the counts of
 // what the input readers skipped themselves.
 class ImportRun {
  public:
-  ImportRun(CliSession& session, EntryImporter& importer, LanguageId other,
-            ImportInput input = ImportInput::kTsv);
+  ImportRun(const CliSession& session, EntryImporter& importer, LanguageId other);
   ~ImportRun();
 
   // From now on a pair whose folded texts are already in `db` (from an earlier import)
-  // or were given before in this one is skipped and counted.
+  // or were given before in this one is skipped and counted (by the importer).
   void SkipRepeats(DictionaryDatabase& db);
 
   // Converts a UTF-8 pair (English, other) with the two code pages and stores it.
@@ -43,21 +39,17 @@ class ImportRun {
   // "stored N rows; skipped M: ..." for standard output.
   std::string Report() const;
 
-  CliSession& session() { return session_; }
   EntryImporter& importer() { return importer_; }
 
  private:
-  // True when the pair of 8-bit texts is a repeat (SkipRepeats).
-  bool IsRepeat(std::string_view english, std::string_view other);
+  // True when the stored pair was given before or is in the dictionary (SkipRepeats).
+  bool IsRepeat(std::string_view src, std::string_view trg);
 
-  CliSession& session_;
   EntryImporter& importer_;
   TextLanguage english_;
   TextLanguage other_;
-  ImportInput input_;
   int64_t unmappable_ = 0;
   int64_t malformed_ = 0;
-  int64_t repeated_ = 0;
   std::string first_unmappable_;
 
   bool skip_repeats_ = false;

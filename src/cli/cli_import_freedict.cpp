@@ -46,7 +46,7 @@ int ImportFreedict(const std::string& index_file, const std::filesystem::path& p
     status = OpenForImport(path, replace, db);
     if (status != kExitDone) return false;
     importer.emplace(db, LanguageText(session.state, kEnglish), LanguageText(session.state, other));
-    run.emplace(session, *importer, other, ImportInput::kFreedict);
+    run.emplace(session, *importer, other);
     run->SkipRepeats(db);
     return true;
   };

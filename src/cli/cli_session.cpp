@@ -20,10 +20,6 @@ bool IsPlainAscii(std::string_view text) {
   });
 }
 
-LanguageId OtherLanguage(const ProgramState& state) {
-  return state.source_language == kEnglish ? state.target_language : state.source_language;
-}
-
 void SetDirection(ProgramState& state, LanguageId other, bool reverse) {
   state.source_language = reverse ? other : kEnglish;
   state.target_language = reverse ? kEnglish : other;
@@ -55,16 +51,6 @@ void LoadSession(CliSession& session) {
   if (!loaded.read_error.empty()) session.messages.ShowError(loaded.read_error);
 }
 
-std::optional<LanguageId> LanguageOfCode(std::string_view code) {
-  int row = PairRowOfFileCode("eng" + std::string(code));
-  if (row == 0) return std::nullopt;
-  return static_cast<LanguageId>(row + 1);
-}
-
-std::string DictionaryFileName(LanguageId language) {
-  return std::string(PairRow(language - 1).file_code) + ".dic";
-}
-
 int OpenPair(const CliOptions& options, CliSession& session) {
   ProgramState& state = session.state;
   if (!options.has_lang) {
@@ -74,10 +60,10 @@ int OpenPair(const CliOptions& options, CliSession& session) {
     if (!found.found) return Fail(kExitUsage, found.exit_message);
     return kExitDone;
   }
-  std::optional<LanguageId> language = LanguageOfCode(options.lang);
-  if (!language) return Fail(kExitUsage, "unknown language code: " + options.lang);
-  SetDirection(state, *language, options.reverse);
-  DictionaryListEntry entry{DictionaryFileName(*language), *language};
+  const LanguageId language = LanguageOfPairCode(options.lang);
+  if (language == 0) return Fail(kExitUsage, "unknown language code: " + options.lang);
+  SetDirection(state, language, options.reverse);
+  DictionaryListEntry entry{DictionaryFileName(language), language};
   std::error_code ec;
   if (!std::filesystem::exists(session.folder / entry.file_name, ec)) {
     return Fail(kExitUsage, entry.file_name + ": no such dictionary in " + session.folder.string());

@@ -37,12 +37,6 @@ int Fail(int status, std::string_view message);
 // The program folder and the settings file (read, never written).
 void LoadSession(CliSession& session);
 
-// The LanguageId of --lang CODE ("ger" -> 2); nullopt for a code of no pair.
-std::optional<LanguageId> LanguageOfCode(std::string_view code);
-
-// The file name of the pair of `language` ("engger.dic").
-std::string DictionaryFileName(LanguageId language);
-
 // Settles the pair (--lang, else the settings) and the direction (--reverse), and opens
 // the pair's dictionary as state.database with state.table on the direction's index.
 // Gives kExitDone, or the status after printing why it failed.

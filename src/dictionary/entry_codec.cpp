@@ -95,6 +95,10 @@ void ScrambleInPlace(std::string& text, const ByteMap& rotation) {
 
 }  // namespace
 
+bool StoredFormKeepsPrefixes(LanguageId language) {
+  return !IsShaped(language) && language != kHebrew;
+}
+
 std::string EncodeEntry(std::string_view text, LanguageId language) {
   std::string out;
   if (IsShaped(language)) {

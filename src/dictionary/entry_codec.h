@@ -15,6 +15,11 @@ std::string EncodeEntry(std::string_view text, LanguageId language);
 // The text of a stored value; DecodeEntry(EncodeEntry(t, l), l) == t.
 std::string DecodeEntry(std::string_view stored, LanguageId language);
 
+// True when the stored form of a text of `language` begins with the stored form of
+// each of its beginnings: false where the text is shaped (Arabic, Farsi) or reversed
+// (Hebrew) before it is stored.
+bool StoredFormKeepsPrefixes(LanguageId language);
+
 }  // namespace corvane
 
 #endif  // CORVANE_DICTIONARY_ENTRY_CODEC_H_

@@ -93,6 +93,10 @@ ImportResult EntryImporter::Add(std::string_view english, std::string_view other
   PendingRow row;
   row.src = EncodeEntry(entry.source, english_.language);
   row.trg = EncodeEntry(entry.target, other_.language);
+  if (is_repeat_ && is_repeat_(row.src, row.trg)) {
+    ++counts_.repeated;
+    return ImportResult::kRepeated;
+  }
   row.src1 = NextRank(src_ranks_, row.src, 0);
   row.trg1 = NextRank(trg_ranks_, row.trg, 1);
   pending_.push_back(std::move(row));

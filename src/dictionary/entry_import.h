@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dictionary/dictionary_database.h"
@@ -18,13 +20,14 @@ struct sqlite3_stmt;
 
 namespace corvane {
 
-enum class ImportResult { kStored, kEmpty, kTooLong, kNotRussian, kFailed };
+enum class ImportResult { kStored, kEmpty, kTooLong, kNotRussian, kRepeated, kFailed };
 
 struct ImportCounts {
   int64_t stored = 0;
   int64_t empty = 0;
   int64_t too_long = 0;
   int64_t not_russian = 0;
+  int64_t repeated = 0;  // pairs the repeat check turned away
 };
 
 // Stores pairs of 8-bit texts (English, the other language) folded and checked as the
@@ -41,6 +44,11 @@ class EntryImporter {
   ~EntryImporter();  // rows not yet committed by Finish are dropped
   EntryImporter(const EntryImporter&) = delete;
   EntryImporter& operator=(const EntryImporter&) = delete;
+
+  // From now on a pair that passes the checks is first given, in its stored form, to
+  // `is_repeat`; when that says true, the pair is skipped and counted as repeated.
+  using RepeatCheck = std::function<bool(std::string_view src, std::string_view trg)>;
+  void SkipRepeats(RepeatCheck is_repeat) { is_repeat_ = std::move(is_repeat); }
 
   // kFailed means the dictionary could not be written; error() says why and every
   // later Add fails too.
@@ -75,6 +83,7 @@ class EntryImporter {
   std::array<sqlite3_stmt*, 2> max_rank_{};  // highest stored src1 / trg1 of a text
   TextCounter src_ranks_;
   TextCounter trg_ranks_;
+  RepeatCheck is_repeat_;
   ImportCounts counts_;
   StoreStatus error_;
 };

@@ -34,15 +34,9 @@ bool NameLess(const std::string& a, const std::string& b) {
 
 // The LanguageId whose file is `name` exactly ("engger.dic" -> 2); 0 for none.
 LanguageId LanguageOfFileName(std::string_view name) {
-  for (int row = 1; row <= kPairCount; ++row) {
-    const LanguagePair& pair = PairRow(row);
-    if (name.size() == pair.file_code.size() + 4 &&
-        name.substr(0, pair.file_code.size()) == pair.file_code &&
-        name.substr(pair.file_code.size()) == ".dic") {
-      return static_cast<LanguageId>(row + 1);
-    }
-  }
-  return 0;
+  if (!name.ends_with(".dic")) return 0;
+  const int row = PairRowOfFileCode(name.substr(0, name.size() - 4));
+  return row == 0 ? 0 : static_cast<LanguageId>(row + 1);
 }
 
 int FirstItemOf(const DictionarySelection& selection, LanguageId language) {
@@ -50,11 +44,6 @@ int FirstItemOf(const DictionarySelection& selection, LanguageId language) {
     if (selection.dictionary_list[k].language_id == language) return k;
   }
   return -1;
-}
-
-// The non-English language of the pair as step 5 of the settling names it.
-LanguageId OtherLanguage(const ProgramState& state) {
-  return state.source_language == kEnglish ? state.target_language : state.source_language;
 }
 
 void SetOtherLanguage(ProgramState& state, LanguageId other) {

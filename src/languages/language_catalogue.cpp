@@ -132,4 +132,13 @@ int PairRowOfFileCode(std::string_view file_code) {
   return 0;
 }
 
+LanguageId LanguageOfPairCode(std::string_view code) {
+  const int row = PairRowOfFileCode("eng" + std::string(code));
+  return row == 0 ? 0 : static_cast<LanguageId>(row + 1);
+}
+
+std::string DictionaryFileName(LanguageId language) {
+  return std::string(PairRow(language - 1).file_code) + ".dic";
+}
+
 }  // namespace corvane

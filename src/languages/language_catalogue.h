@@ -70,6 +70,12 @@ LanguageFonts DefaultLanguageFonts();
 // The row whose file code equals `file_code` exactly (letter case counts); 0 when none.
 int PairRowOfFileCode(std::string_view file_code);
 
+// The language whose file code is "eng" + `code` ("ger" -> German); 0 when none.
+LanguageId LanguageOfPairCode(std::string_view code);
+
+// The dictionary file of the pair of English and `language` ("engger.dic").
+std::string DictionaryFileName(LanguageId language);
+
 }  // namespace corvane
 
 #endif  // CORVANE_LANGUAGES_LANGUAGE_CATALOGUE_H_

@@ -12,14 +12,6 @@ constexpr std::string_view kLineBreak = "\r\n";
 constexpr int kLineWidth = 80;
 constexpr int kLineCountLimit = 40;
 
-// The text without leading and trailing spaces (code 32 only).
-std::string_view TrimSpaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 void AppendFormatted(std::string& output, std::string_view text) {
   output += TrimSpaces(LineFormat(text));
 }

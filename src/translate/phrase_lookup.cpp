@@ -15,10 +15,6 @@ constexpr int kScanRows = 10;
 
 }  // namespace
 
-bool StoredFormKeepsPrefixes(LanguageId language) {
-  return language != kArabic && language != kFarsi && language != kHebrew;
-}
-
 PhraseLookup::PhraseLookup(DictionaryRows& rows, LookupSides sides, LookupMode mode)
     : rows_(rows),
       sides_(std::move(sides)),

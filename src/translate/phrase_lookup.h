@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dictionary/entry_codec.h"
 #include "languages/language_catalogue.h"
 #include "translate/dictionary_rows.h"
 
@@ -110,11 +111,6 @@ class PhraseLookup {
   std::pmr::monotonic_buffer_resource arena_;
   Memo<Known> known_{&arena_};
 };
-
-// True when the stored form of a text of `language` begins with the stored form of
-// each of its beginnings (every language but Arabic, Farsi and Hebrew, whose text is
-// reordered or shaped before it is stored).
-bool StoredFormKeepsPrefixes(LanguageId language);
 
 }  // namespace corvane
 

@@ -9,18 +9,6 @@
 
 namespace corvane {
 
-namespace {
-
-// The trail with its leading and trailing spaces removed.
-std::string_view TrimSpaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
-}  // namespace
-
 LookupSides LookupSidesOf(const ProgramState& program) {
   LookupSides sides;
   sides.source_language = program.source_language;

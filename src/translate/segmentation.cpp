@@ -26,16 +26,6 @@ size_t FindMember(std::string_view text, size_t from, const CharacterSet& set) {
   return std::string_view::npos;
 }
 
-void TrimSpaces(std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    text.clear();
-    return;
-  }
-  text.erase(text.find_last_not_of(' ') + 1);
-  text.erase(0, first);
-}
-
 // The characters of `text` from 1-based `start`, `count` of them, clipped to the text.
 std::string_view Middle(std::string_view text, int64_t start, int64_t count) {
   if (start < 1 || count <= 0 || static_cast<uint64_t>(start) > text.size()) return {};
@@ -122,9 +112,16 @@ bool NextSentence(TranslationState& state) {
   } else {
     state.current_sentence = LineFormat(state.current_sentence);
   }
-  TrimSpaces(state.current_sentence);
+  state.current_sentence = std::string(TrimSpaces(state.current_sentence));
   state.sentence_length = ClampedPosition(static_cast<int64_t>(state.current_sentence.size()));
   return none_left;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
 }
 
 bool HasNonBlank(std::string_view text) {

@@ -73,6 +73,9 @@ std::string LineFormat(std::string_view text);
 // True when the text holds a character other than space, LF and CR.
 bool HasNonBlank(std::string_view text);
 
+// The text without leading and trailing spaces (code 32 only).
+std::string_view TrimSpaces(std::string_view text);
+
 // Leading separators, first word and the rest. Sets state.found_delimiter to the
 // separator that ended the word, or to empty.
 AffixSplit SplitAffixes(std::string_view text, TranslationState& state);

@@ -12,7 +12,7 @@ DictionaryFixture::DictionaryFixture(LanguageId other, bool reverse) {
   state.language_fonts = DefaultLanguageFonts();
   state.source_language = reverse ? other : kEnglish;
   state.target_language = reverse ? kEnglish : other;
-  DictionaryListEntry entry{std::string(PairRow(other - 1).file_code) + ".dic", other};
+  DictionaryListEntry entry{DictionaryFileName(other), other};
   {
     DictionaryDatabase db;
     StoreStatus created = db.Create(folder.path() / entry.file_name);
@@ -24,8 +24,7 @@ DictionaryFixture::DictionaryFixture(LanguageId other, bool reverse) {
 
 Bookmark DictionaryFixture::AddRow(std::string_view english, std::string_view other, int64_t src1,
                                    int64_t trg1) {
-  LanguageId other_language =
-      state.source_language == kEnglish ? state.target_language : state.source_language;
+  const LanguageId other_language = OtherLanguage(state);
   TableCursor cursor(state.database);
   cursor.AddNew();
   cursor.SetText("src", EncodeEntry(english, kEnglish));

@@ -15,13 +15,10 @@ ProgramState Direction(LanguageId other, bool into_english) {
   program.language_fonts = DefaultLanguageFonts();
   program.source_language = into_english ? other : kEnglish;
   program.target_language = into_english ? kEnglish : other;
-  const bool from_english = program.source_language == kEnglish;
-  program.source_field = from_english ? "src" : "trg";
-  program.target_field = from_english ? "trg" : "src";
-  program.source_index = from_english ? "src-ind1" : "trg-ind1";
+  SetDirectionFieldNames(program);
   program.include_source_text = 1;
   program.alternative_meaning = 1;
-  program.dictionary_file = std::string(PairRow(other - 1).file_code) + ".dic";
+  program.dictionary_file = DictionaryFileName(other);
   return program;
 }
 
@@ -38,7 +35,7 @@ std::string EightBit(std::string_view utf8, const TextLanguage& language) {
 
 std::filesystem::path WriteDictionary(const std::filesystem::path& folder, LanguageId other,
                                       std::string_view tsv) {
-  const std::filesystem::path path = folder / (std::string(PairRow(other - 1).file_code) + ".dic");
+  const std::filesystem::path path = folder / DictionaryFileName(other);
   DictionaryDatabase database;
   const StoreStatus created = database.Create(path);
   EXPECT_TRUE(created.ok()) << created.message();
