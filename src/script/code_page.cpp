@@ -279,19 +279,42 @@ bool IsSingleByteCodePage(CodePage code_page) {
          code_page != CodePage::kWindows950;
 }
 
-char32_t CharacterOfByte(CodePage code_page, unsigned char byte) {
+namespace {
+
+using ByteCharacters = std::array<char32_t, 256>;
+
+// Each byte converted alone, with one converter for the table (opening one per byte
+// took most of the start of a run).
+ByteCharacters BuildByteCharacters(CodePage code_page) {
+  ByteCharacters characters;
   Converter converter(code_page);
-  if (converter.get() == nullptr) return byte < 0x80 ? byte : kReplacementCharacter;
-  UErrorCode error = U_ZERO_ERROR;
-  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
-  UChar units[4];
-  char source = static_cast<char>(byte);
-  int32_t length = ucnv_toUChars(converter.get(), units, 4, &source, 1, &error);
-  if (U_FAILURE(error) || length < 1) return kReplacementCharacter;
-  int32_t i = 0;
-  UChar32 c;
-  U16_NEXT(units, i, length, c);
-  return i == length ? static_cast<char32_t>(c) : kReplacementCharacter;
+  for (int byte = 0; byte < 256; ++byte) {
+    char32_t& character = characters[static_cast<size_t>(byte)];
+    if (converter.get() == nullptr) {
+      character = byte < 0x80 ? static_cast<char32_t>(byte) : kReplacementCharacter;
+      continue;
+    }
+    ucnv_resetToUnicode(converter.get());
+    UErrorCode error = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                        &error);
+    UChar units[4];
+    const char source = static_cast<char>(byte);
+    const int32_t length = ucnv_toUChars(converter.get(), units, 4, &source, 1, &error);
+    character = kReplacementCharacter;
+    if (U_FAILURE(error) || length < 1) continue;
+    int32_t i = 0;
+    UChar32 c;
+    U16_NEXT(units, i, length, c);
+    if (i == length) character = static_cast<char32_t>(c);
+  }
+  return characters;
+}
+
+}  // namespace
+
+char32_t CharacterOfByte(CodePage code_page, unsigned char byte) {
+  return PerCodePage<ByteCharacters, BuildByteCharacters>(code_page)[byte];
 }
 
 Utf8ToCodePage ToCodePage(std::string_view utf8, const TextLanguage& language) {
