@@ -9,9 +9,10 @@ namespace corvane {
 namespace {
 
 // Leaf pages kept between reads; the interior pages (about one in a hundred) are all
-// kept, for every seek passes through them. A fresh page of memory costs a fault about
-// as dear as reading a page again, so a larger cache is slower.
-constexpr size_t kCachedLeaves = 128;
+// kept, for every seek passes through them. A translation asks about its phrases in the
+// index's order, so it seldom comes back to a leaf it has left, and a fresh page of memory
+// costs a fault about as dear as reading a page again: a few are enough.
+constexpr size_t kCachedLeaves = 16;
 // The uses a kept leaf counts at most.
 constexpr uint8_t kMostUses = 4;
 // Places of kept pages are 16-bit; interior pages past that many are kept as leaves.

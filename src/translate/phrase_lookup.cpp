@@ -1,5 +1,6 @@
 #include "translate/phrase_lookup.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -22,20 +23,22 @@ PhraseLookup::PhraseLookup(DictionaryRows& rows, LookupSides sides, LookupMode m
       prefix_preserving_(StoredFormKeepsPrefixes(sides_.source_language)),
       joint_(IsDoubleByteLanguage(sides_.source_language) ? "" : " ") {}
 
-PhraseLookup::Known& PhraseLookup::KnownOf(const std::string& key) {
+PhraseLookup::Known& PhraseLookup::KnownOf(std::string_view key) {
   if (auto it = known_.find(key); it != known_.end()) return it->second;
   return known_
-      .emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(key)),
-               std::forward_as_tuple())
+      .emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
       .first->second;
 }
 
-const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
+const PhraseMeanings& PhraseLookup::Find(std::string_view key) {
   if (mode_ == LookupMode::kPlain) {
     last_ = Search(key);
     return last_;
   }
-  Known& known = KnownOf(key);
+  return MeaningsOf(key, KnownOf(key));
+}
+
+const PhraseMeanings& PhraseLookup::MeaningsOf(std::string_view key, Known& known) {
   if (known.has_meanings) return known.meanings;
   known.has_meanings = true;
   if (!known.has_presence) {
@@ -52,31 +55,76 @@ const PhraseMeanings& PhraseLookup::Find(const std::string& key) {
   return known.meanings;
 }
 
-PhraseLookup::KeyAnswer PhraseLookup::Answer(const std::string& key) {
+PhraseLookup::KeyAnswer PhraseLookup::Answer(std::string_view key) {
   if (mode_ == LookupMode::kPlain) return KeyAnswer{Find(key).found, true};
   const KeyPresence& presence = Presence(key);
   return KeyAnswer{presence.equal, presence.begins};
 }
 
-const KeyPresence& PhraseLookup::Presence(const std::string& key) {
+PhraseLookup::StoredKey PhraseLookup::StoredFormsOf(std::string_view key) {
+  if (!prefix_preserving_) return StoredKey{EncodeEntry(key, sides_.source_language), 0};
+  // The stored form of a text's beginning is the beginning of its stored form (code for
+  // code, as long): one encoding gives both.
+  joined_.assign(key);
+  joined_ += joint_;
+  return StoredKey{EncodeEntry(joined_, sides_.source_language), key.size()};
+}
+
+KeyPresence PhraseLookup::ProbeStored(std::string_view longer, size_t key_size) {
+  if (!prefix_preserving_) {
+    KeyPresence presence = rows_.Probe(longer, longer, sides_.source_field);
+    presence.begins = true;
+    return presence;
+  }
+  // Rows lie in byte order of their stored forms: the first text from the stored key and
+  // joint on tells whether any text begins so.
+  return rows_.Probe(longer.substr(0, key_size), longer, sides_.source_field);
+}
+
+const KeyPresence& PhraseLookup::Presence(std::string_view key) {
   Known& known = KnownOf(key);
   if (known.has_presence) return known.presence;
   known.has_presence = true;
-  if (prefix_preserving_) {
-    // The stored form of a text's beginning is the beginning of its stored form (code for
-    // code, as long), and rows lie in byte order of their stored forms: the first text
-    // from the stored key and joint on tells whether any text begins so.
-    joined_.assign(key);
-    joined_ += joint_;
-    const std::string stored_longer = EncodeEntry(joined_, sides_.source_language);
-    const std::string_view stored(stored_longer.data(), key.size());
-    known.presence = rows_.Probe(stored, stored_longer, sides_.source_field);
-  } else {
-    const std::string stored = EncodeEntry(key, sides_.source_language);
-    known.presence = rows_.Probe(stored, stored, sides_.source_field);
-    known.presence.begins = true;
-  }
+  const StoredKey stored = StoredFormsOf(key);
+  known.presence = ProbeStored(stored.longer, stored.key_size);
   return known.presence;
+}
+
+PhraseLookup::KeyAnswer PhraseLookup::AnswerOnce(std::string_view key, std::string_view longer,
+                                                 size_t key_size) {
+  if (mode_ == LookupMode::kPlain) return KeyAnswer{Find(key).found, true};
+  if (const auto it = known_.find(key); it != known_.end() && it->second.has_presence) {
+    return KeyAnswer{it->second.presence.equal, it->second.presence.begins};
+  }
+  KeyPresence presence = ProbeStored(longer, key_size);
+  const KeyAnswer answer{presence.equal, presence.begins};
+  if (presence.equal) {
+    Known& known = KnownOf(key);
+    known.has_presence = true;
+    known.presence = std::move(presence);
+  }
+  return answer;
+}
+
+void PhraseLookup::PrepareMeanings(const std::vector<std::string_view>& keys) {
+  if (mode_ == LookupMode::kPlain) return;
+  struct Pending {
+    int64_t first_row;
+    std::string_view key;
+    Known* known;
+  };
+  std::vector<Pending> pending;
+  pending.reserve(keys.size());
+  for (const std::string_view key : keys) {
+    const auto it = known_.find(key);
+    if (it == known_.end()) continue;
+    Known& known = it->second;
+    if (known.has_meanings || !known.has_presence || !known.presence.equal) continue;
+    pending.push_back(Pending{known.presence.rows.front(), key, &known});
+  }
+  std::sort(pending.begin(), pending.end(),
+            [](const Pending& a, const Pending& b) { return a.first_row < b.first_row; });
+  for (const Pending& each : pending) MeaningsOf(each.key, *each.known);
 }
 
 PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmarks) {
@@ -93,7 +141,7 @@ PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmark
   return result;
 }
 
-PhraseMeanings PhraseLookup::Search(const std::string& key) {
+PhraseMeanings PhraseLookup::Search(std::string_view key) {
   const std::string stored = EncodeEntry(key, sides_.source_language);
   const std::string_view field = sides_.source_field;
   auto current_matches = [&] { return rows_.HasRow() && rows_.Text(field) == stored; };
@@ -132,7 +180,7 @@ PhraseMeanings PhraseLookup::Search(const std::string& key) {
   return matched ? MatchedRow(key) : PhraseMeanings();
 }
 
-PhraseMeanings PhraseLookup::SeekOnly(const std::string& key) {
+PhraseMeanings PhraseLookup::SeekOnly(std::string_view key) {
   const std::string stored = EncodeEntry(key, sides_.source_language);
   PhraseMeanings result;
   rows_.VisitFrom(stored, sides_.source_field, sides_.target_field,
@@ -151,7 +199,7 @@ PhraseMeanings PhraseLookup::SeekOnly(const std::string& key) {
   return result;
 }
 
-PhraseMeanings PhraseLookup::MatchedRow(const std::string& key) {
+PhraseMeanings PhraseLookup::MatchedRow(std::string_view key) {
   PhraseMeanings result;
   result.found = true;
   result.meaning = DecodeEntry(rows_.Text(sides_.target_field), sides_.target_language);

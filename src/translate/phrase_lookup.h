@@ -50,7 +50,7 @@ class PhraseLookup {
   // The meanings of the folded, plain `key`: seek ">=" with its stored form, then
   // the exact match at that row or among the 10 rows after and the 10 before it, and
   // with Alternative Meaning the rows after the match with the same source text.
-  const PhraseMeanings& Find(const std::string& key);
+  const PhraseMeanings& Find(std::string_view key);
 
   struct KeyAnswer {
     bool exists = false;    // Find(key).found
@@ -60,24 +60,42 @@ class PhraseLookup {
   // false only when no stored source text begins with the stored form of `key` and the
   // joint of words (a blank; nothing for a double-byte source); always true on the plain
   // path and for sources whose stored form of a text's start depends on its end.
-  KeyAnswer Answer(const std::string& key);
+  KeyAnswer Answer(std::string_view key);
+
+  // What Answer seeks for a key: the stored form of the key and the joint, of which the
+  // first `key_size` bytes are the key's (for sources whose stored form of a text's start
+  // depends on its end, the key's alone and `key_size` 0). Seeks in the byte order of
+  // `longer` go forward through the index.
+  struct StoredKey {
+    std::string longer;
+    size_t key_size = 0;
+  };
+  StoredKey StoredFormsOf(std::string_view key);
+  // Answer(key), given StoredFormsOf(key), for a caller that asks about each key once:
+  // only a key the index holds is remembered (for its meanings).
+  KeyAnswer AnswerOnce(std::string_view key, std::string_view longer, size_t key_size);
+  // Reads the meanings of those `keys` that the index holds, as Find does, in the order
+  // of their first rows, so that the rows of one page are read one after the other.
+  void PrepareMeanings(const std::vector<std::string_view>& keys);
 
   const LookupSides& sides() const { return sides_; }
   LookupMode mode() const { return mode_; }
 
  private:
   // The seek and the scan exactly as described above.
-  PhraseMeanings Search(const std::string& key);
+  PhraseMeanings Search(std::string_view key);
   // The same answer with the seek alone: rows lie in byte order of their stored forms,
   // so a row equal to the stored key, if any, is where the seek stands.
-  PhraseMeanings SeekOnly(const std::string& key);
+  PhraseMeanings SeekOnly(std::string_view key);
   // The meanings from the row the cursor stands on, which matches `key`, and the
   // rows after it with the same source text.
-  PhraseMeanings MatchedRow(const std::string& key);
+  PhraseMeanings MatchedRow(std::string_view key);
   // The meanings from the target texts of the rows `bookmarks` (the first the meaning).
   PhraseMeanings MeaningsOfRows(const std::vector<int64_t>& bookmarks);
   // What the index tells about `key` (remembered): both answers of Answer.
-  const KeyPresence& Presence(const std::string& key);
+  const KeyPresence& Presence(std::string_view key);
+  // The probe of the stored forms of a key, as StoredFormsOf gives them.
+  KeyPresence ProbeStored(std::string_view longer, size_t key_size);
 
   // What a run has learnt of one key.
   struct Known {
@@ -86,8 +104,10 @@ class PhraseLookup {
     KeyPresence presence;
     PhraseMeanings meanings;
   };
+  // Find(key) with the memo's entry of `key`.
+  const PhraseMeanings& MeaningsOf(std::string_view key, Known& known);
   // The memo's entry of `key`, added empty when there is none.
-  Known& KnownOf(const std::string& key);
+  Known& KnownOf(std::string_view key);
 
   DictionaryRows& rows_;
   LookupSides sides_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "translate/case_folding.h"
@@ -50,25 +51,9 @@ void RememberUntranslated(TranslationState& state, const std::string& word) {
 }
 
 void PhraseMatcher::ReadWords(TranslationState& state) {
-  const TextLanguage source = SideText(program_, 1);
-  state.word_count = 0;
-  bool limit_shown = false;
-  for (;;) {
-    const bool none_left =
-        double_byte_source_ ? NextWordDoubleByte(state, source) : NextWord(state, source);
-    if (none_left) break;
-    if (state.word_count >= kMaxSentenceWords) {
-      // The words after the limit are dropped; one message per sentence is enough.
-      if (!limit_shown) messages_.ShowError(kWordLimitMessage);
-      limit_shown = true;
-      continue;
-    }
-    ++state.word_count;
-    WordEntry& entry = state.word_table[state.word_count];
-    entry.case_pattern = state.word_case;
-    entry.text = state.current_word;
-    entry.lower = state.lower_word;
-    entry.trail = state.word_trail;
+  // The words after the limit are dropped; one message per sentence is enough.
+  if (ReadSentenceWords(state, SideText(program_, 1), double_byte_source_)) {
+    messages_.ShowError(kWordLimitMessage);
   }
 }
 
@@ -136,23 +121,39 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
   }
 }
 
+int PhraseMatcher::TakeFound(TranslationState& state, uint32_t found) {
+  while (found != 0) {
+    const int k = std::bit_width(found);
+    found &= ~(uint32_t{1} << (k - 1));
+    TryKey(state, k, PhraseKey(state, k, program_.source_language));
+    if (state.match_found[k] == 1) return k;
+  }
+  return 0;
+}
+
 void PhraseMatcher::TranslateSentence(TranslationState& state) {
   ReadWords(state);
   const bool fast = lookup_.mode() == LookupMode::kFast;
+  const uint32_t* planned = plan_ != nullptr ? plan_->FoundAt(sentence_number_, state) : nullptr;
+  ++sentence_number_;
   state.word_cursor = 1;
   while (state.word_cursor <= state.word_count) {
-    const int left = state.word_count - state.word_cursor;
-    const int window = left >= kMaxPhraseWords ? kMaxPhraseWords : left + 1;
-    if (fast) {
-      TryWindowFast(state, window);
-    } else {
-      for (int k = 1; k <= window; ++k) TryPhrase(state, k);
-    }
     int m = 0;
-    for (int k = window; k >= 1; --k) {
-      if (state.match_found[k] == 1) {
-        m = k;
-        break;
+    if (planned != nullptr) {
+      m = TakeFound(state, planned[state.word_cursor - 1]);
+    } else {
+      const int left = state.word_count - state.word_cursor;
+      const int window = left >= kMaxPhraseWords ? kMaxPhraseWords : left + 1;
+      if (fast) {
+        TryWindowFast(state, window);
+      } else {
+        for (int k = 1; k <= window; ++k) TryPhrase(state, k);
+      }
+      for (int k = window; k >= 1; --k) {
+        if (state.match_found[k] == 1) {
+          m = k;
+          break;
+        }
       }
     }
     if (m > 0) {

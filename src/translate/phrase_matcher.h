@@ -8,6 +8,7 @@
 #include "app/message_sink.h"
 #include "app/program_state.h"
 #include "translate/phrase_lookup.h"
+#include "translate/phrase_plan.h"
 #include "translate/translation_state.h"
 
 namespace corvane {
@@ -30,6 +31,14 @@ class PhraseMatcher {
   // remembers the words that found no translation.
   void TranslateSentence(TranslationState& state);
 
+  // The sentences `plan` covers take the phrases it found instead of asking for each;
+  // the output is the same. `plan` must be made with this matcher's look-up for the text
+  // being translated and outlive the translation; null: none.
+  void UsePlan(const PhrasePlan* plan) {
+    plan_ = plan;
+    sentence_number_ = 0;
+  }
+
   // Sets match_found[k] and, when found, match_text[k] for the phrase of k words
   // (1..25) at state.word_cursor.
   void TryPhrase(TranslationState& state, int k);
@@ -38,6 +47,9 @@ class PhraseMatcher {
   void ReadWords(TranslationState& state);
   void TryKey(TranslationState& state, int k, const std::string& key);
   void TryWindowFast(TranslationState& state, int window);
+  // The longest of the phrases at state.word_cursor whose lengths `found` holds (bit
+  // k - 1 for k words) that gives a meaning, with its match_text set; 0 when none does.
+  int TakeFound(TranslationState& state, uint32_t found);
 
   PhraseLookup& lookup_;
   const ProgramState& program_;
@@ -45,6 +57,8 @@ class PhraseMatcher {
   TextLanguage target_text_;
   bool double_byte_source_;
   bool double_byte_target_;
+  const PhrasePlan* plan_ = nullptr;
+  size_t sentence_number_ = 0;  // of the next sentence to translate, from 0
 };
 
 // The folded words k words from state.word_cursor on, joined by one space, or by

@@ -1,9 +1,11 @@
 #include "translate/phrase_translation.h"
 
+#include <optional>
 #include <string>
 
 #include "dictionary/table_cursor.h"
 #include "translate/phrase_matcher.h"
+#include "translate/phrase_plan.h"
 #include "translate/table_rows.h"
 
 namespace corvane {
@@ -28,6 +30,12 @@ StoreStatus TranslateWithDictionary(std::string_view source,
   // does not change, and nothing changes it during a run.
   PhraseLookup lookup(rows, LookupSidesOf(program), mode);
   PhraseMatcher matcher(lookup, program, messages);
+  // In fast mode every phrase of the text is looked up first, in the dictionary's order.
+  std::optional<PhrasePlan> plan;
+  if (mode == LookupMode::kFast) {
+    plan.emplace(source, state, program, lookup);
+    matcher.UsePlan(&*plan);
+  }
   TranslateDocument(
       source, state, program,
       [&matcher](TranslationState& sentence_state) { matcher.TranslateSentence(sentence_state); },

@@ -157,4 +157,22 @@ bool NextWordDoubleByte(TranslationState& state, const TextLanguage& source) {
   return ReadWord(state, source, true);
 }
 
+bool ReadSentenceWords(TranslationState& state, const TextLanguage& source, bool double_byte) {
+  state.word_count = 0;
+  bool dropped = false;
+  while (!ReadWord(state, source, double_byte)) {
+    if (state.word_count >= kMaxSentenceWords) {
+      dropped = true;
+      continue;
+    }
+    ++state.word_count;
+    WordEntry& entry = state.word_table[static_cast<size_t>(state.word_count)];
+    entry.case_pattern = state.word_case;
+    entry.text = state.current_word;
+    entry.lower = state.lower_word;
+    entry.trail = state.word_trail;
+  }
+  return dropped;
+}
+
 }  // namespace corvane

@@ -90,6 +90,11 @@ bool NextWord(TranslationState& state, const TextLanguage& source);
 // As NextWord, but a lead byte at word_position gives a word of that two-byte character.
 bool NextWordDoubleByte(TranslationState& state, const TextLanguage& source);
 
+// Reads the words of state.current_sentence from word_position on into entries
+// 1..word_count of the word table, at most kMaxSentenceWords of them, as a double-byte
+// text when `double_byte`. True when words past the limit were dropped.
+bool ReadSentenceWords(TranslationState& state, const TextLanguage& source, bool double_byte);
+
 // True for 129..254.
 bool IsLeadByte(int16_t code);
 

@@ -1,0 +1,256 @@
+#include "translate/phrase_plan.h"
+
+#include <algorithm>
+#include <functional>
+#include <queue>
+#include <utility>
+
+#include "translate/document_translation.h"
+#include "translate/segmentation.h"
+
+namespace corvane {
+
+namespace {
+
+// How much of a text is planned: more than the output limit lets through.
+constexpr size_t kPlannedText = 2 * kOutputLimit;
+constexpr uint32_t kNone = 0xFFFFFFFF;
+
+// A phrase of the text: one of its folded words, or a phrase one word longer than another.
+// Its texts lie in the plan's arenas.
+struct Phrase {
+  uint32_t key_begin = 0;
+  uint32_t key_size = 0;
+  uint32_t stored_begin = 0;  // StoredFormsOf(key): the longer form, and the key's size in it
+  uint32_t stored_size = 0;
+  uint32_t stored_key_size = 0;
+  uint32_t parent = kNone;       // the phrase of its first words; none for a word
+  uint32_t last_form = 0;        // the folded form of its last word
+  uint32_t first_start = kNone;  // the list of the text's words where it stands
+  uint8_t words = 0;
+  bool taken = false;
+};
+
+uint64_t Mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  return x ^ (x >> 33);
+}
+
+// Ids by hash, in one array (no allocation per entry); `same(id)` settles a shared hash.
+class IdTable {
+ public:
+  template <typename Same>
+  uint32_t Intern(uint64_t hash, uint32_t new_id, const Same& same, bool& added) {
+    if (2 * (used_ + 1) > ids_.size()) Grow();
+    const size_t mask = ids_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      if (ids_[i] == kNone) {
+        ids_[i] = new_id;
+        hashes_[i] = hash;
+        ++used_;
+        added = true;
+        return new_id;
+      }
+      if (hashes_[i] == hash && same(ids_[i])) {
+        added = false;
+        return ids_[i];
+      }
+    }
+  }
+
+ private:
+  void Grow() {
+    std::vector<uint64_t> hashes = std::move(hashes_);
+    std::vector<uint32_t> ids = std::move(ids_);
+    const size_t size = std::max<size_t>(1024, 2 * ids.size());
+    hashes_.assign(size, 0);
+    ids_.assign(size, kNone);
+    for (size_t i = 0; i < ids.size(); ++i) {
+      if (ids[i] == kNone) continue;
+      for (size_t j = hashes[i] & (size - 1);; j = (j + 1) & (size - 1)) {
+        if (ids_[j] != kNone) continue;
+        ids_[j] = ids[i];
+        hashes_[j] = hashes[i];
+        break;
+      }
+    }
+  }
+
+  std::vector<uint64_t> hashes_;
+  std::vector<uint32_t> ids_;
+  size_t used_ = 0;
+};
+
+// The first eight bytes of a text as one number, zero-filled: most comparisons of stored
+// forms are settled by it.
+uint64_t HeadOf(std::string_view text) {
+  uint64_t head = 0;
+  for (size_t i = 0; i < 8; ++i) {
+    head = (head << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
+  }
+  return head;
+}
+
+}  // namespace
+
+PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
+                       const ProgramState& program, PhraseLookup& lookup) {
+  if (lookup.mode() != LookupMode::kFast || source.empty()) return;
+  const TextLanguage source_text = SideText(program, 1);
+  const bool double_byte = IsDoubleByteLanguage(program.source_language);
+  const std::string_view joint = double_byte ? "" : " ";
+
+  std::vector<Phrase> phrases;      // the folded forms of the words first
+  std::string keys;                 // the phrases' keys, one after the other
+  std::string stored;               // and their stored forms
+  std::vector<uint32_t> link_word;  // the lists of starts: a word of the text, the next entry
+  std::vector<uint32_t> link_next;
+  auto key_of = [&](const Phrase& phrase) {
+    return std::string_view(keys).substr(phrase.key_begin, phrase.key_size);
+  };
+  auto stored_of = [&](const Phrase& phrase) {
+    return std::string_view(stored).substr(phrase.stored_begin, phrase.stored_size);
+  };
+  auto add_start = [&](Phrase& phrase, uint32_t word) {
+    link_word.push_back(word);
+    link_next.push_back(phrase.first_start);
+    phrase.first_start = static_cast<uint32_t>(link_word.size() - 1);
+  };
+  auto new_phrase = [&](Phrase& phrase) {
+    const PhraseLookup::StoredKey forms = lookup.StoredFormsOf(key_of(phrase));
+    phrase.stored_begin = static_cast<uint32_t>(stored.size());
+    phrase.stored_size = static_cast<uint32_t>(forms.longer.size());
+    phrase.stored_key_size = static_cast<uint32_t>(forms.key_size);
+    stored += forms.longer;
+  };
+
+  // The words of the sentences as the translation reads them.
+  std::vector<uint32_t> word_forms;    // the folded form of each word
+  std::vector<uint8_t> stops;          // 1: a phrase does not go on past the word
+  std::vector<uint32_t> sentence_end;  // for each word, one past the last of its sentence
+  IdTable forms;
+  state.source_text.assign(source.substr(0, std::min(source.size(), kPlannedText)));
+  state.scan_position = 1;
+  state.source_end = static_cast<int32_t>(state.source_text.size()) + 1;
+  while (!NextSentence(state)) {
+    ReadSentenceWords(state, source_text, double_byte);
+    sentences_.push_back(Sentence{state.current_sentence, state.sentence_length, state.word_count,
+                                  static_cast<uint32_t>(word_forms.size())});
+    for (int i = 1; i <= state.word_count; ++i) {
+      const WordEntry& entry = state.word_table[static_cast<size_t>(i)];
+      const std::string_view lower = entry.lower;
+      bool added = false;
+      const uint32_t form = forms.Intern(
+          std::hash<std::string_view>()(lower), static_cast<uint32_t>(phrases.size()),
+          [&](uint32_t id) { return key_of(phrases[id]) == lower; }, added);
+      if (added) {
+        Phrase& word = phrases.emplace_back();
+        word.key_begin = static_cast<uint32_t>(keys.size());
+        word.key_size = static_cast<uint32_t>(lower.size());
+        word.words = 1;
+        keys += lower;
+      }
+      add_start(phrases[form], static_cast<uint32_t>(word_forms.size()));
+      word_forms.push_back(form);
+      stops.push_back(HasNonBlank(entry.trail) ? 1 : 0);
+    }
+    sentence_end.resize(word_forms.size(), static_cast<uint32_t>(word_forms.size()));
+  }
+  found_.assign(word_forms.size(), 0);
+
+  // The phrases in the order of their stored forms. A phrase of k + 1 words is asked about
+  // only where the phrase of its first k words may go on, and its stored form sorts after
+  // that one's, so it joins the queue ahead of the sweep.
+  struct Queued {
+    uint64_t head;
+    uint32_t id;
+  };
+  auto later = [&](const Queued& a, const Queued& b) {
+    if (a.head != b.head) return a.head > b.head;
+    return stored_of(phrases[a.id]) > stored_of(phrases[b.id]);
+  };
+  std::priority_queue<Queued, std::vector<Queued>, decltype(later)> queue(later);
+  for (uint32_t id = 0; id < phrases.size(); ++id) {
+    new_phrase(phrases[id]);
+    queue.push(Queued{HeadOf(stored_of(phrases[id])), id});
+  }
+  IdTable longer;
+  std::vector<uint32_t> longest(word_forms.size(), kNone);  // the longest phrase found at a word
+  while (!queue.empty()) {
+    const uint32_t id = queue.top().id;
+    queue.pop();
+    const Phrase phrase = phrases[id];
+    const PhraseLookup::KeyAnswer answer =
+        lookup.AnswerOnce(key_of(phrase), stored_of(phrase), phrase.stored_key_size);
+    const int k = phrase.words;
+    for (uint32_t link = phrase.first_start; link != kNone; link = link_next[link]) {
+      const uint32_t start = link_word[link];
+      if (answer.exists) {
+        found_[start] |= uint32_t{1} << (k - 1);
+        longest[start] = id;
+      }
+      const uint32_t last = start + static_cast<uint32_t>(k) - 1;
+      if (!answer.may_go_on || stops[last] != 0 || last + 1 >= sentence_end[start] ||
+          k >= kMaxPhraseWords) {
+        continue;
+      }
+      const uint32_t next = word_forms[last + 1];
+      bool added = false;
+      const uint32_t child = longer.Intern(
+          Mix((uint64_t{id} << 32) | next), static_cast<uint32_t>(phrases.size()),
+          [&](uint32_t other) {
+            return phrases[other].parent == id && phrases[other].last_form == next;
+          },
+          added);
+      if (added) {
+        Phrase& grown = phrases.emplace_back();
+        grown.key_begin = static_cast<uint32_t>(keys.size());
+        grown.key_size =
+            phrase.key_size + static_cast<uint32_t>(joint.size()) + phrases[next].key_size;
+        grown.parent = id;
+        grown.last_form = next;
+        grown.words = static_cast<uint8_t>(k + 1);
+        // The key of the phrase, the joint and the word, from the keys themselves.
+        keys.reserve(keys.size() + grown.key_size);
+        keys.append(keys, phrase.key_begin, phrase.key_size);
+        keys += joint;
+        keys.append(keys, phrases[next].key_begin, phrases[next].key_size);
+        new_phrase(grown);
+        queue.push(Queued{HeadOf(stored_of(grown)), child});
+      }
+      add_start(phrases[child], start);
+    }
+  }
+
+  // The meanings of the phrases the translation takes: the longest found where it stands.
+  std::vector<std::string_view> taken;
+  for (const Sentence& sentence : sentences_) {
+    const uint32_t end = sentence.first_word + static_cast<uint32_t>(sentence.word_count);
+    for (uint32_t word = sentence.first_word; word < end;) {
+      if (found_[word] == 0) {
+        ++word;
+        continue;
+      }
+      Phrase& phrase = phrases[longest[word]];
+      if (!phrase.taken) taken.push_back(key_of(phrase));
+      phrase.taken = true;
+      word += phrase.words;
+    }
+  }
+  lookup.PrepareMeanings(taken);
+}
+
+const uint32_t* PhrasePlan::FoundAt(size_t sentence, const TranslationState& state) const {
+  if (sentence >= sentences_.size()) return nullptr;
+  const Sentence& planned = sentences_[sentence];
+  if (planned.length != state.sentence_length || planned.word_count != state.word_count ||
+      planned.text != state.current_sentence || found_.empty()) {
+    return nullptr;
+  }
+  return found_.data() + planned.first_word;
+}
+
+}  // namespace corvane
