@@ -55,9 +55,11 @@ class PhrasePlanTest : public ::testing::Test {
       if (NextSentence(reader)) return {};
     }
     ReadSentenceWords(reader, SideText(program_, 1), false);
-    const uint32_t* found = plan.FoundAt(number, reader);
-    if (found == nullptr) return {};
-    return std::vector<uint32_t>(found, found + reader.word_count);
+    const PhrasePlan::Word* words = plan.FoundAt(number, reader);
+    if (words == nullptr) return {};
+    std::vector<uint32_t> found;
+    for (int word = 0; word < reader.word_count; ++word) found.push_back(words[word].found);
+    return found;
   }
 
   TempFolder folder_;

@@ -93,9 +93,6 @@ const KeyPresence& PhraseLookup::Presence(std::string_view key) {
 PhraseLookup::KeyAnswer PhraseLookup::AnswerOnce(std::string_view key, std::string_view longer,
                                                  size_t key_size) {
   if (mode_ == LookupMode::kPlain) return KeyAnswer{Find(key).found, true};
-  if (const auto it = known_.find(key); it != known_.end() && it->second.has_presence) {
-    return KeyAnswer{it->second.presence.equal, it->second.presence.begins};
-  }
   KeyPresence presence = ProbeStored(longer, key_size);
   const KeyAnswer answer{presence.equal, presence.begins};
   if (presence.equal) {
@@ -106,25 +103,34 @@ PhraseLookup::KeyAnswer PhraseLookup::AnswerOnce(std::string_view key, std::stri
   return answer;
 }
 
-void PhraseLookup::PrepareMeanings(const std::vector<std::string_view>& keys) {
-  if (mode_ == LookupMode::kPlain) return;
+std::vector<const PhraseMeanings*> PhraseLookup::FindAll(
+    const std::vector<std::string_view>& keys) {
+  std::vector<const PhraseMeanings*> meanings(keys.size(), nullptr);
+  if (mode_ == LookupMode::kPlain) {
+    // Each Find of the plain path overwrites the last; nothing stays.
+    return meanings;
+  }
   struct Pending {
     int64_t first_row;
-    std::string_view key;
+    size_t place;
     Known* known;
   };
   std::vector<Pending> pending;
   pending.reserve(keys.size());
-  for (const std::string_view key : keys) {
-    const auto it = known_.find(key);
-    if (it == known_.end()) continue;
-    Known& known = it->second;
-    if (known.has_meanings || !known.has_presence || !known.presence.equal) continue;
-    pending.push_back(Pending{known.presence.rows.front(), key, &known});
+  for (size_t place = 0; place < keys.size(); ++place) {
+    Known& known = KnownOf(keys[place]);
+    if (known.has_meanings || !known.has_presence || !known.presence.equal) {
+      meanings[place] = &MeaningsOf(keys[place], known);
+    } else {
+      pending.push_back(Pending{known.presence.rows.front(), place, &known});
+    }
   }
   std::sort(pending.begin(), pending.end(),
             [](const Pending& a, const Pending& b) { return a.first_row < b.first_row; });
-  for (const Pending& each : pending) MeaningsOf(each.key, *each.known);
+  for (const Pending& each : pending) {
+    meanings[each.place] = &MeaningsOf(keys[each.place], *each.known);
+  }
+  return meanings;
 }
 
 PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmarks) {

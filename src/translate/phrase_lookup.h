@@ -72,11 +72,14 @@ class PhraseLookup {
   };
   StoredKey StoredFormsOf(std::string_view key);
   // Answer(key), given StoredFormsOf(key), for a caller that asks about each key once:
-  // only a key the index holds is remembered (for its meanings).
+  // it is not looked for among the remembered ones, and only a key the index holds is
+  // remembered (for its meanings).
   KeyAnswer AnswerOnce(std::string_view key, std::string_view longer, size_t key_size);
-  // Reads the meanings of those `keys` that the index holds, as Find does, in the order
-  // of their first rows, so that the rows of one page are read one after the other.
-  void PrepareMeanings(const std::vector<std::string_view>& keys);
+  // Find(key) for each of `keys`, in the order of their first rows for those the index
+  // holds, so that the rows of one page are read one after the other. The meanings stay
+  // where they are while this object lives. Fast mode only: the plain path remembers
+  // nothing and gives nulls.
+  std::vector<const PhraseMeanings*> FindAll(const std::vector<std::string_view>& keys);
 
   const LookupSides& sides() const { return sides_; }
   LookupMode mode() const { return mode_; }

@@ -68,7 +68,10 @@ void PhraseMatcher::TryPhrase(TranslationState& state, int k) {
 }
 
 void PhraseMatcher::TryKey(TranslationState& state, int k, const std::string& key) {
-  const PhraseMeanings& meanings = lookup_.Find(key);
+  TakeMeanings(state, k, lookup_.Find(key));
+}
+
+void PhraseMatcher::TakeMeanings(TranslationState& state, int k, const PhraseMeanings& meanings) {
   if (!meanings.found) {
     state.match_found[k] = 0;
     return;
@@ -121,7 +124,14 @@ void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
   }
 }
 
-int PhraseMatcher::TakeFound(TranslationState& state, uint32_t found) {
+int PhraseMatcher::TakeFound(TranslationState& state, const PhrasePlan::Word& planned) {
+  uint32_t found = planned.found;
+  if (planned.meanings != nullptr && found != 0) {
+    const int k = std::bit_width(found);
+    TakeMeanings(state, k, *planned.meanings);
+    if (state.match_found[k] == 1) return k;
+    found &= ~(uint32_t{1} << (k - 1));
+  }
   while (found != 0) {
     const int k = std::bit_width(found);
     found &= ~(uint32_t{1} << (k - 1));
@@ -134,7 +144,8 @@ int PhraseMatcher::TakeFound(TranslationState& state, uint32_t found) {
 void PhraseMatcher::TranslateSentence(TranslationState& state) {
   ReadWords(state);
   const bool fast = lookup_.mode() == LookupMode::kFast;
-  const uint32_t* planned = plan_ != nullptr ? plan_->FoundAt(sentence_number_, state) : nullptr;
+  const PhrasePlan::Word* planned =
+      plan_ != nullptr ? plan_->FoundAt(sentence_number_, state) : nullptr;
   ++sentence_number_;
   state.word_cursor = 1;
   while (state.word_cursor <= state.word_count) {

@@ -46,10 +46,12 @@ class PhraseMatcher {
  private:
   void ReadWords(TranslationState& state);
   void TryKey(TranslationState& state, int k, const std::string& key);
+  // TryKey with what Find gave for the key.
+  void TakeMeanings(TranslationState& state, int k, const PhraseMeanings& meanings);
   void TryWindowFast(TranslationState& state, int window);
-  // The longest of the phrases at state.word_cursor whose lengths `found` holds (bit
-  // k - 1 for k words) that gives a meaning, with its match_text set; 0 when none does.
-  int TakeFound(TranslationState& state, uint32_t found);
+  // The longest of the phrases the plan found at state.word_cursor that gives a meaning,
+  // with its match_text set; 0 when none does.
+  int TakeFound(TranslationState& state, const PhrasePlan::Word& planned);
 
   PhraseLookup& lookup_;
   const ProgramState& program_;

@@ -159,7 +159,7 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
     }
     sentence_end.resize(word_forms.size(), static_cast<uint32_t>(word_forms.size()));
   }
-  found_.assign(word_forms.size(), 0);
+  words_.resize(word_forms.size());
 
   // The phrases in the order of their stored forms. A phrase of k + 1 words is asked about
   // only where the phrase of its first k words may go on, and its stored form sorts after
@@ -189,7 +189,7 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
     for (uint32_t link = phrase.first_start; link != kNone; link = link_next[link]) {
       const uint32_t start = link_word[link];
       if (answer.exists) {
-        found_[start] |= uint32_t{1} << (k - 1);
+        words_[start].found |= uint32_t{1} << (k - 1);
         longest[start] = id;
       }
       const uint32_t last = start + static_cast<uint32_t>(k) - 1;
@@ -227,30 +227,38 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
 
   // The meanings of the phrases the translation takes: the longest found where it stands.
   std::vector<std::string_view> taken;
+  std::vector<uint32_t> place(phrases.size(), kNone);    // of a phrase in `taken`
+  std::vector<uint32_t> taken_of(words_.size(), kNone);  // of the phrase taken at a word
   for (const Sentence& sentence : sentences_) {
     const uint32_t end = sentence.first_word + static_cast<uint32_t>(sentence.word_count);
     for (uint32_t word = sentence.first_word; word < end;) {
-      if (found_[word] == 0) {
+      if (words_[word].found == 0) {
         ++word;
         continue;
       }
-      Phrase& phrase = phrases[longest[word]];
-      if (!phrase.taken) taken.push_back(key_of(phrase));
-      phrase.taken = true;
-      word += phrase.words;
+      const uint32_t id = longest[word];
+      if (place[id] == kNone) {
+        place[id] = static_cast<uint32_t>(taken.size());
+        taken.push_back(key_of(phrases[id]));
+      }
+      taken_of[word] = place[id];
+      word += phrases[id].words;
     }
   }
-  lookup.PrepareMeanings(taken);
+  const std::vector<const PhraseMeanings*> meanings = lookup.FindAll(taken);
+  for (size_t word = 0; word < words_.size(); ++word) {
+    if (taken_of[word] != kNone) words_[word].meanings = meanings[taken_of[word]];
+  }
 }
 
-const uint32_t* PhrasePlan::FoundAt(size_t sentence, const TranslationState& state) const {
+const PhrasePlan::Word* PhrasePlan::FoundAt(size_t sentence, const TranslationState& state) const {
   if (sentence >= sentences_.size()) return nullptr;
   const Sentence& planned = sentences_[sentence];
   if (planned.length != state.sentence_length || planned.word_count != state.word_count ||
-      planned.text != state.current_sentence || found_.empty()) {
+      planned.text != state.current_sentence || words_.empty()) {
     return nullptr;
   }
-  return found_.data() + planned.first_word;
+  return words_.data() + planned.first_word;
 }
 
 }  // namespace corvane

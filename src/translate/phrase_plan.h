@@ -26,22 +26,29 @@ class PhrasePlan {
   PhrasePlan(std::string_view source, TranslationState& state, const ProgramState& program,
              PhraseLookup& lookup);
 
-  // For sentence number `sentence` (from 0) when it is the one `state` holds with its
-  // words read, else null: entry w - 1 has bit k - 1 set when the phrase of k words at
-  // word w is in the dictionary and a translation standing at word w would try it (the
-  // words before its last have no punctuation after them and every shorter phrase there
-  // begins some stored text).
-  const uint32_t* FoundAt(size_t sentence, const TranslationState& state) const;
+  // What the plan found at one word.
+  struct Word {
+    // Bit k - 1 set: the phrase of k words here is in the dictionary and a translation
+    // standing here tries it (the words before its last have no punctuation after them,
+    // and every shorter phrase here begins some stored text).
+    uint32_t found = 0;
+    // What Find gives for the longest of them, where the plan expects the translation to
+    // stand; else null.
+    const PhraseMeanings* meanings = nullptr;
+  };
+  // The words of sentence number `sentence` (from 0) when it is the one `state` holds
+  // with its words read, else null.
+  const Word* FoundAt(size_t sentence, const TranslationState& state) const;
 
  private:
   struct Sentence {
     std::string text;
     int32_t length = 0;
     int16_t word_count = 0;
-    uint32_t first_word = 0;  // index of its first word in found_
+    uint32_t first_word = 0;  // index of its first word in words_
   };
   std::vector<Sentence> sentences_;
-  std::vector<uint32_t> found_;  // for every word of the planned sentences
+  std::vector<Word> words_;  // of all planned sentences
 };
 
 }  // namespace corvane
