@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "translate/document_translation.h"
 #include "translate/phrase_lookup.h"
 #include "translate/phrase_matcher.h"
+#include "translate/phrase_plan.h"
 #include "translate/table_rows.h"
 #include "translate/translation_state.h"
 
@@ -63,7 +65,8 @@ ProgramState EnglishToGerman() {
 }
 
 // `warm`: one look-up for all runs, so that only the first run reads the dictionary
-// (a measure of everything but the reading).
+// (a measure of everything but the reading; the plan still asks about every phrase, and
+// the look-up only remembers the phrases found).
 void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives,
                      bool warm = false) {
   const std::string dictionary = EnvironmentOr("CORVANE_BENCH_DICTIONARY", "");
@@ -85,8 +88,15 @@ void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives
   ReadSession session(*database);  // as TranslateWithDictionary holds for its run
   PhraseLookup warm_lookup(rows, LookupSidesOf(program), mode);
   for (auto _ : bench) {
+    // As TranslateWithDictionary runs: the fast path plans the text first.
     PhraseLookup fresh_lookup(rows, LookupSidesOf(program), mode);
-    PhraseMatcher matcher(warm ? warm_lookup : fresh_lookup, program, messages);
+    PhraseLookup& lookup = warm ? warm_lookup : fresh_lookup;
+    PhraseMatcher matcher(lookup, program, messages);
+    std::optional<PhrasePlan> plan;
+    if (mode == LookupMode::kFast) {
+      plan.emplace(source, state, program, lookup);
+      matcher.UsePlan(&*plan);
+    }
     TranslationProgress progress;
     TranslateDocument(
         source, state, program,

@@ -12,8 +12,11 @@ namespace corvane {
 
 namespace {
 
-// How much of a text is planned: more than the output limit lets through.
+// How much of a text is planned: more than the output limit lets through. With
+// alternatives a translation is many times longer than its text, and the plan stops
+// sooner.
 constexpr size_t kPlannedText = 2 * kOutputLimit;
+constexpr size_t kPlannedTextWithAlternatives = kOutputLimit / 4;
 constexpr uint32_t kNone = 0xFFFFFFFF;
 
 // A phrase of the text: one of its folded words, or a phrase one word longer than another.
@@ -132,7 +135,9 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
   std::vector<uint8_t> stops;          // 1: a phrase does not go on past the word
   std::vector<uint32_t> sentence_end;  // for each word, one past the last of its sentence
   IdTable forms;
-  state.source_text.assign(source.substr(0, std::min(source.size(), kPlannedText)));
+  const size_t planned =
+      lookup.sides().collect_alternatives ? kPlannedTextWithAlternatives : kPlannedText;
+  state.source_text.assign(source.substr(0, std::min(source.size(), planned)));
   state.scan_position = 1;
   state.source_end = static_cast<int32_t>(state.source_text.size()) + 1;
   while (!NextSentence(state)) {
@@ -226,6 +231,10 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
   }
 
   // The meanings of the phrases the translation takes: the longest found where it stands.
+  // Not with alternatives: they are all the rows of a phrase and make the output long,
+  // so that the translation often stops at the output limit before the planned part's
+  // end; it reads them as it goes.
+  if (lookup.sides().collect_alternatives) return;
   std::vector<std::string_view> taken;
   std::vector<uint32_t> place(phrases.size(), kNone);    // of a phrase in `taken`
   std::vector<uint32_t> taken_of(words_.size(), kNone);  // of the phrase taken at a word

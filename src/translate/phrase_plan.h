@@ -21,8 +21,8 @@ class PhrasePlan {
  public:
   // Plans the sentences of `source` as the translation cuts them (of a text longer than
   // the output can take, the beginning), asking `lookup` in fast mode, which then holds
-  // the answers and the meanings of the phrases the translation will take. `state` is
-  // scratch; the translation sets it up anew.
+  // the phrases found and the meanings the translation will take. `state` is scratch; the
+  // translation sets it up anew.
   PhrasePlan(std::string_view source, TranslationState& state, const ProgramState& program,
              PhraseLookup& lookup);
 
@@ -33,7 +33,7 @@ class PhrasePlan {
     // and every shorter phrase here begins some stored text).
     uint32_t found = 0;
     // What Find gives for the longest of them, where the plan expects the translation to
-    // stand; else null.
+    // stand; else null (always so with alternatives).
     const PhraseMeanings* meanings = nullptr;
   };
   // The words of sentence number `sentence` (from 0) when it is the one `state` holds
