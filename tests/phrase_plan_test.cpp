@@ -110,29 +110,34 @@ TEST_F(PhrasePlanTest, NothingIsPlannedOnThePlainPath) {
 // are translated without the plan, and the whole must be what the plain look-ups give.
 TEST(PhrasePlanAgreementTest, TheSentencesPastThePlannedPartGiveThePlainOutputToo) {
   TempFolder folder;
-  auto database = OpenDictionary(WriteDictionary(folder.path(), kGerman, kNewYork));
-  const ProgramState program = Direction(kGerman);
+  auto database = OpenDictionary(
+      WriteDictionary(folder.path(), kGerman, std::string(kNewYork) + "new\tneues\nbig\tdick\n"));
   std::string source;
   for (int i = 0; source.size() < 3 * kOutputLimit; ++i) {
     source += i % 3 == 0 ? "New York city is big." : i % 3 == 1 ? "Big new York." : "Is new";
     source += std::string(40 + i % 7, ' ');
   }
-  std::string outputs[2];
-  std::vector<std::string> messages[2];
-  for (int path = 0; path < 2; ++path) {
-    TranslationState state;
-    TranslationProgress progress;
-    RecordingSink sink;
-    const StoreStatus status =
-        TranslateWithDictionary(source, database, state, program, progress, sink,
-                                path == 0 ? LookupMode::kPlain : LookupMode::kFast);
-    ASSERT_TRUE(status.ok()) << status.message();
-    outputs[path] = state.output_text;
-    messages[path] = sink.errors;
+  // With alternatives the plan covers less of the text and leaves the meanings out.
+  for (const int alternatives : {1, 2}) {
+    ProgramState program = Direction(kGerman);
+    program.alternative_meaning = static_cast<int16_t>(alternatives);
+    std::string outputs[2];
+    std::vector<std::string> messages[2];
+    for (int path = 0; path < 2; ++path) {
+      TranslationState state;
+      TranslationProgress progress;
+      RecordingSink sink;
+      const StoreStatus status =
+          TranslateWithDictionary(source, database, state, program, progress, sink,
+                                  path == 0 ? LookupMode::kPlain : LookupMode::kFast);
+      ASSERT_TRUE(status.ok()) << status.message();
+      outputs[path] = state.output_text;
+      messages[path] = sink.errors;
+    }
+    EXPECT_GT(outputs[1].size(), kOutputLimit);
+    EXPECT_EQ(outputs[0], outputs[1]) << "alternatives " << alternatives;
+    EXPECT_EQ(messages[0], messages[1]);
   }
-  EXPECT_GT(outputs[1].size(), kOutputLimit);
-  EXPECT_EQ(outputs[0], outputs[1]);
-  EXPECT_EQ(messages[0], messages[1]);
 }
 
 }  // namespace
