@@ -27,24 +27,21 @@ struct Phrase {
   uint32_t stored_begin = 0;  // StoredFormsOf(key): the longer form, and the key's size in it
   uint32_t stored_size = 0;
   uint32_t stored_key_size = 0;
-  uint32_t parent = kNone;       // the phrase of its first words; none for a word
-  uint32_t last_form = 0;        // the folded form of its last word
   uint32_t first_start = kNone;  // the list of the text's words where it stands
   uint8_t words = 0;
-  bool taken = false;
 };
-
-uint64_t Mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  return x ^ (x >> 33);
-}
 
 // Ids by hash, in one array (no allocation per entry); `same(id)` settles a shared hash.
 class IdTable {
  public:
+  // Room for about `expected` ids before the table grows.
+  explicit IdTable(size_t expected) {
+    size_t size = 64;
+    while (size < 2 * expected) size *= 2;
+    hashes_.assign(size, 0);
+    ids_.assign(size, kNone);
+  }
+
   template <typename Same>
   uint32_t Intern(uint64_t hash, uint32_t new_id, const Same& same, bool& added) {
     if (2 * (used_ + 1) > ids_.size()) Grow();
@@ -68,7 +65,7 @@ class IdTable {
   void Grow() {
     std::vector<uint64_t> hashes = std::move(hashes_);
     std::vector<uint32_t> ids = std::move(ids_);
-    const size_t size = std::max<size_t>(1024, 2 * ids.size());
+    const size_t size = 2 * ids.size();
     hashes_.assign(size, 0);
     ids_.assign(size, kNone);
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -134,10 +131,11 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
   std::vector<uint32_t> word_forms;    // the folded form of each word
   std::vector<uint8_t> stops;          // 1: a phrase does not go on past the word
   std::vector<uint32_t> sentence_end;  // for each word, one past the last of its sentence
-  IdTable forms;
   const size_t planned =
       lookup.sides().collect_alternatives ? kPlannedTextWithAlternatives : kPlannedText;
   state.source_text.assign(source.substr(0, std::min(source.size(), planned)));
+  // Words are some six characters long, and a text's distinct ones far fewer.
+  IdTable forms(state.source_text.size() / 16);
   state.scan_position = 1;
   state.source_end = static_cast<int32_t>(state.source_text.size()) + 1;
   while (!NextSentence(state)) {
@@ -177,16 +175,30 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
     if (a.head != b.head) return a.head > b.head;
     return stored_of(phrases[a.id]) > stored_of(phrases[b.id]);
   };
-  std::priority_queue<Queued, std::vector<Queued>, decltype(later)> queue(later);
+  // The words sorted once; the longer phrases wait in a queue, which stays short: each is
+  // asked about soon after the phrase it grew from.
+  std::vector<Queued> words;
+  words.reserve(phrases.size());
   for (uint32_t id = 0; id < phrases.size(); ++id) {
     new_phrase(phrases[id]);
-    queue.push(Queued{HeadOf(stored_of(phrases[id])), id});
+    words.push_back(Queued{HeadOf(stored_of(phrases[id])), id});
   }
-  IdTable longer;
+  std::sort(words.begin(), words.end(),
+            [&later](const Queued& a, const Queued& b) { return later(b, a); });
+  std::priority_queue<Queued, std::vector<Queued>, decltype(later)> queue(later);
+  // A phrase's longer phrases are all made while it is asked about: by the folded form of
+  // the next word, the phrase one word longer, and the phrase it was made for.
+  std::vector<uint32_t> grown_into(words.size(), kNone);
+  std::vector<uint32_t> grown_from(words.size(), kNone);
   std::vector<uint32_t> longest(word_forms.size(), kNone);  // the longest phrase found at a word
-  while (!queue.empty()) {
-    const uint32_t id = queue.top().id;
-    queue.pop();
+  for (size_t next_word = 0; next_word < words.size() || !queue.empty();) {
+    uint32_t id = 0;
+    if (queue.empty() || (next_word < words.size() && !later(words[next_word], queue.top()))) {
+      id = words[next_word++].id;
+    } else {
+      id = queue.top().id;
+      queue.pop();
+    }
     const Phrase phrase = phrases[id];
     const PhraseLookup::KeyAnswer answer =
         lookup.AnswerOnce(key_of(phrase), stored_of(phrase), phrase.stored_key_size);
@@ -203,20 +215,13 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
         continue;
       }
       const uint32_t next = word_forms[last + 1];
-      bool added = false;
-      const uint32_t child = longer.Intern(
-          Mix((uint64_t{id} << 32) | next), static_cast<uint32_t>(phrases.size()),
-          [&](uint32_t other) {
-            return phrases[other].parent == id && phrases[other].last_form == next;
-          },
-          added);
-      if (added) {
+      if (grown_from[next] != id) {
+        grown_from[next] = id;
+        grown_into[next] = static_cast<uint32_t>(phrases.size());
         Phrase& grown = phrases.emplace_back();
         grown.key_begin = static_cast<uint32_t>(keys.size());
         grown.key_size =
             phrase.key_size + static_cast<uint32_t>(joint.size()) + phrases[next].key_size;
-        grown.parent = id;
-        grown.last_form = next;
         grown.words = static_cast<uint8_t>(k + 1);
         // The key of the phrase, the joint and the word, from the keys themselves.
         keys.reserve(keys.size() + grown.key_size);
@@ -224,9 +229,9 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
         keys += joint;
         keys.append(keys, phrases[next].key_begin, phrases[next].key_size);
         new_phrase(grown);
-        queue.push(Queued{HeadOf(stored_of(grown)), child});
+        queue.push(Queued{HeadOf(stored_of(grown)), grown_into[next]});
       }
-      add_start(phrases[child], start);
+      add_start(phrases[grown_into[next]], start);
     }
   }
 
