@@ -94,146 +94,193 @@ uint64_t HeadOf(std::string_view text) {
   return head;
 }
 
+// The work of one plan: the text's words, then its phrases as they are asked about.
+class Planner {
+ public:
+  Planner(const ProgramState& program, PhraseLookup& lookup)
+      : source_text_(SideText(program, 1)),
+        double_byte_(IsDoubleByteLanguage(program.source_language)),
+        joint_(double_byte_ ? "" : " "),
+        lookup_(lookup) {}
+
+  // Cuts `state.source_text` into sentences and words as the translation will, calling
+  // `sentence_read` with the state and the number of the sentence's first word once the
+  // sentence's words are in the state's word table. Gives the number of words read.
+  size_t ReadText(TranslationState& state,
+                  const std::function<void(const TranslationState&, uint32_t)>& sentence_read) {
+    // Words are some six characters long, and a text's distinct ones far fewer.
+    IdTable forms(state.source_text.size() / 16);
+    state.scan_position = 1;
+    state.source_end = static_cast<int32_t>(state.source_text.size()) + 1;
+    while (!NextSentence(state)) {
+      ReadSentenceWords(state, source_text_, double_byte_);
+      sentence_read(state, static_cast<uint32_t>(word_forms_.size()));
+      for (int i = 1; i <= state.word_count; ++i) {
+        const WordEntry& entry = state.word_table[static_cast<size_t>(i)];
+        const std::string_view lower = entry.lower;
+        bool added = false;
+        const uint32_t form = forms.Intern(
+            std::hash<std::string_view>()(lower), static_cast<uint32_t>(phrases_.size()),
+            [&](uint32_t id) { return KeyOf(phrases_[id]) == lower; }, added);
+        if (added) {
+          Phrase& word = phrases_.emplace_back();
+          word.key_begin = static_cast<uint32_t>(keys_.size());
+          word.key_size = static_cast<uint32_t>(lower.size());
+          word.words = 1;
+          keys_ += lower;
+        }
+        AddStart(phrases_[form], static_cast<uint32_t>(word_forms_.size()));
+        word_forms_.push_back(form);
+        stops_.push_back(HasNonBlank(entry.trail) ? 1 : 0);
+      }
+      sentence_end_.resize(word_forms_.size(), static_cast<uint32_t>(word_forms_.size()));
+    }
+    return word_forms_.size();
+  }
+
+  // Asks about every phrase a translation would try, in the order of the stored forms, and
+  // sets `found` of each of the words read (`words` as many).
+  void Sweep(std::vector<PhrasePlan::Word>& words);
+
+  // After the sweep, of a word where a phrase was found: the longest phrase found there,
+  // its key and its number of words.
+  uint32_t LongestId(uint32_t word) const { return longest_[word]; }
+  std::string_view LongestKey(uint32_t word) const { return KeyOf(phrases_[longest_[word]]); }
+  int LongestWords(uint32_t word) const { return phrases_[longest_[word]].words; }
+  size_t PhraseCount() const { return phrases_.size(); }
+
+ private:
+  struct Queued {
+    uint64_t head;
+    uint32_t id;
+  };
+
+  std::string_view KeyOf(const Phrase& phrase) const {
+    return std::string_view(keys_).substr(phrase.key_begin, phrase.key_size);
+  }
+  std::string_view StoredOf(const Phrase& phrase) const {
+    return std::string_view(stored_).substr(phrase.stored_begin, phrase.stored_size);
+  }
+  void AddStart(Phrase& phrase, uint32_t word) {
+    link_word_.push_back(word);
+    link_next_.push_back(phrase.first_start);
+    phrase.first_start = static_cast<uint32_t>(link_word_.size() - 1);
+  }
+  // Encodes the phrase's key for the sweep.
+  Queued Store(uint32_t id) {
+    Phrase& phrase = phrases_[id];
+    const PhraseLookup::StoredKey forms = lookup_.StoredFormsOf(KeyOf(phrase));
+    phrase.stored_begin = static_cast<uint32_t>(stored_.size());
+    phrase.stored_size = static_cast<uint32_t>(forms.longer.size());
+    phrase.stored_key_size = static_cast<uint32_t>(forms.key_size);
+    stored_ += forms.longer;
+    return Queued{HeadOf(StoredOf(phrase)), id};
+  }
+  // The phrase `id` one word longer, by the folded form `next` of that word.
+  uint32_t Grow(uint32_t id, uint32_t next) {
+    const auto grown_id = static_cast<uint32_t>(phrases_.size());
+    const Phrase phrase = phrases_[id];
+    Phrase& grown = phrases_.emplace_back();
+    grown.key_begin = static_cast<uint32_t>(keys_.size());
+    grown.key_size =
+        phrase.key_size + static_cast<uint32_t>(joint_.size()) + phrases_[next].key_size;
+    grown.words = static_cast<uint8_t>(phrase.words + 1);
+    // The key of the phrase, the joint and the word, from the keys themselves.
+    keys_.reserve(keys_.size() + grown.key_size);
+    keys_.append(keys_, phrase.key_begin, phrase.key_size);
+    keys_ += joint_;
+    keys_.append(keys_, phrases_[next].key_begin, phrases_[next].key_size);
+    return grown_id;
+  }
+  bool Later(const Queued& a, const Queued& b) const {
+    if (a.head != b.head) return a.head > b.head;
+    return StoredOf(phrases_[a.id]) > StoredOf(phrases_[b.id]);
+  }
+
+  const TextLanguage source_text_;
+  const bool double_byte_;
+  const std::string_view joint_;
+  PhraseLookup& lookup_;
+  std::vector<Phrase> phrases_;  // the folded forms of the words first
+  std::string keys_;             // the phrases' keys, one after the other
+  std::string stored_;           // and their stored forms
+  // The lists of words where each phrase stands: a word of the text, the next entry.
+  std::vector<uint32_t> link_word_;
+  std::vector<uint32_t> link_next_;
+  std::vector<uint32_t> word_forms_;    // the folded form of each word of the text
+  std::vector<uint8_t> stops_;          // 1: a phrase does not go on past the word
+  std::vector<uint32_t> sentence_end_;  // for each word, one past the last of its sentence
+  std::vector<uint32_t> longest_;       // the longest phrase found at each word
+};
+
+void Planner::Sweep(std::vector<PhrasePlan::Word>& words) {
+  // A phrase of k + 1 words is asked about only where the phrase of its first k words may
+  // go on, and its stored form sorts after that one's, so it can join the sweep ahead of
+  // it: the words are sorted once, and the longer phrases wait in a queue, which stays
+  // short, for each is asked about soon after the phrase it grew from.
+  const size_t form_count = phrases_.size();
+  std::vector<Queued> forms;
+  forms.reserve(form_count);
+  for (uint32_t id = 0; id < form_count; ++id) forms.push_back(Store(id));
+  auto later = [this](const Queued& a, const Queued& b) { return Later(a, b); };
+  std::sort(forms.begin(), forms.end(),
+            [&later](const Queued& a, const Queued& b) { return later(b, a); });
+  std::priority_queue<Queued, std::vector<Queued>, decltype(later)> queue(later);
+  // A phrase's longer phrases are all made while it is asked about: by the folded form of
+  // the next word, the phrase one word longer, and the phrase it was made for.
+  std::vector<uint32_t> grown_into(form_count, kNone);
+  std::vector<uint32_t> grown_from(form_count, kNone);
+  longest_.assign(word_forms_.size(), kNone);
+  for (size_t next_form = 0; next_form < form_count || !queue.empty();) {
+    uint32_t id = 0;
+    if (queue.empty() || (next_form < form_count && !later(forms[next_form], queue.top()))) {
+      id = forms[next_form++].id;
+    } else {
+      id = queue.top().id;
+      queue.pop();
+    }
+    const Phrase phrase = phrases_[id];
+    const PhraseLookup::KeyAnswer answer =
+        lookup_.AnswerOnce(KeyOf(phrase), StoredOf(phrase), phrase.stored_key_size);
+    const int k = phrase.words;
+    for (uint32_t link = phrase.first_start; link != kNone; link = link_next_[link]) {
+      const uint32_t start = link_word_[link];
+      if (answer.exists) {
+        words[start].found |= uint32_t{1} << (k - 1);
+        longest_[start] = id;
+      }
+      const uint32_t last = start + static_cast<uint32_t>(k) - 1;
+      if (!answer.may_go_on || stops_[last] != 0 || last + 1 >= sentence_end_[start] ||
+          k >= kMaxPhraseWords) {
+        continue;
+      }
+      const uint32_t next = word_forms_[last + 1];
+      if (grown_from[next] != id) {
+        grown_from[next] = id;
+        grown_into[next] = Grow(id, next);
+        queue.push(Store(grown_into[next]));
+      }
+      AddStart(phrases_[grown_into[next]], start);
+    }
+  }
+}
+
 }  // namespace
 
 PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
                        const ProgramState& program, PhraseLookup& lookup) {
   if (lookup.mode() != LookupMode::kFast || source.empty()) return;
-  const TextLanguage source_text = SideText(program, 1);
-  const bool double_byte = IsDoubleByteLanguage(program.source_language);
-  const std::string_view joint = double_byte ? "" : " ";
-
-  std::vector<Phrase> phrases;      // the folded forms of the words first
-  std::string keys;                 // the phrases' keys, one after the other
-  std::string stored;               // and their stored forms
-  std::vector<uint32_t> link_word;  // the lists of starts: a word of the text, the next entry
-  std::vector<uint32_t> link_next;
-  auto key_of = [&](const Phrase& phrase) {
-    return std::string_view(keys).substr(phrase.key_begin, phrase.key_size);
-  };
-  auto stored_of = [&](const Phrase& phrase) {
-    return std::string_view(stored).substr(phrase.stored_begin, phrase.stored_size);
-  };
-  auto add_start = [&](Phrase& phrase, uint32_t word) {
-    link_word.push_back(word);
-    link_next.push_back(phrase.first_start);
-    phrase.first_start = static_cast<uint32_t>(link_word.size() - 1);
-  };
-  auto new_phrase = [&](Phrase& phrase) {
-    const PhraseLookup::StoredKey forms = lookup.StoredFormsOf(key_of(phrase));
-    phrase.stored_begin = static_cast<uint32_t>(stored.size());
-    phrase.stored_size = static_cast<uint32_t>(forms.longer.size());
-    phrase.stored_key_size = static_cast<uint32_t>(forms.key_size);
-    stored += forms.longer;
-  };
-
-  // The words of the sentences as the translation reads them.
-  std::vector<uint32_t> word_forms;    // the folded form of each word
-  std::vector<uint8_t> stops;          // 1: a phrase does not go on past the word
-  std::vector<uint32_t> sentence_end;  // for each word, one past the last of its sentence
   const size_t planned =
       lookup.sides().collect_alternatives ? kPlannedTextWithAlternatives : kPlannedText;
   state.source_text.assign(source.substr(0, std::min(source.size(), planned)));
-  // Words are some six characters long, and a text's distinct ones far fewer.
-  IdTable forms(state.source_text.size() / 16);
-  state.scan_position = 1;
-  state.source_end = static_cast<int32_t>(state.source_text.size()) + 1;
-  while (!NextSentence(state)) {
-    ReadSentenceWords(state, source_text, double_byte);
-    sentences_.push_back(Sentence{state.current_sentence, state.sentence_length, state.word_count,
-                                  static_cast<uint32_t>(word_forms.size())});
-    for (int i = 1; i <= state.word_count; ++i) {
-      const WordEntry& entry = state.word_table[static_cast<size_t>(i)];
-      const std::string_view lower = entry.lower;
-      bool added = false;
-      const uint32_t form = forms.Intern(
-          std::hash<std::string_view>()(lower), static_cast<uint32_t>(phrases.size()),
-          [&](uint32_t id) { return key_of(phrases[id]) == lower; }, added);
-      if (added) {
-        Phrase& word = phrases.emplace_back();
-        word.key_begin = static_cast<uint32_t>(keys.size());
-        word.key_size = static_cast<uint32_t>(lower.size());
-        word.words = 1;
-        keys += lower;
-      }
-      add_start(phrases[form], static_cast<uint32_t>(word_forms.size()));
-      word_forms.push_back(form);
-      stops.push_back(HasNonBlank(entry.trail) ? 1 : 0);
-    }
-    sentence_end.resize(word_forms.size(), static_cast<uint32_t>(word_forms.size()));
-  }
-  words_.resize(word_forms.size());
-
-  // The phrases in the order of their stored forms. A phrase of k + 1 words is asked about
-  // only where the phrase of its first k words may go on, and its stored form sorts after
-  // that one's, so it joins the queue ahead of the sweep.
-  struct Queued {
-    uint64_t head;
-    uint32_t id;
-  };
-  auto later = [&](const Queued& a, const Queued& b) {
-    if (a.head != b.head) return a.head > b.head;
-    return stored_of(phrases[a.id]) > stored_of(phrases[b.id]);
-  };
-  // The words sorted once; the longer phrases wait in a queue, which stays short: each is
-  // asked about soon after the phrase it grew from.
-  std::vector<Queued> words;
-  words.reserve(phrases.size());
-  for (uint32_t id = 0; id < phrases.size(); ++id) {
-    new_phrase(phrases[id]);
-    words.push_back(Queued{HeadOf(stored_of(phrases[id])), id});
-  }
-  std::sort(words.begin(), words.end(),
-            [&later](const Queued& a, const Queued& b) { return later(b, a); });
-  std::priority_queue<Queued, std::vector<Queued>, decltype(later)> queue(later);
-  // A phrase's longer phrases are all made while it is asked about: by the folded form of
-  // the next word, the phrase one word longer, and the phrase it was made for.
-  std::vector<uint32_t> grown_into(words.size(), kNone);
-  std::vector<uint32_t> grown_from(words.size(), kNone);
-  std::vector<uint32_t> longest(word_forms.size(), kNone);  // the longest phrase found at a word
-  for (size_t next_word = 0; next_word < words.size() || !queue.empty();) {
-    uint32_t id = 0;
-    if (queue.empty() || (next_word < words.size() && !later(words[next_word], queue.top()))) {
-      id = words[next_word++].id;
-    } else {
-      id = queue.top().id;
-      queue.pop();
-    }
-    const Phrase phrase = phrases[id];
-    const PhraseLookup::KeyAnswer answer =
-        lookup.AnswerOnce(key_of(phrase), stored_of(phrase), phrase.stored_key_size);
-    const int k = phrase.words;
-    for (uint32_t link = phrase.first_start; link != kNone; link = link_next[link]) {
-      const uint32_t start = link_word[link];
-      if (answer.exists) {
-        words_[start].found |= uint32_t{1} << (k - 1);
-        longest[start] = id;
-      }
-      const uint32_t last = start + static_cast<uint32_t>(k) - 1;
-      if (!answer.may_go_on || stops[last] != 0 || last + 1 >= sentence_end[start] ||
-          k >= kMaxPhraseWords) {
-        continue;
-      }
-      const uint32_t next = word_forms[last + 1];
-      if (grown_from[next] != id) {
-        grown_from[next] = id;
-        grown_into[next] = static_cast<uint32_t>(phrases.size());
-        Phrase& grown = phrases.emplace_back();
-        grown.key_begin = static_cast<uint32_t>(keys.size());
-        grown.key_size =
-            phrase.key_size + static_cast<uint32_t>(joint.size()) + phrases[next].key_size;
-        grown.words = static_cast<uint8_t>(k + 1);
-        // The key of the phrase, the joint and the word, from the keys themselves.
-        keys.reserve(keys.size() + grown.key_size);
-        keys.append(keys, phrase.key_begin, phrase.key_size);
-        keys += joint;
-        keys.append(keys, phrases[next].key_begin, phrases[next].key_size);
-        new_phrase(grown);
-        queue.push(Queued{HeadOf(stored_of(grown)), grown_into[next]});
-      }
-      add_start(phrases[grown_into[next]], start);
-    }
-  }
+  Planner planner(program, lookup);
+  const size_t word_count =
+      planner.ReadText(state, [this](const TranslationState& read, uint32_t first_word) {
+        sentences_.push_back(
+            Sentence{read.current_sentence, read.sentence_length, read.word_count, first_word});
+      });
+  words_.resize(word_count);
+  planner.Sweep(words_);
 
   // The meanings of the phrases the translation takes: the longest found where it stands.
   // Not with alternatives: they are all the rows of a phrase and make the output long,
@@ -241,8 +288,8 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
   // end; it reads them as it goes.
   if (lookup.sides().collect_alternatives) return;
   std::vector<std::string_view> taken;
-  std::vector<uint32_t> place(phrases.size(), kNone);    // of a phrase in `taken`
-  std::vector<uint32_t> taken_of(words_.size(), kNone);  // of the phrase taken at a word
+  std::vector<uint32_t> place(planner.PhraseCount(), kNone);  // of a phrase in `taken`
+  std::vector<uint32_t> taken_of(words_.size(), kNone);       // of the phrase taken at a word
   for (const Sentence& sentence : sentences_) {
     const uint32_t end = sentence.first_word + static_cast<uint32_t>(sentence.word_count);
     for (uint32_t word = sentence.first_word; word < end;) {
@@ -250,13 +297,13 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
         ++word;
         continue;
       }
-      const uint32_t id = longest[word];
+      const uint32_t id = planner.LongestId(word);
       if (place[id] == kNone) {
         place[id] = static_cast<uint32_t>(taken.size());
-        taken.push_back(key_of(phrases[id]));
+        taken.push_back(planner.LongestKey(word));
       }
       taken_of[word] = place[id];
-      word += phrases[id].words;
+      word += static_cast<uint32_t>(planner.LongestWords(word));
     }
   }
   const std::vector<const PhraseMeanings*> meanings = lookup.FindAll(taken);
