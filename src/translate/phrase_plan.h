@@ -1,8 +1,8 @@
 // The phrases found at every word of a text, worked out for the whole text before it is
 // translated. The dictionary is asked about each distinct phrase once, in the byte order
-// of the stored forms, so the index is read in one sweep from its start to its end, each
-// page once, and the meanings in the order of their rows; in the order of the text the
-// same pages are read again and again.
+// of the stored forms, so the index is read in one sweep from its start to its end, and
+// the meanings in the order of their rows; in the order of the text the same pages are
+// read again and again.
 #ifndef CORVANE_TRANSLATE_PHRASE_PLAN_H_
 #define CORVANE_TRANSLATE_PHRASE_PLAN_H_
 
