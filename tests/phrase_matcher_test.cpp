@@ -71,6 +71,17 @@ class ScriptedRows : public DictionaryRows {
   int seeks_ = 0;
 };
 
+// As TableRows answers a probe when the index cannot be read: present, but no rows known.
+class UnreadableIndexRows : public ScriptedRows {
+ public:
+  using ScriptedRows::ScriptedRows;
+  KeyPresence Probe(std::string_view, std::string_view, std::string_view) override {
+    KeyPresence presence;
+    presence.equal = presence.begins = true;
+    return presence;
+  }
+};
+
 // Rows "filler 0".."filler <n-1>" with the key's row put at index `key_row`.
 std::vector<std::pair<std::string, std::string>> RowsWithKeyAt(int n, int key_row) {
   std::vector<std::pair<std::string, std::string>> rows;
@@ -167,6 +178,23 @@ TEST(PhraseLookupTest, FastModeSeeksEachKeyOnce) {
   EXPECT_FALSE(fast.Find("nothing").found);
   EXPECT_FALSE(fast.Find("nothing").found);
   EXPECT_EQ(rows.seeks(), 4);
+}
+
+// The meanings of a key taken as present without rows come from a seek, one by one or
+// all at once.
+TEST(PhraseLookupTest, AKeyTakenAsPresentWithoutRowsIsLookedUpBySeek) {
+  UnreadableIndexRows rows(RowsWithKeyAt(3, 1));
+  rows.SeekTo("key", 1);
+  PhraseLookup one(rows, EnglishToGerman(false), LookupMode::kFast);
+  EXPECT_TRUE(one.Answer("key").exists);
+  EXPECT_EQ(one.Find("key").meaning, "schluessel");
+  PhraseLookup all(rows, EnglishToGerman(false), LookupMode::kFast);
+  const PhraseLookup::StoredKey stored = all.StoredFormsOf("key");
+  EXPECT_TRUE(all.AnswerOnce("key", stored.longer, stored.key_size).exists);
+  const std::vector<const PhraseMeanings*> meanings = all.FindAll({"key"});
+  ASSERT_EQ(meanings.size(), 1u);
+  ASSERT_NE(meanings[0], nullptr);
+  EXPECT_EQ(meanings[0]->meaning, "schluessel");
 }
 
 }  // namespace

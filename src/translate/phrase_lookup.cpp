@@ -21,7 +21,7 @@ PhraseLookup::PhraseLookup(DictionaryRows& rows, LookupSides sides, LookupMode m
       sides_(std::move(sides)),
       mode_(mode),
       prefix_preserving_(StoredFormKeepsPrefixes(sides_.source_language)),
-      joint_(IsDoubleByteLanguage(sides_.source_language) ? "" : " ") {}
+      joint_(PhraseJoint(sides_.source_language)) {}
 
 PhraseLookup::Known& PhraseLookup::KnownOf(std::string_view key) {
   if (auto it = known_.find(key); it != known_.end()) return it->second;
@@ -46,10 +46,11 @@ const PhraseMeanings& PhraseLookup::MeaningsOf(std::string_view key, Known& know
   } else if (known.presence.equal) {
     // The rows the index gave for the key are read by bookmark, without a seek. With
     // alternatives they must be all of them, and their texts must differ from those of
-    // other keys, as stored forms that keep prefixes do (Arabic ones may not).
+    // other keys, as stored forms that keep prefixes do (Arabic ones may not). A key taken
+    // as present because the index could not be read comes with no rows.
     const KeyPresence& presence = known.presence;
-    const bool rows_settle =
-        sides_.collect_alternatives ? presence.all_rows && prefix_preserving_ : true;
+    const bool rows_settle = !presence.rows.empty() && (!sides_.collect_alternatives ||
+                                                        (presence.all_rows && prefix_preserving_));
     known.meanings = rows_settle ? MeaningsOfRows(presence.rows) : SeekOnly(key);
   }
   return known.meanings;
@@ -92,7 +93,6 @@ const KeyPresence& PhraseLookup::Presence(std::string_view key) {
 
 PhraseLookup::KeyAnswer PhraseLookup::AnswerOnce(std::string_view key, std::string_view longer,
                                                  size_t key_size) {
-  if (mode_ == LookupMode::kPlain) return KeyAnswer{Find(key).found, true};
   KeyPresence presence = ProbeStored(longer, key_size);
   const KeyAnswer answer{presence.equal, presence.begins};
   if (presence.equal) {
@@ -106,10 +106,6 @@ PhraseLookup::KeyAnswer PhraseLookup::AnswerOnce(std::string_view key, std::stri
 std::vector<const PhraseMeanings*> PhraseLookup::FindAll(
     const std::vector<std::string_view>& keys) {
   std::vector<const PhraseMeanings*> meanings(keys.size(), nullptr);
-  if (mode_ == LookupMode::kPlain) {
-    // Each Find of the plain path overwrites the last; nothing stays.
-    return meanings;
-  }
   struct Pending {
     int64_t first_row;
     size_t place;
@@ -119,7 +115,7 @@ std::vector<const PhraseMeanings*> PhraseLookup::FindAll(
   pending.reserve(keys.size());
   for (size_t place = 0; place < keys.size(); ++place) {
     Known& known = KnownOf(keys[place]);
-    if (known.has_meanings || !known.has_presence || !known.presence.equal) {
+    if (known.has_meanings || !known.has_presence || known.presence.rows.empty()) {
       meanings[place] = &MeaningsOf(keys[place], known);
     } else {
       pending.push_back(Pending{known.presence.rows.front(), place, &known});

@@ -71,14 +71,14 @@ class PhraseLookup {
     size_t key_size = 0;
   };
   StoredKey StoredFormsOf(std::string_view key);
+  // For the fast path, which these two serve.
   // Answer(key), given StoredFormsOf(key), for a caller that asks about each key once:
   // it is not looked for among the remembered ones, and only a key the index holds is
   // remembered (for its meanings).
   KeyAnswer AnswerOnce(std::string_view key, std::string_view longer, size_t key_size);
   // Find(key) for each of `keys`, in the order of their first rows for those the index
   // holds, so that the rows of one page are read one after the other. The meanings stay
-  // where they are while this object lives. Fast mode only: the plain path remembers
-  // nothing and gives nulls.
+  // where they are while this object lives.
   std::vector<const PhraseMeanings*> FindAll(const std::vector<std::string_view>& keys);
 
   const LookupSides& sides() const { return sides_; }

@@ -1,7 +1,6 @@
 #include "translate/phrase_matcher.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <utility>
 
@@ -30,10 +29,10 @@ PhraseMatcher::PhraseMatcher(PhraseLookup& lookup, const ProgramState& program,
       double_byte_target_(IsDoubleByteLanguage(program.target_language)) {}
 
 std::string PhraseKey(const TranslationState& state, int k, LanguageId source_language) {
-  const bool joined = IsDoubleByteLanguage(source_language);
+  const std::string_view joint = PhraseJoint(source_language);
   std::string key;
   for (int i = 0; i < k; ++i) {
-    if (i > 0 && !joined) key += ' ';
+    if (i > 0) key += joint;
     key += state.word_table[state.word_cursor + i].lower;
   }
   return key;
@@ -92,50 +91,32 @@ void PhraseMatcher::TakeMeanings(TranslationState& state, int k, const PhraseMea
   state.match_text[k] = std::move(text);
 }
 
-// Tries the lengths 1..window as TryPhrase would, but stops looking once a phrase
-// could only go on across punctuation or no stored key begins with it.
-void PhraseMatcher::TryWindowFast(TranslationState& state, int window) {
+uint32_t PhraseMatcher::FoundInWindow(TranslationState& state, int window) {
   const int cursor = state.word_cursor;
-  int reachable = window;
+  const std::string_view joint = PhraseJoint(program_.source_language);
+  uint32_t found = 0;
   std::string key;
-  // Only the longest phrase found is emitted, so only its translation is read. The key
-  // of k words is the beginning of the longer ones.
-  std::array<size_t, kMaxPhraseWords + 1> key_length;
-  int k = 1;
-  for (; k <= reachable; ++k) {
-    state.match_found[k] = 0;
+  for (int k = 1; k <= window; ++k) {
     const WordEntry& word = state.word_table[cursor + k - 1];
-    if (k > 1 && !double_byte_source_) key += ' ';
+    if (k > 1) key += joint;
     key += word.lower;
     const PhraseLookup::KeyAnswer answer = lookup_.Answer(key);
-    if (answer.exists) {
-      state.match_found[k] = 1;
-      key_length[k] = key.size();
-    }
-    if (k < reachable && (HasNonBlank(word.trail) || !answer.may_go_on)) reachable = k;
+    if (answer.exists) found |= uint32_t{1} << (k - 1);
+    if (HasNonBlank(word.trail) || !answer.may_go_on) break;
   }
-  // The longer phrases cannot be found.
-  std::fill(state.match_found.begin() + k, state.match_found.begin() + window + 1, int16_t{0});
-  for (k = reachable; k >= 1; --k) {
-    if (state.match_found[k] != 1) continue;
-    key.resize(key_length[k]);
-    TryKey(state, k, key);
-    if (state.match_found[k] == 1) return;
-  }
+  return found;
 }
 
-int PhraseMatcher::TakeFound(TranslationState& state, const PhrasePlan::Word& planned) {
-  uint32_t found = planned.found;
-  if (planned.meanings != nullptr && found != 0) {
-    const int k = std::bit_width(found);
-    TakeMeanings(state, k, *planned.meanings);
-    if (state.match_found[k] == 1) return k;
-    found &= ~(uint32_t{1} << (k - 1));
-  }
-  while (found != 0) {
+int PhraseMatcher::TakeLongest(TranslationState& state, uint32_t found,
+                               const PhraseMeanings* longest) {
+  for (; found != 0; longest = nullptr) {
     const int k = std::bit_width(found);
     found &= ~(uint32_t{1} << (k - 1));
-    TryKey(state, k, PhraseKey(state, k, program_.source_language));
+    if (longest != nullptr) {
+      TakeMeanings(state, k, *longest);
+    } else {
+      TryKey(state, k, PhraseKey(state, k, program_.source_language));
+    }
     if (state.match_found[k] == 1) return k;
   }
   return 0;
@@ -149,17 +130,16 @@ void PhraseMatcher::TranslateSentence(TranslationState& state) {
   ++sentence_number_;
   state.word_cursor = 1;
   while (state.word_cursor <= state.word_count) {
+    const int left = state.word_count - state.word_cursor;
+    const int window = left >= kMaxPhraseWords ? kMaxPhraseWords : left + 1;
     int m = 0;
     if (planned != nullptr) {
-      m = TakeFound(state, planned[state.word_cursor - 1]);
+      const PhrasePlan::Word& word = planned[state.word_cursor - 1];
+      m = TakeLongest(state, word.found, word.meanings);
+    } else if (fast) {
+      m = TakeLongest(state, FoundInWindow(state, window), nullptr);
     } else {
-      const int left = state.word_count - state.word_cursor;
-      const int window = left >= kMaxPhraseWords ? kMaxPhraseWords : left + 1;
-      if (fast) {
-        TryWindowFast(state, window);
-      } else {
-        for (int k = 1; k <= window; ++k) TryPhrase(state, k);
-      }
+      for (int k = 1; k <= window; ++k) TryPhrase(state, k);
       for (int k = window; k >= 1; --k) {
         if (state.match_found[k] == 1) {
           m = k;

@@ -48,10 +48,14 @@ class PhraseMatcher {
   void TryKey(TranslationState& state, int k, const std::string& key);
   // TryKey with what Find gave for the key.
   void TakeMeanings(TranslationState& state, int k, const PhraseMeanings& meanings);
-  void TryWindowFast(TranslationState& state, int window);
-  // The longest of the phrases the plan found at state.word_cursor that gives a meaning,
-  // with its match_text set; 0 when none does.
-  int TakeFound(TranslationState& state, const PhrasePlan::Word& planned);
+  // The lengths 1..window (bit k - 1 for k words) of the phrases at state.word_cursor
+  // that the dictionary holds, as TryPhrase would find them, but no longer looking once a
+  // phrase could only go on across punctuation or no stored key begins with it.
+  uint32_t FoundInWindow(TranslationState& state, int window);
+  // The longest of the phrases at state.word_cursor whose lengths `found` holds that
+  // gives a meaning, with its match_found and match_text set; 0 when none does.
+  // `longest`: what Find gives for the longest, when known.
+  int TakeLongest(TranslationState& state, uint32_t found, const PhraseMeanings* longest);
 
   PhraseLookup& lookup_;
   const ProgramState& program_;

@@ -1,6 +1,7 @@
 #include "translate/phrase_plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <queue>
 #include <utility>
@@ -84,23 +85,13 @@ class IdTable {
   size_t used_ = 0;
 };
 
-// The first eight bytes of a text as one number, zero-filled: most comparisons of stored
-// forms are settled by it.
-uint64_t HeadOf(std::string_view text) {
-  uint64_t head = 0;
-  for (size_t i = 0; i < 8; ++i) {
-    head = (head << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
-  }
-  return head;
-}
-
 // The work of one plan: the text's words, then its phrases as they are asked about.
 class Planner {
  public:
   Planner(const ProgramState& program, PhraseLookup& lookup)
       : source_text_(SideText(program, 1)),
         double_byte_(IsDoubleByteLanguage(program.source_language)),
-        joint_(double_byte_ ? "" : " "),
+        joint_(PhraseJoint(program.source_language)),
         lookup_(lookup) {}
 
   // Cuts `state.source_text` into sentences and words as the translation will, calling
@@ -133,7 +124,8 @@ class Planner {
         word_forms_.push_back(form);
         stops_.push_back(HasNonBlank(entry.trail) ? 1 : 0);
       }
-      sentence_end_.resize(word_forms_.size(), static_cast<uint32_t>(word_forms_.size()));
+      // No phrase goes on past the sentence's end either.
+      if (state.word_count > 0) stops_.back() = 1;
     }
     return word_forms_.size();
   }
@@ -142,19 +134,13 @@ class Planner {
   // sets `found` of each of the words read (`words` as many).
   void Sweep(std::vector<PhrasePlan::Word>& words);
 
-  // After the sweep, of a word where a phrase was found: the longest phrase found there,
-  // its key and its number of words.
+  // After the sweep, of a word where a phrase was found: the longest phrase found there
+  // and its key.
   uint32_t LongestId(uint32_t word) const { return longest_[word]; }
   std::string_view LongestKey(uint32_t word) const { return KeyOf(phrases_[longest_[word]]); }
-  int LongestWords(uint32_t word) const { return phrases_[longest_[word]].words; }
   size_t PhraseCount() const { return phrases_.size(); }
 
  private:
-  struct Queued {
-    uint64_t head;
-    uint32_t id;
-  };
-
   std::string_view KeyOf(const Phrase& phrase) const {
     return std::string_view(keys_).substr(phrase.key_begin, phrase.key_size);
   }
@@ -166,15 +152,15 @@ class Planner {
     link_next_.push_back(phrase.first_start);
     phrase.first_start = static_cast<uint32_t>(link_word_.size() - 1);
   }
-  // Encodes the phrase's key for the sweep.
-  Queued Store(uint32_t id) {
+  // Encodes the phrase's key for the sweep; gives `id`.
+  uint32_t Store(uint32_t id) {
     Phrase& phrase = phrases_[id];
     const PhraseLookup::StoredKey forms = lookup_.StoredFormsOf(KeyOf(phrase));
     phrase.stored_begin = static_cast<uint32_t>(stored_.size());
     phrase.stored_size = static_cast<uint32_t>(forms.longer.size());
     phrase.stored_key_size = static_cast<uint32_t>(forms.key_size);
     stored_ += forms.longer;
-    return Queued{HeadOf(StoredOf(phrase)), id};
+    return id;
   }
   // The phrase `id` one word longer, by the folded form `next` of that word.
   uint32_t Grow(uint32_t id, uint32_t next) {
@@ -192,10 +178,8 @@ class Planner {
     keys_.append(keys_, phrases_[next].key_begin, phrases_[next].key_size);
     return grown_id;
   }
-  bool Later(const Queued& a, const Queued& b) const {
-    if (a.head != b.head) return a.head > b.head;
-    return StoredOf(phrases_[a.id]) > StoredOf(phrases_[b.id]);
-  }
+  // The phrase `a` comes after `b` in the sweep.
+  bool Later(uint32_t a, uint32_t b) const { return StoredOf(phrases_[a]) > StoredOf(phrases_[b]); }
 
   const TextLanguage source_text_;
   const bool double_byte_;
@@ -207,10 +191,10 @@ class Planner {
   // The lists of words where each phrase stands: a word of the text, the next entry.
   std::vector<uint32_t> link_word_;
   std::vector<uint32_t> link_next_;
-  std::vector<uint32_t> word_forms_;    // the folded form of each word of the text
-  std::vector<uint8_t> stops_;          // 1: a phrase does not go on past the word
-  std::vector<uint32_t> sentence_end_;  // for each word, one past the last of its sentence
-  std::vector<uint32_t> longest_;       // the longest phrase found at each word
+  std::vector<uint32_t> word_forms_;  // the folded form of each word of the text
+  // 1: a phrase does not go on past the word (punctuation after it, or its sentence ends).
+  std::vector<uint8_t> stops_;
+  std::vector<uint32_t> longest_;  // the longest phrase found at each word
 };
 
 void Planner::Sweep(std::vector<PhrasePlan::Word>& words) {
@@ -219,13 +203,12 @@ void Planner::Sweep(std::vector<PhrasePlan::Word>& words) {
   // it: the words are sorted once, and the longer phrases wait in a queue, which stays
   // short, for each is asked about soon after the phrase it grew from.
   const size_t form_count = phrases_.size();
-  std::vector<Queued> forms;
+  std::vector<uint32_t> forms;
   forms.reserve(form_count);
   for (uint32_t id = 0; id < form_count; ++id) forms.push_back(Store(id));
-  auto later = [this](const Queued& a, const Queued& b) { return Later(a, b); };
-  std::sort(forms.begin(), forms.end(),
-            [&later](const Queued& a, const Queued& b) { return later(b, a); });
-  std::priority_queue<Queued, std::vector<Queued>, decltype(later)> queue(later);
+  auto later = [this](uint32_t a, uint32_t b) { return Later(a, b); };
+  std::sort(forms.begin(), forms.end(), [&later](uint32_t a, uint32_t b) { return later(b, a); });
+  std::priority_queue<uint32_t, std::vector<uint32_t>, decltype(later)> queue(later);
   // A phrase's longer phrases are all made while it is asked about: by the folded form of
   // the next word, the phrase one word longer, and the phrase it was made for.
   std::vector<uint32_t> grown_into(form_count, kNone);
@@ -234,9 +217,9 @@ void Planner::Sweep(std::vector<PhrasePlan::Word>& words) {
   for (size_t next_form = 0; next_form < form_count || !queue.empty();) {
     uint32_t id = 0;
     if (queue.empty() || (next_form < form_count && !later(forms[next_form], queue.top()))) {
-      id = forms[next_form++].id;
+      id = forms[next_form++];
     } else {
-      id = queue.top().id;
+      id = queue.top();
       queue.pop();
     }
     const Phrase phrase = phrases_[id];
@@ -250,8 +233,7 @@ void Planner::Sweep(std::vector<PhrasePlan::Word>& words) {
         longest_[start] = id;
       }
       const uint32_t last = start + static_cast<uint32_t>(k) - 1;
-      if (!answer.may_go_on || stops_[last] != 0 || last + 1 >= sentence_end_[start] ||
-          k >= kMaxPhraseWords) {
+      if (!answer.may_go_on || stops_[last] != 0 || k >= kMaxPhraseWords) {
         continue;
       }
       const uint32_t next = word_forms_[last + 1];
@@ -290,21 +272,19 @@ PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
   std::vector<std::string_view> taken;
   std::vector<uint32_t> place(planner.PhraseCount(), kNone);  // of a phrase in `taken`
   std::vector<uint32_t> taken_of(words_.size(), kNone);       // of the phrase taken at a word
-  for (const Sentence& sentence : sentences_) {
-    const uint32_t end = sentence.first_word + static_cast<uint32_t>(sentence.word_count);
-    for (uint32_t word = sentence.first_word; word < end;) {
-      if (words_[word].found == 0) {
-        ++word;
-        continue;
-      }
-      const uint32_t id = planner.LongestId(word);
-      if (place[id] == kNone) {
-        place[id] = static_cast<uint32_t>(taken.size());
-        taken.push_back(planner.LongestKey(word));
-      }
-      taken_of[word] = place[id];
-      word += static_cast<uint32_t>(planner.LongestWords(word));
+  // No phrase crosses the end of a sentence, so the words can be walked as one run.
+  for (uint32_t word = 0; word < words_.size();) {
+    if (words_[word].found == 0) {
+      ++word;
+      continue;
     }
+    const uint32_t id = planner.LongestId(word);
+    if (place[id] == kNone) {
+      place[id] = static_cast<uint32_t>(taken.size());
+      taken.push_back(planner.LongestKey(word));
+    }
+    taken_of[word] = place[id];
+    word += static_cast<uint32_t>(std::bit_width(words_[word].found));
   }
   const std::vector<const PhraseMeanings*> meanings = lookup.FindAll(taken);
   for (size_t word = 0; word < words_.size(); ++word) {

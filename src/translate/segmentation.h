@@ -43,6 +43,11 @@ inline constexpr std::array<LanguageId, 3> kDoubleByteLanguages = {kKorean, kJap
 
 bool IsDoubleByteLanguage(LanguageId language);
 
+// What joins the folded words of a phrase key: a blank, nothing for a double-byte source.
+inline std::string_view PhraseJoint(LanguageId source_language) {
+  return IsDoubleByteLanguage(source_language) ? "" : " ";
+}
+
 // A captured text cut into the separators before its first word, the word and the rest.
 struct AffixSplit {
   std::string prefix;  // the separators before the first word
