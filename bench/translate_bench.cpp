@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,10 +16,9 @@
 #include "app/program_state.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/table_cursor.h"
-#include "translate/document_translation.h"
 #include "translate/phrase_lookup.h"
 #include "translate/phrase_matcher.h"
-#include "translate/phrase_plan.h"
+#include "translate/phrase_translation.h"
 #include "translate/table_rows.h"
 #include "translate/translation_state.h"
 
@@ -88,23 +86,11 @@ void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives
   ReadSession session(*database);  // as TranslateWithDictionary holds for its run
   PhraseLookup warm_lookup(rows, LookupSidesOf(program), mode);
   for (auto _ : bench) {
-    // As TranslateWithDictionary runs: the fast path plans the text first.
     PhraseLookup fresh_lookup(rows, LookupSidesOf(program), mode);
-    PhraseLookup& lookup = warm ? warm_lookup : fresh_lookup;
-    PhraseMatcher matcher(lookup, program, messages);
-    std::optional<PhrasePlan> plan;
-    if (mode == LookupMode::kFast) {
-      plan.emplace(source, state, program, lookup);
-      matcher.UsePlan(&*plan);
-    }
     TranslationProgress progress;
-    TranslateDocument(
-        source, state, program,
-        [&](TranslationState& sentence) {
-          matcher.TranslateSentence(sentence);
-          words += sentence.word_count;
-        },
-        progress, messages);
+    TranslateWithLookup(source, warm ? warm_lookup : fresh_lookup, state, program, progress,
+                        messages,
+                        [&words](TranslationState& sentence) { words += sentence.word_count; });
     benchmark::DoNotOptimize(state.output_text.data());
   }
   bench.counters["words/s"] =

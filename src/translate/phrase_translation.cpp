@@ -1,6 +1,5 @@
 #include "translate/phrase_translation.h"
 
-#include <optional>
 #include <string>
 
 #include "dictionary/table_cursor.h"
@@ -29,18 +28,24 @@ StoreStatus TranslateWithDictionary(std::string_view source,
   // A fresh look-up for every run: what it remembers holds only while the dictionary
   // does not change, and nothing changes it during a run.
   PhraseLookup lookup(rows, LookupSidesOf(program), mode);
+  TranslateWithLookup(source, lookup, state, program, progress, messages);
+  return rows.error();
+}
+
+void TranslateWithLookup(std::string_view source, PhraseLookup& lookup, TranslationState& state,
+                         const ProgramState& program, TranslationProgress& progress,
+                         MessageSink& messages, const SentenceTranslator& sentence_done) {
   PhraseMatcher matcher(lookup, program, messages);
   // In fast mode every phrase of the text is looked up first, in the dictionary's order.
-  std::optional<PhrasePlan> plan;
-  if (mode == LookupMode::kFast) {
-    plan.emplace(source, state, program, lookup);
-    matcher.UsePlan(&*plan);
-  }
+  const PhrasePlan plan(source, state, program, lookup);
+  matcher.UsePlan(&plan);
   TranslateDocument(
       source, state, program,
-      [&matcher](TranslationState& sentence_state) { matcher.TranslateSentence(sentence_state); },
+      [&matcher, &sentence_done](TranslationState& sentence_state) {
+        matcher.TranslateSentence(sentence_state);
+        if (sentence_done) sentence_done(sentence_state);
+      },
       progress, messages);
-  return rows.error();
 }
 
 }  // namespace corvane

@@ -26,6 +26,13 @@ StoreStatus TranslateWithDictionary(std::string_view source,
                                     TranslationProgress& progress, MessageSink& messages,
                                     LookupMode mode = LookupMode::kFast);
 
+// The same over `lookup` (which reads the dictionary in `program`'s direction): the
+// plan of the text's phrases in fast mode, then the document. `sentence_done`, when set,
+// is called after each sentence is translated.
+void TranslateWithLookup(std::string_view source, PhraseLookup& lookup, TranslationState& state,
+                         const ProgramState& program, TranslationProgress& progress,
+                         MessageSink& messages, const SentenceTranslator& sentence_done = {});
+
 }  // namespace corvane
 
 #endif  // CORVANE_TRANSLATE_PHRASE_TRANSLATION_H_
