@@ -34,7 +34,7 @@ class WriteLock {
     int rc = sqlite3_open_v2(db.path().c_str(), &lock_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc == SQLITE_OK) {
-      sqlite3_busy_timeout(lock_, 5000);
+      sqlite3_busy_timeout(lock_, kBusyTimeoutMs);
       rc = sqlite3_exec(lock_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {

@@ -8,8 +8,6 @@
 namespace corvane {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-
 std::string NameOf(const std::filesystem::path& path) {
   std::string name = path.filename().string();
   return name.empty() ? path.string() : name;
@@ -282,7 +280,7 @@ ReadSession::ReadSession(DictionaryDatabase& db) : db_(db) {
 
 ReadSession::~ReadSession() {
   if (!owner_ || !db_.InTransaction()) return;
-  if (!db_.Execute("COMMIT").ok()) db_.Rollback();
+  db_.Commit();
 }
 
 }  // namespace corvane

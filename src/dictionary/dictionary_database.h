@@ -18,6 +18,9 @@ inline constexpr std::string_view kDictionaryTable = "perevodka";
 inline constexpr std::string_view kSourceIndexName = "src-ind1";
 inline constexpr std::string_view kTargetIndexName = "trg-ind1";
 
+// How long a dictionary connection waits for another's lock before it gives up.
+inline constexpr int kBusyTimeoutMs = 5000;
+
 // The page cache every dictionary connection starts with.
 inline constexpr const char* kDictionaryCacheSql = "PRAGMA cache_size = -65536";
 

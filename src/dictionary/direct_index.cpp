@@ -17,7 +17,6 @@ constexpr size_t kCachedLeaves = 16;
 constexpr uint8_t kMostUses = 4;
 // Places of kept pages are 16-bit; interior pages past that many are kept as leaves.
 constexpr size_t kMaxKeptPages = 65535;
-constexpr size_t kMaxDepth = DirectIndex::kMaxDepth;
 
 // The places of src and trg in a row of the table as created.
 constexpr int kSrcColumn = 0;
@@ -594,9 +593,14 @@ bool DirectIndex::Cursor::SeekInLeaf(std::string_view key) {
     return false;
   }
   int low = 1;
-  int high = count - 1;
+  return LowerBound(page, key, low, count - 1) && Load(page, low);
+}
+
+bool DirectIndex::Cursor::LowerBound(const Page& page, std::string_view key, int& low, int high) {
   while (low < high) {
     const int middle = (low + high) / 2;
+    std::string_view text;
+    bool is_blob = false;
     if (!index_.EntryOf(page, middle, text, is_blob, nullptr, text_buffer_)) return false;
     if (!is_blob || text < key) {
       low = middle + 1;
@@ -604,7 +608,7 @@ bool DirectIndex::Cursor::SeekInLeaf(std::string_view key) {
       high = middle;
     }
   }
-  return Load(page, low);
+  return true;
 }
 
 bool DirectIndex::Cursor::Seek(std::string_view key) {
@@ -634,18 +638,8 @@ bool DirectIndex::Cursor::Seek(std::string_view key) {
           high = middle;
         }
       }
-    } else {
-      while (low < high) {
-        const int middle = (low + high) / 2;
-        std::string_view text;
-        bool is_blob = false;
-        if (!index_.EntryOf(page, middle, text, is_blob, nullptr, text_buffer_)) return false;
-        if (!is_blob || text < key) {
-          low = middle + 1;
-        } else {
-          high = middle;
-        }
-      }
+    } else if (!LowerBound(page, key, low, high)) {
+      return false;
     }
     if (index_.IsLeaf(page)) {
       if (low < count) return Load(page, low);

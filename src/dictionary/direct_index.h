@@ -69,7 +69,6 @@ class DirectIndex {
     bool Seek(std::string_view key);
     // The next entry; false past the last.
     bool Next();
-    bool Valid() const { return valid_; }
     // The entry's text and rowid; the text is valid until the next move.
     std::string_view Text() const { return text_; }
     int64_t Rowid() const { return rowid_; }
@@ -81,6 +80,9 @@ class DirectIndex {
     };
     bool Load(const Page& page, int cell);
     bool SeekInLeaf(std::string_view key);
+    // Moves `low` to the first cell of low..high whose text is not below `key` (high when
+    // none is), reading the cells; false when one does not read.
+    bool LowerBound(const Page& page, std::string_view key, int& low, int high);
     bool DescendLeftmost(uint32_t page);
     bool Climb();
     bool Push(uint32_t page, int cell);

@@ -6,6 +6,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_codec.h"
 #include "translate/case_folding.h"
+#include "translate/segmentation.h"
 
 namespace corvane {
 namespace {
@@ -25,13 +26,6 @@ std::string WithoutBlanks(std::string_view text) {
     if (c != ' ') out.push_back(c);
   }
   return out;
-}
-
-std::string Trimmed(std::string_view text) {
-  size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  size_t end = text.find_last_not_of(' ');
-  return std::string(text.substr(begin, end - begin + 1));
 }
 
 // Codes 32..63 and 192..255.
@@ -83,8 +77,8 @@ PreparedEntry PrepareNewEntry(std::string_view text1, std::string_view text2,
   entry.target_box =
       IsAddNoBlankLanguage(target.language) ? WithoutBlanks(text2) : std::string(text2);
   entry.source_box = Folded(entry.source_box, source);
-  entry.source = Trimmed(entry.source_box);
-  std::string trimmed_target = Trimmed(entry.target_box);
+  entry.source = std::string(TrimSpaces(entry.source_box));
+  std::string trimmed_target = std::string(TrimSpaces(entry.target_box));
   entry.check = CheckLengths(entry.source, trimmed_target);
   if (entry.check == EntryCheck::kPassed && source.language == kRussian &&
       !InRussianSet(entry.source)) {
@@ -94,7 +88,7 @@ PreparedEntry PrepareNewEntry(std::string_view text1, std::string_view text2,
       !InRussianSet(trimmed_target)) {
     entry.check = EntryCheck::kNotRussianTarget;
   }
-  entry.target = Trimmed(Folded(entry.target_box, target));
+  entry.target = std::string(TrimSpaces(Folded(entry.target_box, target)));
   return entry;
 }
 
@@ -166,8 +160,8 @@ SaveOutcome SaveChangedEntry(const ProgramState& state, TableCursor& cursor, Boo
   outcome.target_box =
       IsChangeNoBlankLanguage(target.language) ? WithoutBlanks(text2) : std::string(text2);
   outcome.source_box = Folded(outcome.source_box, source);
-  const std::string new_source = Trimmed(outcome.source_box);
-  const std::string new_target = Trimmed(outcome.target_box);
+  const std::string new_source = std::string(TrimSpaces(outcome.source_box));
+  const std::string new_target = std::string(TrimSpaces(outcome.target_box));
   outcome.check = CheckLengths(new_source, new_target);
   if (outcome.check != EntryCheck::kPassed) {
     outcome.message = std::string(EntryCheckMessage(outcome.check));
@@ -187,8 +181,8 @@ SaveOutcome SaveChangedEntry(const ProgramState& state, TableCursor& cursor, Boo
   const std::string old_source =
       DecodeEntry(cursor.Text(state.source_field), state.source_language);
   cursor.SetText(state.source_field, EncodeEntry(new_source, state.source_language));
-  cursor.SetText(state.target_field,
-                 EncodeEntry(Trimmed(Folded(outcome.target_box, target)), state.target_language));
+  cursor.SetText(state.target_field, EncodeEntry(TrimSpaces(Folded(outcome.target_box, target)),
+                                                 state.target_language));
   StoreStatus status = cursor.Update();
   if (!status) return fail(status);
 
