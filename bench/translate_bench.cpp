@@ -54,9 +54,7 @@ std::string ReadSample() {
 ProgramState EnglishToGerman() {
   ProgramState program;
   program.language_fonts = DefaultLanguageFonts();
-  program.source_language = kEnglish;
-  program.target_language = kGerman;
-  SetDirectionFieldNames(program);
+  SetPairDirection(program, kGerman, false);
   program.include_source_text = 1;
   program.alternative_meaning = 1;
   return program;

@@ -79,6 +79,14 @@ inline void SetDirectionFieldNames(ProgramState& state) {
   state.source_index = english_source ? "src-ind1" : "trg-ind1";
 }
 
+// English paired with `other`, translated into `other`, or into English when
+// `into_english`; the field and index names follow.
+inline void SetPairDirection(ProgramState& state, LanguageId other, bool into_english) {
+  state.source_language = into_english ? other : kEnglish;
+  state.target_language = into_english ? kEnglish : other;
+  SetDirectionFieldNames(state);
+}
+
 }  // namespace corvane
 
 #endif  // CORVANE_APP_PROGRAM_STATE_H_

@@ -99,8 +99,11 @@ std::string_view UsageText() {
          "  corvane-cli lookup    [--lang CODE] [--reverse] TEXT\n"
          "  corvane-cli add       [--lang CODE] [--reverse] SOURCE TARGET\n"
          "  corvane-cli import    --lang CODE --tsv FILE [--replace]\n"
+         "  corvane-cli import    --lang CODE --freedict INDEX_FILE [--replace]\n"
          "  corvane-cli export    [--lang CODE] [--reverse]\n"
-         "  corvane-cli compact   [--lang CODE]\n";
+         "  corvane-cli compact   [--lang CODE]\n"
+         "  corvane-cli translate [--lang CODE] [--reverse] [--alternatives] [--include-source]"
+         " [FILE]\n";
 }
 
 }  // namespace corvane::cli

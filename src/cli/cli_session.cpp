@@ -20,12 +20,6 @@ bool IsPlainAscii(std::string_view text) {
   });
 }
 
-void SetDirection(ProgramState& state, LanguageId other, bool reverse) {
-  state.source_language = reverse ? other : kEnglish;
-  state.target_language = reverse ? kEnglish : other;
-  SetFieldNames(state);
-}
-
 }  // namespace
 
 void StderrSink::ShowError(std::string_view text) {
@@ -54,7 +48,7 @@ void LoadSession(CliSession& session) {
 int OpenPair(const CliOptions& options, CliSession& session) {
   ProgramState& state = session.state;
   if (!options.has_lang) {
-    SetDirection(state, OtherLanguage(state), options.reverse);
+    SetPairDirection(state, OtherLanguage(state), options.reverse);
     DiscoveryOutcome found =
         FindDictionaries(session.folder, state, session.selection, session.messages);
     if (!found.found) return Fail(kExitUsage, found.exit_message);
@@ -62,7 +56,7 @@ int OpenPair(const CliOptions& options, CliSession& session) {
   }
   const LanguageId language = LanguageOfPairCode(options.lang);
   if (language == 0) return Fail(kExitUsage, "unknown language code: " + options.lang);
-  SetDirection(state, language, options.reverse);
+  SetPairDirection(state, language, options.reverse);
   DictionaryListEntry entry{DictionaryFileName(language), language};
   std::error_code ec;
   if (!std::filesystem::exists(session.folder / entry.file_name, ec)) {

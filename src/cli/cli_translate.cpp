@@ -93,7 +93,7 @@ int RunTranslate(const CliOptions& options) {
   state.alternative_meaning = options.alternatives ? 2 : 1;
   state.include_source_text = options.include_source ? 2 : 1;
 
-  const TextLanguage source_text = LanguageText(state, state.source_language);
+  const TextLanguage source_text = SideText(state, 1);
   const Utf8ToCodePage source = ToCodePageOf(WithBoxLineEnds(input), source_text);
   if (!source.complete) {
     std::cerr << input_name << ": \"" << source.unmappable << "\" and any other character that "
@@ -104,8 +104,7 @@ int RunTranslate(const CliOptions& options) {
   TranslationProgress progress;
   const StoreStatus status = TranslateWithDictionary(source.bytes, state.database, translation,
                                                      state, progress, session.messages);
-  const std::string output =
-      WithFileLineEnds(ToUtf8(translation.output_text, LanguageText(state, state.target_language)));
+  const std::string output = WithFileLineEnds(ToUtf8(translation.output_text, SideText(state, 2)));
   std::fwrite(output.data(), 1, output.size(), stdout);
   if (std::fflush(stdout) != 0) return Fail(kExitStoreFailed, "standard output: write failed");
   if (!status.ok()) return Fail(kExitStoreFailed, status.message());

@@ -10,8 +10,7 @@ namespace corvane::testing {
 
 DictionaryFixture::DictionaryFixture(LanguageId other, bool reverse) {
   state.language_fonts = DefaultLanguageFonts();
-  state.source_language = reverse ? other : kEnglish;
-  state.target_language = reverse ? kEnglish : other;
+  SetPairDirection(state, other, reverse);
   DictionaryListEntry entry{DictionaryFileName(other), other};
   {
     DictionaryDatabase db;

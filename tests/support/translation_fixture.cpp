@@ -13,9 +13,7 @@ namespace corvane::testing {
 ProgramState Direction(LanguageId other, bool into_english) {
   ProgramState program;
   program.language_fonts = DefaultLanguageFonts();
-  program.source_language = into_english ? other : kEnglish;
-  program.target_language = into_english ? kEnglish : other;
-  SetDirectionFieldNames(program);
+  SetPairDirection(program, other, into_english);
   program.include_source_text = 1;
   program.alternative_meaning = 1;
   program.dictionary_file = DictionaryFileName(other);
