@@ -10,12 +10,17 @@
 
 namespace corvane::cli {
 
-int OpenForImport(const std::filesystem::path& path, bool replace, DictionaryDatabase& db) {
+int RefuseNonDictionary(const std::filesystem::path& path) {
   std::error_code ec;
-  const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-  if (exists) {
-    StoreStatus usable = CheckDictionaryFile(path);
-    if (!usable) return Fail(kExitUsage, usable.message() + " (left as it is)");
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return kExitDone;
+  const StoreStatus usable = CheckDictionaryFile(path);
+  return usable ? kExitDone : Fail(kExitUsage, usable.message() + " (left as it is)");
+}
+
+int OpenForImport(const std::filesystem::path& path, bool replace, DictionaryDatabase& db) {
+  if (const int refused = RefuseNonDictionary(path); refused != kExitDone) return refused;
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
     if (!replace) {
       StoreStatus status = db.Open(path);
       return status ? kExitDone : Fail(kExitStoreFailed, status.message());

@@ -57,6 +57,10 @@ class ImportRun {
   TextCounter given_pairs_;              // the stored forms of the pairs given so far
 };
 
+// kExitDone when nothing is at `path` or a dictionary is; else prints why not and gives
+// the usage exit status (the file is left as it is).
+int RefuseNonDictionary(const std::filesystem::path& path);
+
 // Opens the pair's dictionary at `path` for an import, creating it when missing. With
 // `replace` an existing dictionary is removed first; a file that is no dictionary is
 // never replaced. Gives an exit status after printing why it failed.

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "cli/cli_import.h"
 #include "cli/cli_options.h"
@@ -30,11 +29,7 @@ int ImportFreedict(const std::string& index_file, const std::filesystem::path& p
   const FreedictPairing pairing = PairingOfIndex(index_file);
   if (!pairing.ok()) return Fail(kExitUsage, pairing.error);
   // A file that is no dictionary is refused before the long read.
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-    StoreStatus usable = CheckDictionaryFile(path);
-    if (!usable) return Fail(kExitUsage, usable.message() + " (left as it is)");
-  }
+  if (const int refused = RefuseNonDictionary(path); refused != kExitDone) return refused;
 
   // The pair's dictionary is opened (and with `replace` emptied) only when the first
   // meaning arrives: the reader checks the whole FreeDict dictionary before that.
