@@ -15,6 +15,7 @@ namespace {
 
 using testing::Bytes;
 using testing::Codes;
+using testing::IsVowelMark;
 
 constexpr int kHamza = 193;
 constexpr int kAin = 218;
@@ -22,8 +23,6 @@ constexpr int kBeh = 200;
 constexpr int kFatha = 243;
 
 bool IsLigatureBase(int16_t base) { return base == 79 || base == 77 || base == 74 || base == 75; }
-
-bool IsVowelMark(int code) { return code >= 240 && code <= 250 && code != 244 && code != 247; }
 
 // Every code a typed Arabic or Farsi text can hold that shaping keeps apart: the base codes
 // of the table (the ligatures are made, not typed) and the blank.

@@ -18,6 +18,7 @@ namespace {
 
 using testing::Bytes;
 using testing::Codes;
+using testing::IsVowelMark;
 
 int At(std::string_view text, size_t i) { return static_cast<uint8_t>(text[i]); }
 
@@ -201,8 +202,6 @@ std::vector<int> ArabicTypedCodes() {
   }
   return codes;
 }
-
-bool IsVowelMark(int c) { return c >= 240 && c <= 250 && c != 244 && c != 247; }
 
 TEST(EntryCodec, ArabicAndFarsiRoundTripTypedText) {
   const std::vector<std::string> words = {

@@ -38,6 +38,11 @@ inline std::string Noise(size_t size, uint32_t seed) {
   return text;
 }
 
+// The vowel marks of the Arabic code page (windows-1256): 240..250 but for 244 and 247.
+inline bool IsVowelMark(int code) {
+  return code >= 240 && code <= 250 && code != 244 && code != 247;
+}
+
 }  // namespace corvane::testing
 
 #endif  // CORVANE_TESTS_SUPPORT_BYTE_TEXT_H_
