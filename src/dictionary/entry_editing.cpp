@@ -51,6 +51,22 @@ EntryCheck CheckLengths(const std::string& source, const std::string& target) {
 
 std::string RankField(const ProgramState& state) { return state.source_field + "1"; }
 
+// The two boxes as saving leaves them: blanks taken out of a text whose language
+// `no_blanks` says is written without them, the source folded.
+void FillBoxes(std::string_view text1, std::string_view text2, const TextLanguage& source,
+               const TextLanguage& target, bool (*no_blanks)(LanguageId), std::string& source_box,
+               std::string& target_box) {
+  source_box = Folded(no_blanks(source.language) ? WithoutBlanks(text1) : text1, source);
+  target_box = no_blanks(target.language) ? WithoutBlanks(text2) : std::string(text2);
+}
+
+// `outcome` for a store that failed: the message shown, the dialog left open.
+SaveOutcome Failed(SaveOutcome outcome, const StoreStatus& status) {
+  outcome.message = status.message();
+  outcome.dialog_stays_open = true;
+  return outcome;
+}
+
 }  // namespace
 
 std::string_view EntryCheckMessage(EntryCheck check) {
@@ -72,11 +88,7 @@ std::string_view EntryCheckMessage(EntryCheck check) {
 PreparedEntry PrepareNewEntry(std::string_view text1, std::string_view text2,
                               const TextLanguage& source, const TextLanguage& target) {
   PreparedEntry entry;
-  entry.source_box =
-      IsAddNoBlankLanguage(source.language) ? WithoutBlanks(text1) : std::string(text1);
-  entry.target_box =
-      IsAddNoBlankLanguage(target.language) ? WithoutBlanks(text2) : std::string(text2);
-  entry.source_box = Folded(entry.source_box, source);
+  FillBoxes(text1, text2, source, target, IsAddNoBlankLanguage, entry.source_box, entry.target_box);
   entry.source = std::string(TrimSpaces(entry.source_box));
   std::string trimmed_target = std::string(TrimSpaces(entry.target_box));
   entry.check = CheckLengths(entry.source, trimmed_target);
@@ -104,18 +116,13 @@ SaveOutcome SaveNewEntry(const ProgramState& state, TableCursor& cursor, std::st
     outcome.dialog_stays_open = true;
     return outcome;
   }
-  auto fail = [&outcome](const StoreStatus& status) {
-    outcome.message = status.message();
-    outcome.dialog_stays_open = true;
-    return outcome;
-  };
-  if (!cursor.database()) return fail(StoreStatus::Error("no dictionary is open"));
+  if (!cursor.database()) return Failed(outcome, StoreStatus::Error("no dictionary is open"));
 
   const std::string key = EncodeEntry(entry.source, state.source_language);
   const std::string rank_field = RankField(state);
   cursor.SetIndex(state.source_index);
   WriteTransaction transaction(*cursor.database());
-  if (!transaction.status()) return fail(transaction.status());
+  if (!transaction.status()) return Failed(outcome, transaction.status());
 
   // Every stored meaning of the text moves one rank down. The rows are collected first:
   // changing a rank moves the row within the index.
@@ -124,16 +131,16 @@ SaveOutcome SaveNewEntry(const ProgramState& state, TableCursor& cursor, std::st
        cursor.MoveNext()) {
     meanings.push_back(cursor.GetBookmark());
   }
-  if (!cursor.error().ok()) return fail(cursor.error());
+  if (!cursor.error().ok()) return Failed(outcome, cursor.error());
   int64_t rank = 2;
   for (Bookmark row : meanings) {
     if (!cursor.SetBookmark(row) || !cursor.Edit()) {
-      return fail(StoreStatus::Error(cursor.database()->FileName() +
-                                     ": a meaning to renumber could not be read"));
+      return Failed(outcome, StoreStatus::Error(cursor.database()->FileName() +
+                                                ": a meaning to renumber could not be read"));
     }
     cursor.SetRank(rank_field, rank++);
     StoreStatus status = cursor.Update();
-    if (!status) return fail(status);
+    if (!status) return Failed(outcome, status);
   }
 
   cursor.AddNew();
@@ -142,7 +149,7 @@ SaveOutcome SaveNewEntry(const ProgramState& state, TableCursor& cursor, std::st
   cursor.SetRank(rank_field, 1);
   StoreStatus status = cursor.Update();
   if (status) status = transaction.Commit();
-  if (!status) return fail(status);
+  if (!status) return Failed(outcome, status);
 
   outcome.stored = true;
   outcome.show_group = true;
@@ -155,11 +162,8 @@ SaveOutcome SaveChangedEntry(const ProgramState& state, TableCursor& cursor, Boo
   SaveOutcome outcome;
   const TextLanguage source = SideText(state, 1);
   const TextLanguage target = SideText(state, 2);
-  outcome.source_box =
-      IsChangeNoBlankLanguage(source.language) ? WithoutBlanks(text1) : std::string(text1);
-  outcome.target_box =
-      IsChangeNoBlankLanguage(target.language) ? WithoutBlanks(text2) : std::string(text2);
-  outcome.source_box = Folded(outcome.source_box, source);
+  FillBoxes(text1, text2, source, target, IsChangeNoBlankLanguage, outcome.source_box,
+            outcome.target_box);
   const std::string new_source = std::string(TrimSpaces(outcome.source_box));
   const std::string new_target = std::string(TrimSpaces(outcome.target_box));
   outcome.check = CheckLengths(new_source, new_target);
@@ -167,16 +171,11 @@ SaveOutcome SaveChangedEntry(const ProgramState& state, TableCursor& cursor, Boo
     outcome.message = std::string(EntryCheckMessage(outcome.check));
     return outcome;  // the dialog closes; nothing is stored
   }
-  auto fail = [&outcome](const StoreStatus& status) {
-    outcome.message = status.message();
-    outcome.dialog_stays_open = true;
-    return outcome;
-  };
-  if (!cursor.database()) return fail(StoreStatus::Error("no dictionary is open"));
+  if (!cursor.database()) return Failed(outcome, StoreStatus::Error("no dictionary is open"));
   cursor.SetIndex(state.source_index);
   if (!cursor.SetBookmark(row) || !cursor.Edit()) {
-    return fail(StoreStatus::Error(cursor.database()->FileName() +
-                                   ": the meaning to change is no longer stored"));
+    return Failed(outcome, StoreStatus::Error(cursor.database()->FileName() +
+                                              ": the meaning to change is no longer stored"));
   }
   const std::string old_source =
       DecodeEntry(cursor.Text(state.source_field), state.source_language);
@@ -184,7 +183,7 @@ SaveOutcome SaveChangedEntry(const ProgramState& state, TableCursor& cursor, Boo
   cursor.SetText(state.target_field, EncodeEntry(TrimSpaces(Folded(outcome.target_box, target)),
                                                  state.target_language));
   StoreStatus status = cursor.Update();
-  if (!status) return fail(status);
+  if (!status) return Failed(outcome, status);
 
   outcome.stored = true;
   if (new_source != old_source) {
