@@ -35,8 +35,7 @@ bool NameLess(const std::string& a, const std::string& b) {
 // The LanguageId whose file is `name` exactly ("engger.dic" -> 2); 0 for none.
 LanguageId LanguageOfFileName(std::string_view name) {
   if (!name.ends_with(".dic")) return 0;
-  const int row = PairRowOfFileCode(name.substr(0, name.size() - 4));
-  return row == 0 ? 0 : static_cast<LanguageId>(row + 1);
+  return LanguageOfFileCode(name.substr(0, name.size() - 4));
 }
 
 int FirstItemOf(const DictionarySelection& selection, LanguageId language) {

@@ -132,9 +132,13 @@ int PairRowOfFileCode(std::string_view file_code) {
   return 0;
 }
 
-LanguageId LanguageOfPairCode(std::string_view code) {
-  const int row = PairRowOfFileCode("eng" + std::string(code));
+LanguageId LanguageOfFileCode(std::string_view file_code) {
+  const int row = PairRowOfFileCode(file_code);
   return row == 0 ? 0 : static_cast<LanguageId>(row + 1);
+}
+
+LanguageId LanguageOfPairCode(std::string_view code) {
+  return LanguageOfFileCode("eng" + std::string(code));
 }
 
 std::string DictionaryFileName(LanguageId language) {

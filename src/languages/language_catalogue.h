@@ -70,6 +70,9 @@ LanguageFonts DefaultLanguageFonts();
 // The row whose file code equals `file_code` exactly (letter case counts); 0 when none.
 int PairRowOfFileCode(std::string_view file_code);
 
+// The language of that row ("engger" -> German); 0 when none.
+LanguageId LanguageOfFileCode(std::string_view file_code);
+
 // The language whose file code is "eng" + `code` ("ger" -> German); 0 when none.
 LanguageId LanguageOfPairCode(std::string_view code);
 
