@@ -1,28 +1,24 @@
 // `corvane-cli translate` as a whole process over dictionaries in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "languages/language_catalogue.h"
+#include "support/cli_runner.h"
 #include "support/temp_folder.h"
 #include "translate/document_translation.h"
 
 namespace corvane {
 namespace {
 
-using ::corvane::testing::ReadFileBytes;
+using ::corvane::testing::CliResult;
+using ::corvane::testing::CliRunner;
 using ::corvane::testing::TempFolder;
 using ::corvane::testing::WriteFileBytes;
-
-struct CliResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
 class CliTranslateTest : public ::testing::Test {
  protected:
@@ -39,27 +35,24 @@ class CliTranslateTest : public ::testing::Test {
     const std::filesystem::path lines = folder_ / "entries.tsv";
     WriteFileBytes(lines, tsv);
     const std::string code = std::string(PairRow(other - 1).file_code.substr(3));
-    const CliResult result = Run("import --lang " + code + " --tsv '" + lines.string() + "'", "");
-    ASSERT_EQ(result.status, 0) << result.err;
+    const CliResult result = cli_.Run({"import", "--lang", code, "--tsv", lines.string()});
+    ASSERT_EQ(result.exit_status, 0) << result.err;
   }
 
-  CliResult Translate(const std::string& args, std::string_view input) {
-    return Run("translate " + args, input);
-  }
-
-  // Runs corvane-cli with `args` (fixed by the test) and `input` on standard input.
-  CliResult Run(const std::string& args, std::string_view input) {
-    WriteFileBytes(folder_ / "in.txt", input);
-    const std::string command =
-        "CORVANE_HOME='" + home().string() + "' CORVANE_CONFIG_DIR='" + config().string() +
-        "' '" CORVANE_CLI_PATH "' " + args + " < '" + (folder_ / "in.txt").string() + "' > '" +
-        (folder_ / "out.txt").string() + "' 2> '" + (folder_ / "err.txt").string() + "'";
-    const int raw = std::system(command.c_str());
-    CliResult result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = ReadFileBytes(folder_ / "out.txt");
-    result.err = ReadFileBytes(folder_ / "err.txt");
-    return result;
+  // Runs `corvane-cli translate` with the options `options` (words the test fixed, between
+  // single blanks), then `file` when given, and `input` on standard input.
+  CliResult Translate(std::string_view options, std::string_view input,
+                      const std::string& file = "") {
+    std::vector<std::string> arguments = {"translate"};
+    for (size_t begin = 0; begin < options.size();) {
+      const size_t end = std::min(options.find(' ', begin), options.size());
+      arguments.emplace_back(options.substr(begin, end - begin));
+      begin = end + 1;
+    }
+    if (!file.empty()) arguments.push_back(file);
+    const std::filesystem::path in = folder_ / "in.txt";
+    WriteFileBytes(in, input);
+    return cli_.Run(arguments, in);
   }
 
   static int Lines(std::string_view text) {
@@ -69,6 +62,7 @@ class CliTranslateTest : public ::testing::Test {
   }
 
   TempFolder folder_;
+  CliRunner cli_{home(), config()};
 };
 
 constexpr std::string_view kFrenchTsv =
@@ -97,7 +91,7 @@ class CliExampleTest : public CliTranslateTest, public ::testing::WithParamInter
 TEST_P(CliExampleTest, GivesTheMainWindowsTextWithLineFeeds) {
   Dictionary(kFrench, kFrenchTsv);
   const CliResult result = Translate(GetParam().args, GetParam().input);
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, GetParam().output);
   EXPECT_EQ(result.err, "");
 }
@@ -123,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CliTranslateTest, JapaneseSourceReadsOneCharacterAWord) {
   Dictionary(kJapanese, "japan\t日本\nlanguage\t語\nbig\t大\n");
   const CliResult result = Translate("--lang jap --reverse", "日本語, 大.");
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.exit_status, 0) << result.err;
   // Every matched phrase is followed by one space.
   EXPECT_EQ(result.out, "japan language,  big.");
 }
@@ -131,7 +125,7 @@ TEST_F(CliTranslateTest, JapaneseSourceReadsOneCharacterAWord) {
 TEST_F(CliTranslateTest, ChineseTargetSpacesEveryCharacterAndDropsBlankTrails) {
   Dictionary(kChinese, "hello\t你好\nworld\t世界\nfriend\t朋友\n");
   const CliResult result = Translate("--lang chi", "Hello world, friend.");
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, "你 好 世 界, 朋 友.");
 }
 
@@ -140,7 +134,7 @@ TEST_F(CliTranslateTest, StopsAfterTheOutputPassesTheLimit) {
   std::string input;
   for (int i = 0; i < 2000; ++i) input += "a. ";
   const CliResult result = Translate("--lang fre", input);
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.err, std::string(kOutputLimitMessage) + "\n");
   EXPECT_GT(result.out.size(), kOutputLimit - 2000);
   EXPECT_LT(result.out.size(), kOutputLimit + 100);
@@ -149,7 +143,7 @@ TEST_F(CliTranslateTest, StopsAfterTheOutputPassesTheLimit) {
 TEST_F(CliTranslateTest, CharacterOutsideTheCodePagePassesAsQuestionMarkWithOneWarning) {
   Dictionary(kFrench, kFrenchTsv);
   const CliResult result = Translate("--lang fre", "Hello ☃ world ☃ ☂.");
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.exit_status, 0);
   // The question marks end sentences, as a typed one would.
   EXPECT_EQ(result.out, "Bonjour?monde??.");
   EXPECT_EQ(Lines(result.err), 1) << result.err;
@@ -159,22 +153,22 @@ TEST_F(CliTranslateTest, CharacterOutsideTheCodePagePassesAsQuestionMarkWithOneW
 TEST_F(CliTranslateTest, AccentedLettersKeepTheirCode) {
   Dictionary(kFrench, "summer\tété\n");
   const CliResult result = Translate("--lang fre --reverse", "Été");
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, "Summer");
 }
 
 TEST_F(CliTranslateTest, WithoutLangUsesTheDictionaryFoundAtStartUp) {
   Dictionary(kFrench, kFrenchTsv);
   const CliResult result = Translate("", "Hello.");
-  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, "Bonjour.");
 }
 
 TEST_F(CliTranslateTest, ReadsTheNamedFile) {
   Dictionary(kFrench, kFrenchTsv);
   WriteFileBytes(folder_ / "text.txt", "Hello.\n");
-  const CliResult result = Translate("--lang fre '" + (folder_ / "text.txt").string() + "'", "");
-  EXPECT_EQ(result.status, 0) << result.err;
+  const CliResult result = Translate("--lang fre", "", (folder_ / "text.txt").string());
+  EXPECT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, "Bonjour.");
 }
 
@@ -183,16 +177,17 @@ TEST_F(CliTranslateTest, UsageErrorsExitWithTwoAndSayWhy) {
   struct Case {
     std::string args;
     std::string named;  // what standard error must name
+    std::string file;
   } cases[] = {
-      {"--lang xyz", "xyz"},
-      {"--lang ger", "engger.dic"},
-      {"--bogus", "usage"},
-      {"--lang", "usage"},
-      {"--lang fre '" + (folder_ / "missing.txt").string() + "'", "missing.txt"},
+      {"--lang xyz", "xyz", ""},
+      {"--lang ger", "engger.dic", ""},
+      {"--bogus", "usage", ""},
+      {"--lang", "usage", ""},
+      {"--lang fre", "missing.txt", (folder_ / "missing.txt").string()},
   };
   for (const Case& c : cases) {
-    const CliResult result = Translate(c.args, "Hello.");
-    EXPECT_EQ(result.status, 2) << c.args;
+    const CliResult result = Translate(c.args, "Hello.", c.file);
+    EXPECT_EQ(result.exit_status, 2) << c.args;
     EXPECT_EQ(result.out, "") << c.args;
     EXPECT_NE(result.err.find(c.named), std::string::npos) << c.args << ": " << result.err;
   }
@@ -200,7 +195,7 @@ TEST_F(CliTranslateTest, UsageErrorsExitWithTwoAndSayWhy) {
 
 TEST_F(CliTranslateTest, NoDictionaryAtAllExitsWithTwo) {
   const CliResult result = Translate("", "Hello.");
-  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.err.find("Not found any dictionary"), std::string::npos) << result.err;
 }
 

@@ -43,26 +43,30 @@ std::vector<std::string> CliRunner::Environment() const {
   return environment;
 }
 
-CliResult CliRunner::Run(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> args = {CORVANE_CLI_PATH};
+CliRunner::Command::Command(const CliRunner& runner, const std::vector<std::string>& arguments)
+    : args({CORVANE_CLI_PATH}), environment(runner.Environment()) {
   args.insert(args.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> environment = Environment();
-  std::vector<char*> argv = Pointers(args);
-  std::vector<char*> envp = Pointers(environment);
+  argv = Pointers(args);
+  envp = Pointers(environment);
+}
 
+CliResult CliRunner::Run(const std::vector<std::string>& arguments,
+                         const std::filesystem::path& input) const {
+  Command command(*this, arguments);
+  const std::string input_name = input.string();
   int out_pipe[2];
   int err_pipe[2];
   CliResult result;
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
   pid_t child = fork();
   if (child == 0) {
-    int null_in = open("/dev/null", O_RDONLY);
-    dup2(null_in, 0);
+    int in = open(input_name.c_str(), O_RDONLY);
+    dup2(in, 0);
     dup2(out_pipe[1], 1);
     dup2(err_pipe[1], 2);
     close(out_pipe[0]);
     close(err_pipe[0]);
-    Exec(argv, envp);
+    Exec(command.argv, command.envp);
   }
   close(out_pipe[1]);
   close(err_pipe[1]);
@@ -91,18 +95,14 @@ CliResult CliRunner::Run(const std::vector<std::string>& arguments) const {
 }
 
 pid_t CliRunner::Start(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> args = {CORVANE_CLI_PATH};
-  args.insert(args.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> environment = Environment();
-  std::vector<char*> argv = Pointers(args);
-  std::vector<char*> envp = Pointers(environment);
+  Command command(*this, arguments);
   pid_t child = fork();
   if (child == 0) {
     int null_fd = open("/dev/null", O_RDWR);
     dup2(null_fd, 0);
     dup2(null_fd, 1);
     dup2(null_fd, 2);
-    Exec(argv, envp);
+    Exec(command.argv, command.envp);
   }
   return child;
 }

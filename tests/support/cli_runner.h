@@ -21,11 +21,23 @@ class CliRunner {
   // CORVANE_HOME = `home`, CORVANE_CONFIG_DIR = `config`.
   CliRunner(std::filesystem::path home, std::filesystem::path config);
 
-  CliResult Run(const std::vector<std::string>& arguments) const;
+  // Runs corvane-cli to its end with `input` as standard input.
+  CliResult Run(const std::vector<std::string>& arguments,
+                const std::filesystem::path& input = "/dev/null") const;
   // Starts corvane-cli without waiting; its output goes to /dev/null.
   pid_t Start(const std::vector<std::string>& arguments) const;
 
  private:
+  // The command line and environment of one run, as execve takes them.
+  struct Command {
+    Command(const CliRunner& runner, const std::vector<std::string>& arguments);
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+    std::vector<std::string> args;
+    std::vector<std::string> environment;
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+  };
   std::vector<std::string> Environment() const;
 
   std::filesystem::path home_;
