@@ -16,15 +16,15 @@
 #include "dictionary/dictionary_database.h"
 #include "script/code_page.h"
 #include "support/cli_runner.h"
+#include "support/cli_test.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
 namespace {
 
 using testing::CliResult;
-using testing::CliRunner;
+using testing::CliTest;
 using testing::ReadFileBytes;
-using testing::TempFolder;
 using testing::WriteFileBytes;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -44,15 +44,8 @@ std::vector<std::string> Sorted(std::vector<std::string> lines) {
   return lines;
 }
 
-class CliDictionaryTest : public ::testing::Test {
+class CliDictionaryTest : public CliTest {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directory(home_);
-    std::filesystem::create_directory(config_);
-  }
-
-  CliResult Run(const std::vector<std::string>& arguments) { return cli_.Run(arguments); }
-
   // Imports `tsv` into the pair of `code`; expects success.
   void Import(const std::string& code, const std::string& tsv,
               std::vector<std::string> extra = {}) {
@@ -63,11 +56,6 @@ class CliDictionaryTest : public ::testing::Test {
     CliResult result = Run(arguments);
     ASSERT_EQ(result.exit_status, 0) << result.err;
   }
-
-  TempFolder folder_;
-  std::filesystem::path home_ = folder_ / "home";
-  std::filesystem::path config_ = folder_ / "config";
-  CliRunner cli_{home_, config_};
 };
 
 struct FamilyCase {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/cli_test.h"
 #include "support/dictd_fixture.h"
 #include "support/temp_folder.h"
 
@@ -14,10 +15,9 @@ namespace corvane {
 namespace {
 
 using testing::CliResult;
-using testing::CliRunner;
+using testing::CliTest;
 using testing::DictdFixture;
 using testing::ReadFileBytes;
-using testing::TempFolder;
 using testing::WriteFileBytes;
 
 // English into German in the layout of FreeDict's converter: pronunciations, tags,
@@ -59,14 +59,8 @@ void FillGermanEnglish(DictdFixture& dict) {
   dict.Add("katze", "Katze /k\x61ts\xC9\x99/\ncat\n");
 }
 
-class CliFreedictTest : public ::testing::Test {
+class CliFreedictTest : public CliTest {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directory(home_);
-    std::filesystem::create_directory(config_);
-  }
-
-  CliResult Run(const std::vector<std::string>& arguments) { return cli_.Run(arguments); }
   std::string Lookup(const std::string& text, bool reverse = false) {
     std::vector<std::string> arguments = {"lookup", "--lang", "ger"};
     if (reverse) arguments.push_back("--reverse");
@@ -83,11 +77,6 @@ class CliFreedictTest : public ::testing::Test {
   static std::string RowReport(const CliResult& result) {
     return result.out.substr(0, result.out.find('\n'));
   }
-
-  TempFolder folder_;
-  std::filesystem::path home_ = folder_ / "home";
-  std::filesystem::path config_ = folder_ / "config";
-  CliRunner cli_{home_, config_};
 };
 
 TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {

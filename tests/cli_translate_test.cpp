@@ -9,6 +9,7 @@
 
 #include "languages/language_catalogue.h"
 #include "support/cli_runner.h"
+#include "support/cli_test.h"
 #include "support/temp_folder.h"
 #include "translate/document_translation.h"
 
@@ -16,20 +17,11 @@ namespace corvane {
 namespace {
 
 using ::corvane::testing::CliResult;
-using ::corvane::testing::CliRunner;
-using ::corvane::testing::TempFolder;
+using ::corvane::testing::CliTest;
 using ::corvane::testing::WriteFileBytes;
 
-class CliTranslateTest : public ::testing::Test {
+class CliTranslateTest : public CliTest {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directory(home());
-    std::filesystem::create_directory(config());
-  }
-
-  std::filesystem::path home() const { return folder_ / "home"; }
-  std::filesystem::path config() const { return folder_ / "config"; }
-
   // Builds the pair's dictionary from UTF-8 TSV lines with `corvane-cli import --tsv`.
   void Dictionary(LanguageId other, std::string_view tsv) {
     const std::filesystem::path lines = folder_ / "entries.tsv";
@@ -60,9 +52,6 @@ class CliTranslateTest : public ::testing::Test {
     for (char c : text) lines += c == '\n';
     return lines;
   }
-
-  TempFolder folder_;
-  CliRunner cli_{home(), config()};
 };
 
 constexpr std::string_view kFrenchTsv =
