@@ -8,8 +8,6 @@
 #include "app/settings.h"
 
 namespace corvane::cli {
-namespace {
-
 // Every code page in use writes the codes 32..126, tab, line feed and carriage return as
 // ASCII does (not every other control code: windows-932 moves 26, 28 and 127), so such
 // text needs no conversion, and ICU loads no table.
@@ -19,8 +17,6 @@ bool IsPlainAscii(std::string_view text) {
     return (code >= 32 && code < 127) || code == '\t' || code == '\n' || code == '\r';
   });
 }
-
-}  // namespace
 
 void StderrSink::ShowError(std::string_view text) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
@@ -79,8 +75,9 @@ TextLanguage LanguageText(const ProgramState& state, LanguageId language) {
   return TextLanguage{language, state.language_fonts[language].charset};
 }
 
-Utf8ToCodePage ToCodePageOf(std::string_view utf8, const TextLanguage& language) {
-  if (!IsPlainAscii(utf8)) return ToCodePage(utf8, language);
+Utf8ToCodePage ToCodePageOf(std::string_view utf8, const TextLanguage& language,
+                            std::vector<HeldCharacter>* held) {
+  if (!IsPlainAscii(utf8)) return ToCodePage(utf8, language, held);
   Utf8ToCodePage same;
   same.bytes.assign(utf8);
   return same;

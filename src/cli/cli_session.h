@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/message_sink.h"
 #include "app/program_state.h"
@@ -51,8 +52,13 @@ int StartPairCommand(const CliOptions& options, std::initializer_list<std::strin
 // The language with the character set the settings give it.
 TextLanguage LanguageText(const ProgramState& state, LanguageId language);
 
-// UTF-8 into the language's 8-bit code page, as ToCodePage gives it.
-Utf8ToCodePage ToCodePageOf(std::string_view utf8, const TextLanguage& language);
+// UTF-8 into the language's 8-bit code page, as ToCodePage gives it (with `held`, a
+// character the code page cannot hold is held).
+Utf8ToCodePage ToCodePageOf(std::string_view utf8, const TextLanguage& language,
+                            std::vector<HeldCharacter>* held = nullptr);
+
+// True when the text is ASCII that every code page in use writes alike.
+bool IsPlainAscii(std::string_view text);
 
 // UTF-8 into the language's 8-bit code page. A text that the code page cannot hold
 // gives nullopt and `refusal`, a message naming the text and the character.

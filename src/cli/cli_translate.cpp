@@ -18,6 +18,7 @@
 #include "script/code_page.h"
 #include "translate/document_translation.h"
 #include "translate/phrase_translation.h"
+#include "translate/source_origins.h"
 #include "translate/translation_state.h"
 
 namespace corvane::cli {
@@ -94,17 +95,23 @@ int RunTranslate(const CliOptions& options) {
   state.include_source_text = options.include_source ? 2 : 1;
 
   const TextLanguage source_text = SideText(state, 1);
-  const Utf8ToCodePage source = ToCodePageOf(WithBoxLineEnds(input), source_text);
+  const TextLanguage target_text = SideText(state, 2);
+  std::vector<HeldCharacter> held;
+  const Utf8ToCodePage source = ToCodePageOf(WithBoxLineEnds(input), source_text, &held);
   if (!source.complete) {
     std::cerr << input_name << ": \"" << source.unmappable << "\" and any other character that "
-              << CodePageName(source_text) << " cannot hold are translated as '?'\n";
+              << CodePageName(source_text) << " cannot hold are left as they are, untranslated\n";
   }
 
   TranslationState translation;
   TranslationProgress progress;
   const StoreStatus status = TranslateWithDictionary(source.bytes, state.database, translation,
                                                      state, progress, session.messages);
-  const std::string output = WithFileLineEnds(ToUtf8(translation.output_text, SideText(state, 2)));
+  const std::string& bytes = translation.output_text;
+  const std::string output = WithFileLineEnds(
+      translation.output_source_ranges.empty() && IsPlainAscii(bytes)
+          ? bytes
+          : OutputToUtf8(translation, source_text, target_text, held));
   std::fwrite(output.data(), 1, output.size(), stdout);
   if (std::fflush(stdout) != 0) return Fail(kExitStoreFailed, "standard output: write failed");
   if (!status.ok()) return Fail(kExitStoreFailed, status.message());

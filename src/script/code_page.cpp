@@ -211,8 +211,22 @@ bool AppendDecomposed(UConverter* converter, UChar32 c, std::string& bytes) {
   return AppendPiece(converter, std::u16string_view(decomposition, length), bytes);
 }
 
+// Writes the stand-in of a character the code page cannot hold and reports it.
+void AppendUnmappable(UChar32 c, Utf8ToCodePage& result, std::vector<HeldCharacter>* held) {
+  if (held != nullptr) {
+    held->push_back(HeldCharacter{result.bytes.size(), CodePointToUtf8(c)});
+    result.bytes.push_back(kHeldCharacter);
+  } else {
+    result.bytes.push_back('?');
+  }
+  if (result.complete) {
+    result.complete = false;
+    result.unmappable = CodePointToUtf8(c);
+  }
+}
+
 // Without ICU's tables only ASCII can be converted; everything else is reported.
-Utf8ToCodePage AsciiOnly(std::u16string_view text) {
+Utf8ToCodePage AsciiOnly(std::u16string_view text, std::vector<HeldCharacter>* held) {
   Utf8ToCodePage result;
   for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
     UChar32 c;
@@ -221,11 +235,7 @@ Utf8ToCodePage AsciiOnly(std::u16string_view text) {
       result.bytes.push_back(static_cast<char>(c));
       continue;
     }
-    result.bytes.push_back('?');
-    if (result.complete) {
-      result.complete = false;
-      result.unmappable = CodePointToUtf8(c);
-    }
+    AppendUnmappable(c, result, held);
   }
   return result;
 }
@@ -317,7 +327,8 @@ char32_t CharacterOfByte(CodePage code_page, unsigned char byte) {
   return PerCodePage<ByteCharacters, BuildByteCharacters>(code_page)[byte];
 }
 
-Utf8ToCodePage ToCodePage(std::string_view utf8, const TextLanguage& language) {
+Utf8ToCodePage ToCodePage(std::string_view utf8, const TextLanguage& language,
+                          std::vector<HeldCharacter>* held) {
   if (utf8.empty()) return Utf8ToCodePage{};
   const CodePage code_page = CodePageOf(language);
   std::u16string text = Utf8ToUtf16(utf8);
@@ -328,7 +339,7 @@ Utf8ToCodePage ToCodePage(std::string_view utf8, const TextLanguage& language) {
 
   Converter converter(code_page);
   UConverter* cnv = converter.get();
-  if (cnv == nullptr) return AsciiOnly(text);
+  if (cnv == nullptr) return AsciiOnly(text, held);
   UErrorCode error = U_ZERO_ERROR;
   ucnv_setFromUCallBack(cnv, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
   // Arabic-script text as typed holds characters that windows-1256 writes with the code of
@@ -360,13 +371,7 @@ Utf8ToCodePage ToCodePage(std::string_view utf8, const TextLanguage& language) {
       int32_t i = 0;
       U16_NEXT(invalid, i, invalid_length, c);
     }
-    if (!AppendDecomposed(cnv, c, result.bytes)) {
-      result.bytes.push_back('?');
-      if (result.complete) {
-        result.complete = false;
-        result.unmappable = CodePointToUtf8(c);
-      }
-    }
+    if (!AppendDecomposed(cnv, c, result.bytes)) AppendUnmappable(c, result, held);
   }
   return result;
 }

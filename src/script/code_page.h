@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "languages/language_catalogue.h"
 
@@ -50,6 +51,18 @@ bool IsSingleByteCodePage(CodePage code_page);
 // byte stands for none (unassigned, or the first byte of a two-byte character).
 char32_t CharacterOfByte(CodePage code_page, unsigned char byte);
 
+// The byte that stands in 8-bit text to translate for a character its code page cannot
+// hold. It is neither a separator nor a letter, nor the first byte of a two-byte
+// character, so it stays inside its word, and the word stays untranslated.
+inline constexpr char kHeldCharacter = '\x1A';
+
+// A character that text to translate holds and its code page cannot: it stands in the
+// bytes as kHeldCharacter at `offset`.
+struct HeldCharacter {
+  size_t offset = 0;
+  std::string utf8;
+};
+
 struct Utf8ToCodePage {
   std::string bytes;       // the 8-bit text; unmappable characters become '?'
   bool complete = true;    // false when some character has no code in the code page
@@ -60,8 +73,11 @@ struct Utf8ToCodePage {
 // Text is taken in composed form (except for the East Asian code pages); a character
 // without a code of its own is written as base letter and combining marks where the code
 // page holds those (Vietnamese). For windows-1256 the Farsi yeh, Persian and Arabic-Indic
-// digits and presentation forms take the code of their letter or digit.
-Utf8ToCodePage ToCodePage(std::string_view utf8, const TextLanguage& language);
+// digits and presentation forms take the code of their letter or digit. With `held`, a
+// character the code page cannot hold becomes kHeldCharacter instead of '?', and is added
+// to `held` (in the order of the text).
+Utf8ToCodePage ToCodePage(std::string_view utf8, const TextLanguage& language,
+                          std::vector<HeldCharacter>* held = nullptr);
 
 // Converts 8-bit text of the language to UTF-8. Bytes that stand for no character
 // become U+FFFD. Vietnamese comes out composed; in Farsi the yeh is the Farsi letter.

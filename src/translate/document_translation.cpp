@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "translate/segmentation.h"
+#include "translate/source_origins.h"
 
 namespace corvane {
 
@@ -12,8 +13,17 @@ constexpr std::string_view kLineBreak = "\r\n";
 constexpr int kLineWidth = 80;
 constexpr int kLineCountLimit = 40;
 
-void AppendFormatted(std::string& output, std::string_view text) {
-  output += TrimSpaces(LineFormat(text));
+// Appends `text` formatted and trimmed, with the runs of it that came from the source.
+void AppendFormatted(TranslationState& state, std::string_view text,
+                     const std::vector<int32_t>& origins) {
+  if (origins.size() != text.size()) {
+    state.output_text += TrimSpaces(LineFormat(text));
+    return;
+  }
+  std::vector<int32_t> formatted_origins = origins;
+  std::string formatted = LineFormat(text, formatted_origins);
+  TrimSpaces(formatted, formatted_origins);
+  AppendToOutput(state, formatted, formatted_origins);
 }
 
 }  // namespace
@@ -30,22 +40,23 @@ void TranslationProgress::SetValue(double value) {
 
 bool AppendSentence(TranslationState& state, const ProgramState& program,
                     TranslationProgress& progress) {
-  if (IsDoubleByteLanguage(program.source_language) ||
-      IsDoubleByteLanguage(program.target_language)) {
-    state.translated_sentence = SpaceDoubleByte(state.translated_sentence);
+  const bool source_double_byte = IsDoubleByteLanguage(program.source_language);
+  const bool target_double_byte = IsDoubleByteLanguage(program.target_language);
+  if (source_double_byte || target_double_byte) {
+    SpaceDoubleByte(state, source_double_byte, target_double_byte);
   }
   if (state.output_text.size() > kOutputLimit) return false;
 
   std::string& output = state.output_text;
   if (program.include_source_text == 2) {
-    AppendFormatted(output, state.current_sentence);
+    AppendFormatted(state, state.current_sentence, state.sentence_origins);
     output += state.sentence_terminator;
     output += kLineBreak;
-    AppendFormatted(output, state.translated_sentence);
+    AppendFormatted(state, state.translated_sentence, state.translated_origins);
     output += state.sentence_terminator;
     output += kLineBreak;
   } else {
-    AppendFormatted(output, state.translated_sentence);
+    AppendFormatted(state, state.translated_sentence, state.translated_origins);
     output += state.sentence_terminator;
     const int counted = static_cast<int>(state.translated_sentence.size() % kLineWidth) +
                         static_cast<int>(state.sentence_terminator.size());
@@ -71,6 +82,8 @@ std::string TranslateDocument(std::string_view source, TranslationState& state,
   state.scan_position = 1;
   state.current_sentence.clear();
   state.output_text.clear();
+  state.output_source_ranges.clear();
+  state.rest_position = 0;
   state.untranslated_count = 0;
   progress.SetValue(0);
   state.line_counter = 0;
@@ -84,6 +97,7 @@ std::string TranslateDocument(std::string_view source, TranslationState& state,
     state.translated_sentence.clear();
     translate_sentence(state);
     if (!AppendSentence(state, program, progress)) {
+      state.rest_position = state.sentence_start;
       messages.ShowError(kOutputLimitMessage);
       break;
     }

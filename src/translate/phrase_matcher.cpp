@@ -6,6 +6,7 @@
 
 #include "translate/case_folding.h"
 #include "translate/segmentation.h"
+#include "translate/source_origins.h"
 
 namespace corvane {
 
@@ -148,19 +149,25 @@ void PhraseMatcher::TranslateSentence(TranslationState& state) {
       }
     }
     if (m > 0) {
-      state.translated_sentence += state.match_text[m];
-      const std::string& trail = state.word_table[state.word_cursor + m - 1].trail;
+      AppendMeaning(state, state.match_text[m]);
+      const WordEntry& last = state.word_table[state.word_cursor + m - 1];
+      // The trail is the source's, right after the phrase's last word.
+      const int32_t trail_position = last.position + static_cast<int32_t>(last.text.size());
       if (double_byte_target_) {
-        state.translated_sentence += TrimSpaces(trail);
+        const std::string_view trimmed = TrimSpaces(last.trail);
+        AppendFromSentence(
+            state, trail_position + static_cast<int32_t>(trimmed.data() - last.trail.data()),
+            trimmed);
       } else {
-        state.translated_sentence += trail;
+        AppendFromSentence(state, trail_position, last.trail);
       }
-      if (double_byte_source_) state.translated_sentence += ' ';
+      if (double_byte_source_) AppendMeaning(state, " ");
       state.word_cursor += m;
     } else {
       const WordEntry& word = state.word_table[state.word_cursor];
-      state.translated_sentence += word.text;
-      state.translated_sentence += word.trail;
+      AppendFromSentence(state, word.position, word.text);
+      AppendFromSentence(state, word.position + static_cast<int32_t>(word.text.size()),
+                         word.trail);
       RememberUntranslated(state, word.text);
       state.word_cursor += 1;
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
+
+#include "translate/source_origins.h"
 
 namespace corvane {
 namespace {
@@ -89,6 +92,7 @@ int32_t FindFirstDelimiter(int32_t start, std::string_view text, std::string_vie
 bool NextSentence(TranslationState& state) {
   state.word_position = 1;
   state.translated_sentence.clear();
+  state.translated_origins.clear();
   bool none_left = true;
   const std::string_view source = state.source_text;
   // An end beyond the text would only give empty sentences.
@@ -106,13 +110,22 @@ bool NextSentence(TranslationState& state) {
     } else {
       end = source_end + 1;
     }
-    state.current_sentence = LineFormat(Middle(source, start, end - start));
+    const std::string_view sentence = Middle(source, start, end - start);
+    state.sentence_start = start;
+    state.sentence_origins.clear();
+    if (NeedsOrigins(sentence)) {
+      state.sentence_origins.resize(sentence.size());
+      std::iota(state.sentence_origins.begin(), state.sentence_origins.end(), start - 1);
+      state.current_sentence = LineFormat(sentence, state.sentence_origins);
+    } else {
+      state.current_sentence = LineFormat(sentence);
+    }
     state.scan_position = ClampedPosition(end + 1);
     none_left = false;
   } else {
-    state.current_sentence = LineFormat(state.current_sentence);
+    state.current_sentence = LineFormat(state.current_sentence, state.sentence_origins);
   }
-  state.current_sentence = std::string(TrimSpaces(state.current_sentence));
+  TrimSpaces(state.current_sentence, state.sentence_origins);
   state.sentence_length = ClampedPosition(static_cast<int64_t>(state.current_sentence.size()));
   return none_left;
 }
@@ -122,6 +135,23 @@ std::string_view TrimSpaces(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const size_t last = text.find_last_not_of(' ');
   return text.substr(first, last - first + 1);
+}
+
+void TrimSpaces(std::string& text, std::vector<int32_t>& origins) {
+  const size_t first = text.find_first_not_of(' ');
+  const size_t end = first == std::string::npos ? 0 : text.find_last_not_of(' ') + 1;
+  if (origins.size() == text.size()) {
+    origins.erase(origins.begin() + static_cast<ptrdiff_t>(end), origins.end());
+    if (end > 0) origins.erase(origins.begin(), origins.begin() + static_cast<ptrdiff_t>(first));
+  } else {
+    origins.clear();
+  }
+  if (end == 0) {
+    text.clear();
+    return;
+  }
+  text.erase(end);
+  text.erase(0, first);
 }
 
 bool HasNonBlank(std::string_view text) {
@@ -160,7 +190,9 @@ bool NextWordDoubleByte(TranslationState& state, const TextLanguage& source) {
 bool ReadSentenceWords(TranslationState& state, const TextLanguage& source, bool double_byte) {
   state.word_count = 0;
   bool dropped = false;
-  while (!ReadWord(state, source, double_byte)) {
+  while (true) {
+    const int32_t position = std::max<int32_t>(state.word_position, 1);
+    if (ReadWord(state, source, double_byte)) break;
     if (state.word_count >= kMaxSentenceWords) {
       dropped = true;
       continue;
@@ -171,6 +203,7 @@ bool ReadSentenceWords(TranslationState& state, const TextLanguage& source, bool
     entry.text = state.current_word;
     entry.lower = state.lower_word;
     entry.trail = state.word_trail;
+    entry.position = position;
   }
   return dropped;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "languages/language_catalogue.h"
 #include "script/code_page.h"
@@ -75,11 +76,20 @@ bool NextSentence(TranslationState& state);
 // last break becomes CR LF.
 std::string LineFormat(std::string_view text);
 
+// As LineFormat; `origins`, one for each byte of `text`, becomes one for each byte of the
+// result: a copied byte keeps its origin, a blank or line break put in has kNotFromSource.
+// Origins of another length are dropped.
+std::string LineFormat(std::string_view text, std::vector<int32_t>& origins);
+
 // True when the text holds a character other than space, LF and CR.
 bool HasNonBlank(std::string_view text);
 
 // The text without leading and trailing spaces (code 32 only).
 std::string_view TrimSpaces(std::string_view text);
+
+// Trims `text` as TrimSpaces does and drops the origins of the spaces taken off (when
+// `origins` has one for each byte).
+void TrimSpaces(std::string& text, std::vector<int32_t>& origins);
 
 // Leading separators, first word and the rest. Sets state.found_delimiter to the
 // separator that ended the word, or to empty.
@@ -105,6 +115,12 @@ bool IsLeadByte(int16_t code);
 
 // The text with a space before every two-byte character.
 std::string SpaceDoubleByte(std::string_view text);
+
+// SpaceDoubleByte of state.translated_sentence, keeping its origins. When it knows which
+// bytes came from the source, only the bytes of a double-byte language (the source's
+// when `source_double_byte`, the target's when `target_double_byte`) are taken as
+// characters of two bytes: an accented letter of the other language gets no space.
+void SpaceDoubleByte(TranslationState& state, bool source_double_byte, bool target_double_byte);
 
 }  // namespace corvane
 

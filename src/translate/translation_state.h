@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "script/translation_text.h"
 #include "translate/case_folding.h"
 
 namespace corvane {
@@ -16,12 +17,17 @@ inline constexpr int kMaxSentenceWords = 500;       // entries 1..500 of the wor
 inline constexpr int kMaxPhraseWords = 25;          // entries 1..25 of the match arrays
 inline constexpr int kMaxUntranslatedWords = 4999;  // entries 1..4999 of the list
 
+// The origin of a byte that was not copied from the source text (a meaning, a blank or
+// line break put in).
+inline constexpr int32_t kNotFromSource = -1;
+
 // One word of the current sentence.
 struct WordEntry {
   CasePattern case_pattern;  // the case of the word as written
   std::string text;          // the word as written
   std::string lower;         // the word folded on the source side
   std::string trail;         // the separators that follow the word, possibly none
+  int32_t position = 1;      // of the word's first byte in current_sentence; the trail follows
 };
 
 // One instance, owned by the running application and passed by reference. Positions are
@@ -52,6 +58,22 @@ struct TranslationState {
   int16_t untranslated_count = 0;
 
   std::string source_text;  // the text of the source box, read by NextSentence
+
+  // Where the bytes came from. The output mixes two code pages: the meanings are the
+  // target's, what was copied from the source text is the source's, and each is decoded
+  // with its own. A plain ASCII byte reads the same in every code page and needs no origin.
+  int32_t sentence_start = 1;  // position in source_text where current_sentence was cut
+  // For each byte of current_sentence, its 0-based offset in source_text; empty when the
+  // sentence needs none (plain ASCII, no held character).
+  std::vector<int32_t> sentence_origins;
+  // For each byte of translated_sentence, the offset in source_text of the byte it copies,
+  // or kNotFromSource; empty when no byte needs one.
+  std::vector<int32_t> translated_origins;
+  // The runs of output_text copied from source_text, in order.
+  std::vector<SourceRange> output_source_ranges;
+  // Set by a document translation: the position in source_text of the first sentence that
+  // the output limit kept out, 0 when every sentence was translated.
+  int32_t rest_position = 0;
 };
 
 }  // namespace corvane
