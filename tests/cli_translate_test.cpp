@@ -129,15 +129,55 @@ TEST_F(CliTranslateTest, StopsAfterTheOutputPassesTheLimit) {
   EXPECT_LT(result.out.size(), kOutputLimit + 100);
 }
 
-TEST_F(CliTranslateTest, CharacterOutsideTheCodePagePassesAsQuestionMarkWithOneWarning) {
-  Dictionary(kFrench, kFrenchTsv);
-  const CliResult result = Translate("--lang fre", "Hello ☃ world ☃ ☂.");
+TEST_F(CliTranslateTest, CharacterOutsideTheCodePagePassesUnchangedWithOneWarning) {
+  Dictionary(kGerman, "hello\thallo\nworld\twelt\n");
+  const CliResult result = Translate("--lang ger", "Hello 日本 ☃ world\n");
   EXPECT_EQ(result.exit_status, 0);
-  // The question marks end sentences, as a typed one would.
-  EXPECT_EQ(result.out, "Bonjour?monde??.");
+  // No sentence ends at them and no word changes.
+  EXPECT_EQ(result.out, "Hallo 日本 ☃ welt");
   EXPECT_EQ(Lines(result.err), 1) << result.err;
-  EXPECT_NE(result.err.find("☃"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("日"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("windows-1252"), std::string::npos) << result.err;
 }
+
+struct MixedExample {
+  const char* name;
+  LanguageId other;
+  const char* tsv;
+  const char* args;
+  const char* input;
+  const char* output;
+};
+
+class CliMixedTest : public CliTranslateTest,
+                     public ::testing::WithParamInterface<MixedExample> {};
+
+// Untranslated text is written in the source's letters, the meanings in the target's.
+TEST_P(CliMixedTest, EachPartInItsOwnLetters) {
+  Dictionary(GetParam().other, GetParam().tsv);
+  const CliResult result = Translate(GetParam().args, GetParam().input);
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, GetParam().output);
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CliMixedTest,
+    ::testing::Values(
+        MixedExample{"RussianReverse", kRussian, "dog\tсобака\n", "--lang rus --reverse",
+                     "Кошка спит.\n", "Кошка спит."},
+        MixedExample{"RussianReverseHalfTranslated", kRussian, "sleeps\tспит\n",
+                     "--lang rus --reverse", "Кошка спит.\n", "Кошка sleeps."},
+        MixedExample{"AccentIntoRussian", kRussian, "dog\tсобака\n", "--lang rus", "the café\n",
+                     "the café"},
+        MixedExample{"JapaneseCommaIntoEnglish", kJapanese, "i\t私\nsee\t見る\n",
+                     "--lang jap --reverse", "私、見る.", "i  、see."},
+        MixedExample{"RussianSourceLines", kRussian, "sleeps\tспит\n",
+                     "--lang rus --reverse --include-source", "Кошка спит.",
+                     "Кошка спит.\nКошка sleeps.\n"}),
+    [](const ::testing::TestParamInfo<MixedExample>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(CliTranslateTest, AccentedLettersKeepTheirCode) {
   Dictionary(kFrench, "summer\tété\n");

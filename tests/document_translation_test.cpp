@@ -14,6 +14,7 @@
 #include "script/code_page.h"
 #include "support/translation_fixture.h"
 #include "translate/phrase_translation.h"
+#include "translate/source_origins.h"
 
 namespace corvane {
 namespace {
@@ -45,6 +46,16 @@ class DocumentTest : public ::testing::Test {
         TranslateWithDictionary(source, database, state_, program, progress, messages_, mode);
     EXPECT_TRUE(status.ok()) << status.message();
     return state_.output_text;
+  }
+
+  // Translates the UTF-8 text `utf8` as the main window does: into the source's code
+  // page with the characters it cannot hold kept aside, and the output back to UTF-8.
+  std::string TranslateText(std::string_view tsv, std::string_view utf8,
+                            const ProgramState& program) {
+    std::vector<HeldCharacter> held;
+    const std::string source = ToCodePage(utf8, SideText(program, 1), &held).bytes;
+    Translate(tsv, source, program);
+    return OutputToUtf8(state_, SideText(program, 1), SideText(program, 2), held);
   }
 
   static ProgramState IncludingSource(ProgramState program) {
@@ -172,6 +183,77 @@ TEST_F(DocumentTest, EmptySourceGivesNothingAndForgetsTheLastUntranslatedWords) 
   EXPECT_TRUE(messages_.errors.empty());
 }
 
+struct MixedCase {
+  const char* name;
+  LanguageId other;
+  bool into_english;
+  bool include_source;
+  const char* tsv;
+  const char* source;
+  const char* output;
+};
+
+class MixedOutputTest : public DocumentTest, public ::testing::WithParamInterface<MixedCase> {};
+
+// What stays untranslated is shown in the source's letters, the meanings in the target's.
+TEST_P(MixedOutputTest, EachPartInItsOwnLetters) {
+  const MixedCase& c = GetParam();
+  ProgramState program = Direction(c.other, c.into_english);
+  if (c.include_source) program = IncludingSource(program);
+  EXPECT_EQ(TranslateText(c.tsv, c.source, program), c.output);
+  EXPECT_TRUE(messages_.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, MixedOutputTest,
+    ::testing::Values(
+        MixedCase{"RussianUntranslated", kRussian, true, false, "sleeps\tспит\n", "Кошка спит.",
+                  "Кошка sleeps."},
+        MixedCase{"RussianNothingFound", kRussian, true, false, "dog\tсобака\n", "Кошка спит.",
+                  "Кошка спит."},
+        MixedCase{"AccentedEnglishIntoRussian", kRussian, false, false, "big\tбольшое\n",
+                  "the big café", "the большое café"},
+        MixedCase{"RussianSourceLines", kRussian, true, true, "sleeps\tспит\n",
+                  "Кошка спит. Кот!", "Кошка спит.\r\nКошка sleeps.\r\nКот!\r\nКот!\r\n"},
+        MixedCase{"JapaneseCommaIntoEnglish", kJapanese, true, false, "i\t私\nsee\t見る\n",
+                  "私、見る", "i  、see"},
+        MixedCase{"JapaneseSourceLines", kJapanese, true, true, "see\t見る\n", "猫、見る.",
+                  "猫、見る.\r\n猫 、see.\r\n"},
+        MixedCase{"HeldCharactersStayInTheirWords", kGerman, false, false,
+                  "hello\thallo\nworld\twelt\n", "Hello 日本 ☃ world", "Hallo 日本 ☃ welt"},
+        MixedCase{"HeldCharacterInsideAWord", kGerman, false, false, "hello\thallo\n",
+                  "hello☃ hello. ☃!", "hello☃ hallo.☃!"},
+        MixedCase{"HeldCharactersInSourceLines", kGerman, false, true, "world\twelt\n",
+                  "Big ☃ world. ☂", "Big ☃ world.\r\nBig ☃ welt.\r\n☂\r\n☂\r\n"},
+        MixedCase{"HeldCharactersInARussianText", kRussian, true, false, "cat\tкот\n",
+                  "кот ♞ Кот", "cat ♞ Cat"}),
+    [](const ::testing::TestParamInfo<MixedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, AccentedWordOfTheOtherLanguageGetsNoDoubleByteSpacing) {
+  // An English word with «é» into Japanese: «é» is no lead byte of a Japanese character.
+  // (A blank trail after a meaning is dropped for a double-byte target.)
+  EXPECT_EQ(TranslateText("hello\tこんにちは\n", "Hello café", Direction(kJapanese)),
+            "こ ん に ち はcafé");
+}
+
+TEST_F(DocumentTest, SourceRangesOfALongTextCopyTheSourceAcrossLineBreaks) {
+  // Each line ends in CR LF, which the sentence takes as one blank, and the long sentence
+  // is broken after 80 characters: the runs still point at the source bytes.
+  std::string utf8;
+  for (int i = 0; i < 30; ++i) utf8 += i % 3 == 2 ? "кот\r\n" : "кот собака ";
+  utf8 += "☃.";
+  const ProgramState program = Direction(kRussian, true);
+  const std::string output = TranslateText("cat\tкот\n", utf8, program);
+  EXPECT_EQ(output.find("Êîò"), std::string::npos) << output;
+  EXPECT_NE(output.find("собака"), std::string::npos);
+  EXPECT_TRUE(output.ends_with("☃.")) << output;
+  EXPECT_NE(state_.output_text.find("\r\n"), std::string::npos);
+  for (const SourceRange& range : state_.output_source_ranges) {
+    EXPECT_EQ(state_.output_text.substr(range.begin, range.length),
+              state_.source_text.substr(range.source, range.length));
+  }
+}
+
 TEST_F(DocumentTest, UntranslatedWordsOfTheRunInFirstOccurrenceOrder) {
   Translate(kHelloWorld, "Cat. Dog hello cat. Dog? Bird!", Direction(kFrench));
   ASSERT_EQ(state_.untranslated_count, 4);
@@ -262,6 +344,7 @@ TEST_P(FastPathAgreementTest, SameOutputAndUntranslatedWordsOnRandomDocuments) {
         program.alternative_meaning = options & 1 ? 2 : 1;
         program.include_source_text = options & 2 ? 2 : 1;
         std::string outputs[2];
+        std::vector<SourceRange> ranges[2];
         std::vector<std::string> untranslated[2];
         for (int path = 0; path < 2; ++path) {
           TranslationState state;
@@ -272,11 +355,26 @@ TEST_P(FastPathAgreementTest, SameOutputAndUntranslatedWordsOnRandomDocuments) {
                                       path == 0 ? LookupMode::kPlain : LookupMode::kFast);
           ASSERT_TRUE(status.ok()) << status.message();
           outputs[path] = state.output_text;
+          ranges[path] = state.output_source_ranges;
+          // Every run copies the source, and with English meanings every other byte of
+          // the output is plain ASCII: nothing copied is left without its origin.
+          size_t copied = 0;
+          for (const SourceRange& range : state.output_source_ranges) {
+            ASSERT_EQ(state.output_text.substr(range.begin, range.length),
+                      source.substr(range.source, range.length));
+            ASSERT_GE(range.begin, copied);
+            for (size_t i = copied; c.into_english && i < range.begin; ++i) {
+              ASSERT_LT(static_cast<unsigned char>(state.output_text[i]), 0x80)
+                  << "at " << i << " of " << state.output_text;
+            }
+            copied = range.begin + range.length;
+          }
           untranslated[path].assign(
               state.untranslated_words.begin() + 1,
               state.untranslated_words.begin() + 1 + state.untranslated_count);
         }
         ASSERT_EQ(outputs[0], outputs[1]) << "dictionary:\n" << tsv << "\ndocument:\n" << utf8;
+        ASSERT_EQ(ranges[0], ranges[1]);
         ASSERT_EQ(untranslated[0], untranslated[1]);
       }
     }

@@ -16,6 +16,7 @@
 #include "support/translation_fixture.h"
 #include "translate/dictionary_rows.h"
 #include "translate/phrase_lookup.h"
+#include "translate/source_origins.h"
 #include "translate/table_rows.h"
 
 namespace corvane {
@@ -234,6 +235,21 @@ class MatcherTest : public ::testing::TestWithParam<LookupMode> {
     return state_.translated_sentence;
   }
 
+  // Translates a grabbed phrase (UTF-8) as the pop-up does and gives its line as shown.
+  std::string TranslatePhrase(std::string_view tsv, std::string_view utf8, ProgramState program) {
+    std::vector<HeldCharacter> held;
+    const std::string bytes = ToCodePage(utf8, SideText(program, 1), &held).bytes;
+    Translate(tsv, "", program);
+    TableCursor cursor(database_);
+    EXPECT_TRUE(cursor.SetIndex(program.source_index));
+    TableRows rows(cursor);
+    PhraseLookup lookup(rows, LookupSidesOf(program), GetParam());
+    PhraseMatcher matcher(lookup, program, messages_);
+    SetCurrentSentence(state_, bytes);
+    matcher.TranslateSentence(state_);
+    return TranslatedSentenceToUtf8(state_, SideText(program, 1), SideText(program, 2), held);
+  }
+
   std::vector<std::string> Untranslated() const {
     return {state_.untranslated_words.begin() + 1,
             state_.untranslated_words.begin() + 1 + state_.untranslated_count};
@@ -269,6 +285,13 @@ constexpr std::string_view kNewYork =
 TEST_P(MatcherTest, TakesTheLongestPhraseWithTheCaseOfItsFirstWord) {
   EXPECT_EQ(Translate(kNewYork, "New York is big", Direction(kFrench)), "Nouvelle york est grand");
   EXPECT_TRUE(Untranslated().empty());
+}
+
+TEST_P(MatcherTest, PhraseLineShowsWhatStayedInTheSourcesLetters) {
+  EXPECT_EQ(TranslatePhrase("big\tбольшой\n", "big café ☃", Direction(kRussian)),
+            "большой café ☃");
+  EXPECT_EQ(TranslatePhrase("cat\tкошка\n", "большая кошка", Direction(kRussian, true)),
+            "большая cat");
 }
 
 TEST_P(MatcherTest, NoPhraseSpansPunctuation) {
