@@ -122,6 +122,7 @@ TEST(CodePage, ByteCodePagesReadAsIcuReadsTheWholeText) {
       int32_t written = 0;
       UBool failed = false;
       U8_APPEND(buffer, written, 4, c, failed);
+      ASSERT_FALSE(failed) << name;
       expected.append(buffer, static_cast<size_t>(written));
     }
     EXPECT_EQ(FromCodePage(bytes, language), expected) << name;

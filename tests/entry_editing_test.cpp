@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_browsing.h"
 #include "dictionary/entry_codec.h"
+#include "support/byte_text.h"
 #include "support/dictionary_fixture.h"
 
 namespace corvane {
@@ -76,7 +77,7 @@ TEST(SaveNewEntryTest, TheWholeGroupIsRenumberedAlsoBeyondFiveHundredRows) {
   DictionaryFixture fixture(kGerman);
   {
     WriteTransaction transaction(*fixture.state.database);
-    for (int i = 1; i <= 520; ++i) fixture.AddRow("go", "m" + std::to_string(i), i);
+    for (int i = 1; i <= 520; ++i) fixture.AddRow("go", testing::Numbered("m", i), i);
     ASSERT_TRUE(transaction.Commit().ok());
   }
   TableCursor cursor(fixture.state.database);
@@ -85,7 +86,7 @@ TEST(SaveNewEntryTest, TheWholeGroupIsRenumberedAlsoBeyondFiveHundredRows) {
   ASSERT_EQ(rows.size(), 521u);
   EXPECT_EQ(rows.front(), (std::pair<std::string, int64_t>{"neu", 1}));
   for (size_t i = 1; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i], (std::pair<std::string, int64_t>{"m" + std::to_string(i), i + 1}));
+    EXPECT_EQ(rows[i], (std::pair<std::string, int64_t>{testing::Numbered("m", i), i + 1}));
   }
 }
 

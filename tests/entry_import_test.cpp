@@ -11,6 +11,7 @@
 #include "dictionary/entry_codec.h"
 #include "dictionary/table_cursor.h"
 #include "dictionary/text_counter.h"
+#include "support/byte_text.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
@@ -81,7 +82,7 @@ TEST_F(EntryImporterTest, BatchesAreCommittedAsTheyFillAndTheRestOnlyByFinish) {
   {
     EntryImporter importer(*db_, kEnglishText, TextLanguage{kGerman, 0}, 3);
     for (int i = 0; i < 7; ++i) {
-      ASSERT_EQ(importer.Add("w" + std::to_string(i), "v"), ImportResult::kStored);
+      ASSERT_EQ(importer.Add(testing::Numbered("w", i), "v"), ImportResult::kStored);
     }
     EXPECT_EQ(importer.counts().stored, 6);
     // Dropped without Finish: the seventh row was never committed.
@@ -103,7 +104,7 @@ TEST(TextCounterTest, CountsEachTextApartThroughGrowth) {
   for (int round = 1; round <= 3; ++round) {
     for (int i = 0; i < 5000; ++i) {
       bool created = false;
-      int64_t& count = counter.CountOf("t" + std::to_string(i), &created);
+      int64_t& count = counter.CountOf(testing::Numbered("t", i), &created);
       EXPECT_EQ(created, round == 1);
       EXPECT_EQ(++count, round);
     }

@@ -13,6 +13,7 @@
 #include "dictionary/entry_codec.h"
 #include "dictionary/table_cursor.h"
 #include "script/code_page.h"
+#include "support/byte_text.h"
 #include "support/translation_fixture.h"
 #include "translate/dictionary_rows.h"
 #include "translate/phrase_lookup.h"
@@ -395,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, MatcherTest,
 
 TEST(UntranslatedWordsTest, StopGrowingAt4999) {
   TranslationState state;
-  for (int i = 0; i < 5100; ++i) RememberUntranslated(state, "w" + std::to_string(i));
+  for (int i = 0; i < 5100; ++i) RememberUntranslated(state, testing::Numbered("w", i));
   EXPECT_EQ(state.untranslated_count, 4999);
   EXPECT_EQ(state.untranslated_words[4999], "w4998");
   RememberUntranslated(state, "w0");

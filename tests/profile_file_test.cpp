@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/byte_text.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
@@ -58,13 +59,13 @@ TEST_F(ProfileFileTest, ReadsIntegersAsWindowsDoes) {
   };
   std::string text = "[S]\n";
   for (size_t i = 0; i < std::size(cases); ++i) {
-    text += "k" + std::to_string(i) + "=" + cases[i].raw + "\n";
+    text += testing::Numbered("k", i) + "=" + cases[i].raw + "\n";
   }
   WriteFileBytes(File(), text);
   ProfileFile file = ProfileFile::Load(File());
   ASSERT_EQ(file.load_error(), "");
   for (size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(file.ReadProfileInt("S", "k" + std::to_string(i), kDefault), cases[i].expected)
+    EXPECT_EQ(file.ReadProfileInt("S", testing::Numbered("k", i), kDefault), cases[i].expected)
         << "value \"" << cases[i].raw << "\"";
   }
   EXPECT_EQ(file.ReadProfileInt("S", "missing", kDefault), kDefault);

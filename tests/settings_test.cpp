@@ -12,6 +12,7 @@
 
 #include "app/profile_file.h"
 #include "languages/language_catalogue.h"
+#include "support/byte_text.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
@@ -25,7 +26,7 @@ using testing::ReadFileBytes;
 using testing::WriteFileBytes;
 
 std::string Number(int value) {
-  return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+  return value >= 0 ? testing::Numbered(" ", value) : std::to_string(value);
 }
 
 // The file that a first run writes: every key in its order, every value at its default.
@@ -35,10 +36,10 @@ std::string DefaultFileText() {
       "[Hotkey]\nValue= 2\n"
       "[Fonts]\n";
   for (LanguageId id = 1; id <= kLastLanguage; ++id) {
-    text += "lang" + std::to_string(id) + "=" + std::string(DefaultFont(id)) + "\n";
+    text += testing::Numbered("lang", id) + "=" + std::string(DefaultFont(id)) + "\n";
   }
   for (LanguageId id = 1; id <= kLastLanguage; ++id) {
-    text += "charset" + std::to_string(id) + "=" + Number(DefaultCharset(id)) + "\n";
+    text += testing::Numbered("charset", id) + "=" + Number(DefaultCharset(id)) + "\n";
   }
   text +=
       "OK= 1\n"

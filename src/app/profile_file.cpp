@@ -260,7 +260,10 @@ void ProfileFile::WriteProfileString(std::string_view section, std::string_view 
     InsertLine(last + 1, std::move(key_line));
     return;
   }
-  InsertLine(lines_.size(), "[" + std::string(section) + "]");
+  std::string header_line = "[";
+  header_line += section;
+  header_line += ']';
+  InsertLine(lines_.size(), std::move(header_line));
   InsertLine(lines_.size(), std::move(key_line));
 }
 
@@ -302,8 +305,14 @@ FileStatus ProfileFile::Save() const {
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temporary = folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                          "-" + std::to_string(stamp) + "-" + std::to_string(attempt));
+    std::string name = ".";
+    name += target.filename().string();
+    for (const std::string& part :
+         {std::string(".tmp-"), std::to_string(::getpid()), std::string("-"),
+          std::to_string(stamp), std::string("-"), std::to_string(attempt)}) {
+      name += part;
+    }
+    temporary = folder / name;
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return fail(errno);
   }

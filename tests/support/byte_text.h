@@ -21,6 +21,14 @@ inline std::vector<int> Codes(std::string_view text) {
                           reinterpret_cast<const uint8_t*>(text.data()) + text.size());
 }
 
+// `prefix` followed by the decimal digits of `number` ("w7"). Built by appending: GCC 12
+// warns (-Wrestrict) wrongly about a literal added to a temporary string.
+inline std::string Numbered(std::string_view prefix, int64_t number) {
+  std::string text(prefix);
+  text += std::to_string(number);
+  return text;
+}
+
 // Every code from 0 to 255 once, in order.
 inline std::string AllCodes() {
   std::string text;
