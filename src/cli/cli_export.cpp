@@ -5,6 +5,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_session.h"
 #include "dictionary/entry_codec.h"
+#include "dictionary/row_scan.h"
 
 namespace corvane::cli {
 
@@ -19,17 +20,21 @@ int RunExport(const CliOptions& options) {
   const TextLanguage english_text = LanguageText(state, kEnglish);
   const TextLanguage other_text = LanguageText(state, other);
 
-  TableCursor& cursor = *session.state.table;
   std::string line;
-  for (cursor.MoveFirst(); cursor.HasRow(); cursor.MoveNext()) {
-    line = ToUtf8(DecodeEntry(cursor.Text("src"), kEnglish), english_text);
-    line += '\t';
-    line += ToUtf8(DecodeEntry(cursor.Text("trg"), other), other_text);
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
+  bool written = true;
+  const StoreStatus read =
+      ScanRows(*state.database, state.source_index, [&](const ScannedRow& row) {
+        line = ToUtf8(DecodeEntry(row.src, kEnglish), english_text);
+        line += '\t';
+        line += ToUtf8(DecodeEntry(row.trg, other), other_text);
+        line += '\n';
+        written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+        return written;
+      });
+  if (!read) return Fail(kExitStoreFailed, read.message());
+  if (!written || std::fflush(stdout) != 0) {
+    return Fail(kExitStoreFailed, "standard output: cannot be written");
   }
-  if (!cursor.error().ok()) return Fail(kExitStoreFailed, cursor.error().message());
-  if (std::fflush(stdout) != 0) return Fail(kExitStoreFailed, "standard output: cannot be written");
   return kExitDone;
 }
 

@@ -25,6 +25,7 @@ int RunLookup(const CliOptions& options) {
       EncodeEntry(FoldCase(*text, pattern, SideText(state, 1)), state.source_language);
 
   TableCursor& cursor = *session.state.table;
+  ReadSession read(*session.state.database);  // one file lock for all the meanings
   int found = 0;
   for (cursor.Seek(key); cursor.HasRow() && cursor.Text(state.source_field) == key;
        cursor.MoveNext()) {

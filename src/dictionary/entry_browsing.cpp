@@ -1,5 +1,6 @@
 #include "dictionary/entry_browsing.h"
 
+#include <optional>
 #include <utility>
 
 #include "dictionary/entry_codec.h"
@@ -44,6 +45,18 @@ void CollectBackward(const ProgramState& state, TableCursor& cursor, EntryGroup&
                        std::make_move_iterator(reversed.rend()));
 }
 
+// One read transaction for the moves of one operation: each move alone would take and
+// release the file lock.
+class GroupRead {
+ public:
+  explicit GroupRead(TableCursor& cursor) {
+    if (cursor.database()) session_.emplace(*cursor.database());
+  }
+
+ private:
+  std::optional<ReadSession> session_;
+};
+
 void StandOnFirstEntry(TableCursor& cursor, const EntryGroup& group) {
   if (!group.entries.empty()) cursor.SetBookmark(group.entries.front().bookmark);
 }
@@ -52,6 +65,7 @@ void StandOnFirstEntry(TableCursor& cursor, const EntryGroup& group) {
 
 bool ShowEntryGroup(const ProgramState& state, TableCursor& cursor, EntryGroup& group,
                     GroupMove move) {
+  GroupRead read(cursor);
   cursor.SetIndex(state.source_index);
   if (group.entries.empty() && (move == GroupMove::kPrevious || move == GroupMove::kNext)) {
     move = GroupMove::kFirst;
@@ -98,6 +112,7 @@ bool ShowEntryGroup(const ProgramState& state, TableCursor& cursor, EntryGroup& 
 
 bool LookUpEntry(const ProgramState& state, TableCursor& cursor, EntryGroup& group,
                  std::string_view text) {
+  GroupRead read(cursor);
   cursor.SetIndex(state.source_index);
   cursor.Seek(EncodeEntry(text, state.source_language));
   if (cursor.NoMatch()) return false;
