@@ -232,6 +232,15 @@ TEST_F(CliDictionaryTest, RefusedInputExitsThreeWithTheDialogsMessage) {
   EXPECT_EQ(Run({"lookup", "--lang", "rus", "dog"}).out, "собака\n");
 }
 
+TEST_F(CliDictionaryTest, AddingAStoredMeaningMakesItThePreferredOneAndSaysSo) {
+  Import("ger", "house\thaus\nhouse\theim\nhouse\tgebäude\n");
+  CliResult result = Run({"add", "--lang", "ger", "House", "Gebäude"});
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, "\"Gebäude\" is a meaning of \"House\" already: it is now the preferred one\n");
+  EXPECT_EQ(Run({"lookup", "--lang", "ger", "house"}).out, "gebäude\nhaus\nheim\n");
+  EXPECT_EQ(Run({"export", "--lang", "ger"}).out, "house\tgebäude\nhouse\thaus\nhouse\theim\n");
+}
+
 TEST_F(CliDictionaryTest, UsageErrorsAndMissingTextsHaveTheirExitStatus) {
   Import("ger", "dog\thund\n");
   CliResult result = Run({"lookup", "--lang", "ger", "cow"});

@@ -59,6 +59,50 @@ TEST(SaveNewEntryTest, NewMeaningGetsRankOneAndTheOthersMoveDown) {
   EXPECT_EQ(group.entries[0].meaning, "wauwau");
 }
 
+// The meaning given again, in another case and with blanks: no copy, its row first.
+TEST(SaveNewEntryTest, AStoredMeaningBecomesThePreferredOneInsteadOfACopy) {
+  DictionaryFixture fixture(kGerman);
+  fixture.AddRow("dog", "hund", 1);
+  fixture.AddRow("dog", "koeter", 2);
+  fixture.AddRow("dog", "rude", 3);
+  fixture.AddRow("doggy", "rude", 1);
+  TableCursor cursor(fixture.state.database);
+
+  SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, "dog", " Rude");
+  ASSERT_TRUE(outcome.stored) << outcome.message;
+  EXPECT_TRUE(outcome.made_preferred);
+  EXPECT_EQ(outcome.message, kMeaningMadePreferredMessage);
+  EXPECT_FALSE(outcome.dialog_stays_open);
+  EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"rude", 1}, {"hund", 2}, {"koeter", 3}}));
+  EXPECT_EQ(RowsOf(fixture, "doggy"), (Rows{{"rude", 1}}));
+  EXPECT_EQ(fixture.state.database->RowCount(), 4);
+
+  // The preferred one given again changes nothing.
+  outcome = SaveNewEntry(fixture.state, cursor, "dog", "rude");
+  EXPECT_TRUE(outcome.made_preferred);
+  EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"rude", 1}, {"hund", 2}, {"koeter", 3}}));
+
+  // A new meaning still says nothing.
+  outcome = SaveNewEntry(fixture.state, cursor, "dog", "wauwau");
+  EXPECT_FALSE(outcome.made_preferred);
+  EXPECT_TRUE(outcome.message.empty());
+  EXPECT_EQ(RowsOf(fixture, "dog"),
+            (Rows{{"wauwau", 1}, {"rude", 2}, {"hund", 3}, {"koeter", 4}}));
+}
+
+// Shaped and reversed text compares as stored.
+TEST(SaveNewEntryTest, AStoredArabicMeaningIsFoundAsStored) {
+  DictionaryFixture fixture(kArabic);
+  const std::string book = "\xDF\xCA\xC7\xC8";      // كتاب
+  const std::string library = "\xE3\xDF\xCA\xC8\xC9";  // مكتبة
+  fixture.AddRow("book", library, 1);
+  fixture.AddRow("book", book, 2);
+  TableCursor cursor(fixture.state.database);
+  SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, "book", book);
+  EXPECT_TRUE(outcome.made_preferred);
+  EXPECT_EQ(RowsOf(fixture, "book"), (Rows{{book, 1}, {library, 2}}));
+}
+
 TEST(SaveNewEntryTest, NewSourceTextRenumbersNothing) {
   DictionaryFixture fixture(kGerman);
   fixture.AddRow("dog", "hund", 1);

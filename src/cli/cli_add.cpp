@@ -1,4 +1,5 @@
 // corvane-cli add: stores a meaning as the add dialog's Save does.
+#include <cstdio>
 #include <string>
 
 #include "cli/cli_commands.h"
@@ -24,7 +25,14 @@ int RunAdd(const CliOptions& options) {
   if (!target) return Fail(kExitRefused, refusal);
 
   SaveOutcome outcome = SaveNewEntry(state, *session.state.table, *source, *target);
-  if (outcome.stored) return kExitDone;
+  if (outcome.stored) {
+    // A meaning the text had already is not stored twice; its row became rank 1.
+    if (outcome.made_preferred) {
+      std::printf("\"%s\" is a meaning of \"%s\" already: it is now the preferred one\n",
+                  options.arguments[1].c_str(), options.arguments[0].c_str());
+    }
+    return kExitDone;
+  }
   if (outcome.check != EntryCheck::kPassed) return Fail(kExitRefused, outcome.message);
   return Fail(kExitStoreFailed, outcome.message);
 }

@@ -124,33 +124,52 @@ SaveOutcome SaveNewEntry(const ProgramState& state, TableCursor& cursor, std::st
   WriteTransaction transaction(*cursor.database());
   if (!transaction.status()) return Failed(outcome, transaction.status());
 
-  // Every stored meaning of the text moves one rank down. The rows are collected first:
-  // changing a rank moves the row within the index.
+  // Every other stored meaning of the text moves one rank down. The rows are collected
+  // first: changing a rank moves the row within the index. A row that holds the meaning
+  // already (the first one, should there be copies) becomes the preferred one.
+  const std::string meaning = EncodeEntry(entry.target, state.target_language);
   std::vector<Bookmark> meanings;
+  Bookmark existing = 0;
   for (cursor.Seek(key); cursor.HasRow() && cursor.Text(state.source_field) == key;
        cursor.MoveNext()) {
-    meanings.push_back(cursor.GetBookmark());
+    if (existing == 0 && cursor.Text(state.target_field) == meaning) {
+      existing = cursor.GetBookmark();
+    } else {
+      meanings.push_back(cursor.GetBookmark());
+    }
   }
   if (!cursor.error().ok()) return Failed(outcome, cursor.error());
+  auto set_rank = [&](Bookmark row, int64_t rank) {
+    if (!cursor.SetBookmark(row) || !cursor.Edit()) {
+      return StoreStatus::Error(cursor.database()->FileName() +
+                                ": a meaning to renumber could not be read");
+    }
+    cursor.SetRank(rank_field, rank);
+    return cursor.Update();
+  };
   int64_t rank = 2;
   for (Bookmark row : meanings) {
-    if (!cursor.SetBookmark(row) || !cursor.Edit()) {
-      return Failed(outcome, StoreStatus::Error(cursor.database()->FileName() +
-                                                ": a meaning to renumber could not be read"));
-    }
-    cursor.SetRank(rank_field, rank++);
-    StoreStatus status = cursor.Update();
+    StoreStatus status = set_rank(row, rank++);
     if (!status) return Failed(outcome, status);
   }
 
-  cursor.AddNew();
-  cursor.SetText(state.source_field, key);
-  cursor.SetText(state.target_field, EncodeEntry(entry.target, state.target_language));
-  cursor.SetRank(rank_field, 1);
-  StoreStatus status = cursor.Update();
+  StoreStatus status;
+  if (existing != 0) {
+    status = set_rank(existing, 1);
+  } else {
+    cursor.AddNew();
+    cursor.SetText(state.source_field, key);
+    cursor.SetText(state.target_field, meaning);
+    cursor.SetRank(rank_field, 1);
+    status = cursor.Update();
+  }
   if (status) status = transaction.Commit();
   if (!status) return Failed(outcome, status);
 
+  if (existing != 0) {
+    outcome.made_preferred = true;
+    outcome.message = std::string(kMeaningMadePreferredMessage);
+  }
   outcome.stored = true;
   outcome.show_group = true;
   outcome.look_up_text = entry.source;

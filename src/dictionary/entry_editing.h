@@ -33,8 +33,15 @@ struct PreparedEntry {
 PreparedEntry PrepareNewEntry(std::string_view text1, std::string_view text2,
                               const TextLanguage& source, const TextLanguage& target);
 
+// What the add dialog says when the meaning it saves was stored already.
+inline constexpr std::string_view kMeaningMadePreferredMessage =
+    "The meaning is stored already; it is now the preferred one.";
+
 struct SaveOutcome {
   bool stored = false;
+  // Add dialog: the meaning was one of the text's already; that row became rank 1
+  // instead of a second copy being stored, and `message` says so (a notice, no error).
+  bool made_preferred = false;
   EntryCheck check = EntryCheck::kPassed;
   // The message to show (a failed check, or what failed in storing); empty when none.
   std::string message;
@@ -50,8 +57,10 @@ struct SaveOutcome {
 };
 
 // The add dialog's Save. Renumbers every stored meaning of the source text 2, 3, ... in
-// index order and stores the new one with rank 1, all in one transaction. On a failed
-// check or write nothing is stored and the dialog stays open.
+// index order and stores the new one with rank 1, all in one transaction. A meaning the
+// text has already is not stored twice: its row takes rank 1 and the others 2, 3, ...
+// (made_preferred). On a failed check or write nothing is stored and the dialog stays
+// open.
 SaveOutcome SaveNewEntry(const ProgramState& state, TableCursor& cursor, std::string_view text1,
                          std::string_view text2);
 
