@@ -170,10 +170,16 @@ TEST_F(CliDictionaryTest, UpperCaseFileNamesAreNotDictionaries) {
   CliResult result = Run({"pairs"});
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Not found any dictionary. Exit from Corvane Translator\n");
+  // The program's own message, then the folder looked in and the fix.
+  const std::string no_dictionary =
+      "corvane-cli: Not found any dictionary. Exit from Corvane Translator\n"
+      "corvane-cli: no dictionary in " +
+      home_.string() +
+      "; install one with scripts/install-dictionaries, or make one with corvane-cli import\n";
+  EXPECT_EQ(result.err, no_dictionary);
   result = Run({"lookup", "dog"});
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_EQ(result.err, "Not found any dictionary. Exit from Corvane Translator\n");
+  EXPECT_EQ(result.err, no_dictionary);
 
   std::filesystem::rename(home_ / "ENGGER.DIC", home_ / "engger.dic");
   result = Run({"pairs"});
@@ -189,7 +195,7 @@ TEST_F(CliDictionaryTest, AFileThatIsNoDictionaryIsReportedAndNeverWritten) {
   CliResult result = Run({"pairs"});
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.out, "engfre.dic\tFrench\t1\n");
-  EXPECT_EQ(result.err, "engger.dic: not a dictionary database\n");
+  EXPECT_EQ(result.err, "corvane-cli: engger.dic: not a dictionary database\n");
 
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"lookup", "--lang", "ger", "dog"},
@@ -215,13 +221,14 @@ TEST_F(CliDictionaryTest, RefusedInputExitsThreeWithTheDialogsMessage) {
   };
   const std::vector<Case> cases = {
       {{"add", "--lang", "ger", "dog", "犬"},
-       "text \"犬\" has a character (犬) that windows-1252 cannot hold\n"},
+       "corvane-cli: text \"犬\" has a character (犬) that windows-1252 cannot hold\n"},
       {{"lookup", "--lang", "ger", "--reverse", "Ωmega"},
-       "text \"Ωmega\" has a character (Ω) that windows-1252 cannot hold\n"},
+       "corvane-cli: text \"Ωmega\" has a character (Ω) that windows-1252 cannot hold\n"},
       {{"add", "--lang", "ger", std::string(51, 'a'), "x"},
-       "Invalid length of Source or Target field.\n"},
-      {{"add", "--lang", "ger", "  ", "x"}, "Source or Target field is empty.\n"},
-      {{"add", "--lang", "rus", "dog", "coбака"}, "Not Russian symbol in Target Field.\n"},
+       "corvane-cli: Invalid length of Source or Target field.\n"},
+      {{"add", "--lang", "ger", "  ", "x"}, "corvane-cli: Source or Target field is empty.\n"},
+      {{"add", "--lang", "rus", "dog", "coбака"},
+       "corvane-cli: Not Russian symbol in Target Field.\n"},
   };
   for (const Case& c : cases) {
     CliResult result = Run(c.arguments);
@@ -236,7 +243,8 @@ TEST_F(CliDictionaryTest, AddingAStoredMeaningMakesItThePreferredOneAndSaysSo) {
   Import("ger", "house\thaus\nhouse\theim\nhouse\tgebäude\n");
   CliResult result = Run({"add", "--lang", "ger", "House", "Gebäude"});
   EXPECT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_EQ(result.out, "\"Gebäude\" is a meaning of \"House\" already: it is now the preferred one\n");
+  EXPECT_EQ(result.out,
+            "\"Gebäude\" is a meaning of \"House\" already: it is now the preferred one\n");
   EXPECT_EQ(Run({"lookup", "--lang", "ger", "house"}).out, "gebäude\nhaus\nheim\n");
   EXPECT_EQ(Run({"export", "--lang", "ger"}).out, "house\tgebäude\nhouse\thaus\nhouse\theim\n");
 }
@@ -283,11 +291,18 @@ TEST_F(CliDictionaryTest, ImportFoldsChecksCountsAndExtendsOrReplaces) {
   CliResult result = Run({"import", "--lang", "ger", "--tsv", (folder_ / "in.tsv").string()});
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out,
-            "stored 3 rows; skipped 5: 1 empty, 1 longer than 50 characters, 0 with a character "
-            "outside the Russian set, 1 with a character the code page cannot hold, 2 not of the "
-            "form english<TAB>other (first: text \"Ω\" has a character (Ω) that windows-1252 "
-            "cannot hold)\n");
+            "stored 3 rows; skipped 5: 1 empty, 1 longer than 50 characters, 1 with a character "
+            "the code page cannot hold, 2 not of the form english<TAB>other (first: text \"Ω\" "
+            "has a character (Ω) that windows-1252 cannot hold)\n");
   EXPECT_EQ(Run({"lookup", "--lang", "ger", "dog"}).out, "hund\nköter\n");
+
+  // Only a Russian pair counts the texts outside the Russian set.
+  WriteFileBytes(folder_ / "ru.tsv", "dog\tсобака\ncat\tкoшка\n");
+  result = Run({"import", "--lang", "rus", "--tsv", (folder_ / "ru.tsv").string()});
+  EXPECT_EQ(result.out,
+            "stored 1 rows; skipped 1: 0 empty, 0 longer than 50 characters, 1 with a character "
+            "outside the Russian set, 0 with a character the code page cannot hold, 0 not of the "
+            "form english<TAB>other\n");
 
   // Extending keeps the stored meanings first.
   Import("ger", "dog\twauwau\nhund\tx\n");

@@ -86,9 +86,9 @@ TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
   CliResult result = Import(english_german, true);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(RowReport(result),
-            "stored 12 rows; skipped 4: 0 empty, 2 longer than 50 characters, 0 with a character "
-            "outside the Russian set, 1 with a character the code page cannot hold, 1 already in "
-            "the dictionary (first: text \"\xCE\xB1-Teilchen\" has a character (\xCE\xB1) that "
+            "stored 12 rows; skipped 4: 0 empty, 2 longer than 50 characters, 1 with a character "
+            "the code page cannot hold, 1 already in the dictionary (first: text "
+            "\"\xCE\xB1-Teilchen\" has a character (\xCE\xB1) that "
             "windows-1252 cannot hold)");
   EXPECT_EQ(result.out.substr(result.out.find('\n') + 1),
             "read freedict-eng-deu.index: 12 index lines, 10 headwords with 16 translations; "
@@ -119,8 +119,7 @@ TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(RowReport(result),
             "stored 4 rows; skipped 3: 0 empty, 0 longer than 50 characters, 0 with a character "
-            "outside the Russian set, 0 with a character the code page cannot hold, 3 already in "
-            "the dictionary");
+            "the code page cannot hold, 3 already in the dictionary");
 
   // The English translations are the source side; the ranks go on after the stored ones.
   EXPECT_EQ(Lookup("house"), "haus\ngeschlecht\nfamilie\nunterhaus\nheim\n");
@@ -180,6 +179,52 @@ TEST_F(CliFreedictTest, ADictionaryWithoutEnglishIsRefusedByName) {
     EXPECT_NE(result.err.find(dict.IndexPath()), std::string::npos) << result.err;
     EXPECT_FALSE(std::filesystem::exists(home_ / "engger.dic")) << name;
   }
+}
+
+// A dictionary whose name gives another language than the pair's is refused before it
+// is read, naming both languages and the pair to use; either direction of the pair's
+// own language is taken.
+TEST_F(CliFreedictTest, ADictionaryOfAnotherLanguageIsRefusedNamingBoth) {
+  Run({"add", "--lang", "ger", "dog", "hund"});
+  const std::string before = ReadFileBytes(home_ / "engger.dic");
+  struct Case {
+    std::string name;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"freedict-eng-fra",
+       "corvane-cli: freedict-eng-fra.index: a dictionary of English and "
+       "French (fra), not of English and German; import it with --lang fre\n"},
+      {"freedict-rus-eng",
+       "corvane-cli: freedict-rus-eng.index: a dictionary of English and "
+       "Russian (rus), not of English and German; import it with --lang rus\n"},
+      {"freedict-eng-kur",
+       "corvane-cli: freedict-eng-kur.index: a dictionary of English and "
+       "the language kur, not of English and German; no pair holds that "
+       "language\n"},
+  };
+  for (const Case& c : cases) {
+    DictdFixture dict(c.name);
+    dict.Add("house", "house\nmaison\n");
+    dict.Write();
+    for (bool replace : {false, true}) {
+      CliResult result = Import(dict, replace);
+      EXPECT_EQ(result.exit_status, 2) << c.name;
+      EXPECT_EQ(result.err, c.err);
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(ReadFileBytes(home_ / "engger.dic"), before) << c.name;
+    }
+  }
+  for (const std::string name : {"freedict-eng-deu", "freedict-deu-eng", "eng-ger"}) {
+    DictdFixture dict(name);
+    dict.Add(name.starts_with("freedict-deu") ? "haus" : "house",
+             name.starts_with("freedict-deu") ? "Haus\nhouse\n" : "house\nHaus\n");
+    dict.Write();
+    CliResult result = Import(dict);
+    EXPECT_EQ(result.exit_status, 0) << name << ": " << result.err;
+  }
+  EXPECT_EQ(Lookup("house"), "haus\n");
+  EXPECT_EQ(Lookup("haus", true), "house\n");
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(CliTranslateTest, StopsAfterTheOutputPassesTheLimit) {
   for (int i = 0; i < 2000; ++i) input += "a. ";
   const CliResult result = Translate("--lang fre", input);
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.err, std::string(kOutputLimitMessage) + "\n");
+  EXPECT_EQ(result.err, "corvane-cli: " + std::string(kOutputLimitMessage) + "\n");
   EXPECT_GT(result.out.size(), kOutputLimit - 2000);
   EXPECT_LT(result.out.size(), kOutputLimit + 100);
 }

@@ -86,14 +86,13 @@ TEST(SaveNewEntryTest, AStoredMeaningBecomesThePreferredOneInsteadOfACopy) {
   outcome = SaveNewEntry(fixture.state, cursor, "dog", "wauwau");
   EXPECT_FALSE(outcome.made_preferred);
   EXPECT_TRUE(outcome.message.empty());
-  EXPECT_EQ(RowsOf(fixture, "dog"),
-            (Rows{{"wauwau", 1}, {"rude", 2}, {"hund", 3}, {"koeter", 4}}));
+  EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"wauwau", 1}, {"rude", 2}, {"hund", 3}, {"koeter", 4}}));
 }
 
 // Shaped and reversed text compares as stored.
 TEST(SaveNewEntryTest, AStoredArabicMeaningIsFoundAsStored) {
   DictionaryFixture fixture(kArabic);
-  const std::string book = "\xDF\xCA\xC7\xC8";      // كتاب
+  const std::string book = "\xDF\xCA\xC7\xC8";         // كتاب
   const std::string library = "\xE3\xDF\xCA\xC8\xC9";  // مكتبة
   fixture.AddRow("book", library, 1);
   fixture.AddRow("book", book, 2);

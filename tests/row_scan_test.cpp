@@ -23,11 +23,10 @@ struct Visited {
 
 std::vector<Visited> Scanned(DictionaryFixture& fixture, std::string_view index) {
   std::vector<Visited> rows;
-  const StoreStatus status =
-      ScanRows(*fixture.state.database, index, [&](const ScannedRow& row) {
-        rows.push_back({std::string(row.src), std::string(row.trg), row.src1, row.trg1});
-        return true;
-      });
+  const StoreStatus status = ScanRows(*fixture.state.database, index, [&](const ScannedRow& row) {
+    rows.push_back({std::string(row.src), std::string(row.trg), row.src1, row.trg1});
+    return true;
+  });
   EXPECT_TRUE(status.ok()) << status.message();
   return rows;
 }

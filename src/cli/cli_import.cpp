@@ -1,12 +1,16 @@
 // corvane-cli import: builds or extends the pair's dictionary.
 #include "cli/cli_import.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "cli/cli_commands.h"
 #include "dictionary/dictionary_database.h"
+#include "languages/language_names.h"
 
 namespace corvane::cli {
 
@@ -81,22 +85,28 @@ std::string ImportRun::Report() const {
                           malformed_ + counts.repeated;
   std::string report =
       "stored " + std::to_string(counts.stored) + " rows; skipped " + std::to_string(skipped);
-  if (skipped > 0) {
-    report += ": " + std::to_string(counts.empty) + " empty, " + std::to_string(counts.too_long) +
-              " longer than 50 characters, " + std::to_string(counts.not_russian) +
-              " with a character outside the Russian set, " + std::to_string(unmappable_) +
-              " with a character the code page cannot hold, ";
-    // The TSV reader counts malformed lines; FreeDict's reader skips repeats instead.
-    report += skip_repeats_ ? std::to_string(counts.repeated) + " already in the dictionary"
-                            : std::to_string(malformed_) + " not of the form english<TAB>other";
-    if (!first_unmappable_.empty()) report += " (first: " + first_unmappable_ + ")";
+  if (skipped == 0) return report;
+  // Only the reasons that can apply to this pair and this kind of input.
+  std::vector<std::string> reasons = {
+      std::to_string(counts.empty) + " empty",
+      std::to_string(counts.too_long) + " longer than 50 characters"};
+  if (other_.language == kRussian) {
+    reasons.push_back(std::to_string(counts.not_russian) +
+                      " with a character outside the Russian set");
   }
+  reasons.push_back(std::to_string(unmappable_) + " with a character the code page cannot hold");
+  // The TSV reader counts malformed lines; FreeDict's reader skips repeats instead.
+  reasons.push_back(skip_repeats_
+                        ? std::to_string(counts.repeated) + " already in the dictionary"
+                        : std::to_string(malformed_) + " not of the form english<TAB>other");
+  for (size_t i = 0; i < reasons.size(); ++i) report += (i == 0 ? ": " : ", ") + reasons[i];
+  if (!first_unmappable_.empty()) report += " (first: " + first_unmappable_ + ")";
   return report;
 }
 
 int ImportTsv(const std::string& file, ImportRun& run) {
   std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (in == nullptr) return Fail(kExitUsage, file + ": cannot be read");
+  if (in == nullptr) return Fail(kExitUsage, file + ": cannot be read: " + std::strerror(errno));
   char* line = nullptr;
   size_t capacity = 0;
   ssize_t length;
@@ -128,12 +138,12 @@ int RunImport(const CliOptions& options) {
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
   }
-  if (!usage.empty()) return Fail(kExitUsage, usage);
+  if (!usage.empty()) return FailUsage(options, usage);
 
   CliSession session;
   LoadSession(session);
-  const LanguageId language = LanguageOfPairCode(options.lang);
-  if (language == 0) return Fail(kExitUsage, "unknown language code: " + options.lang);
+  const LanguageId language = LanguageOfUserName(options.lang);
+  if (language == 0) return FailUnknownLanguage(options.lang);
   const std::filesystem::path path = session.folder / DictionaryFileName(language);
   if (!options.freedict.empty()) {
     return ImportFreedict(options.freedict, path, options.replace, session, language);

@@ -28,6 +28,8 @@ int ImportFreedict(const std::string& index_file, const std::filesystem::path& p
                    CliSession& session, LanguageId other) {
   const FreedictPairing pairing = PairingOfIndex(index_file);
   if (!pairing.ok()) return Fail(kExitUsage, pairing.error);
+  const std::string mismatch = FreedictLanguageMismatch(index_file, pairing, other);
+  if (!mismatch.empty()) return Fail(kExitUsage, mismatch);
   // A file that is no dictionary is refused before the long read.
   if (const int refused = RefuseNonDictionary(path); refused != kExitDone) return refused;
 

@@ -1,9 +1,10 @@
 // corvane-cli: the engine from a terminal.
-#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
+#include "cli/cli_session.h"
 #include "dictionary/dictionary_database.h"
 
 namespace {
@@ -23,11 +24,8 @@ constexpr Command kCommands[] = {
     {"translate", corvane::cli::RunTranslate},
 };
 
-int Usage(std::string_view error) {
-  std::string_view usage = corvane::cli::UsageText();
-  std::fprintf(stderr, "corvane-cli: %.*s\n%.*s", static_cast<int>(error.size()), error.data(),
-               static_cast<int>(usage.size()), usage.data());
-  return corvane::cli::kExitUsage;
+int Usage(const corvane::cli::CliOptions& options, std::string_view error) {
+  return corvane::cli::FailUsage(options, error);
 }
 
 }  // namespace
@@ -36,9 +34,10 @@ int main(int argc, char** argv) {
   // corvane-cli runs on one thread.
   corvane::ConfigureSqliteForOneThread();
   corvane::cli::ParseResult parsed = corvane::cli::ParseCommandLine(argc, argv);
-  if (!parsed.error.empty()) return Usage(parsed.error);
+  if (!parsed.error.empty()) return Usage(parsed.options, parsed.error);
   for (const Command& command : kCommands) {
     if (command.name == parsed.options.command) return command.run(parsed.options);
   }
-  return Usage("unknown command " + parsed.options.command);
+  corvane::cli::CliOptions no_command;
+  return Usage(no_command, "unknown command " + parsed.options.command);
 }

@@ -10,7 +10,7 @@ namespace corvane::cli {
 
 int RunPairs(const CliOptions& options) {
   std::string usage = CheckUsage(options, {}, 0);
-  if (!usage.empty()) return Fail(kExitUsage, usage);
+  if (!usage.empty()) return FailUsage(options, usage);
   CliSession session;
   LoadSession(session);
   std::string folder_error;
@@ -29,7 +29,7 @@ int RunPairs(const CliOptions& options) {
     ++listed;
   }
   if (!folder_error.empty()) session.messages.ShowError(folder_error);
-  if (listed == 0) return Fail(kExitUsage, kNoDictionaryMessage);
+  if (listed == 0) return FailNoDictionary(session.folder, kNoDictionaryMessage);
   return kExitDone;
 }
 

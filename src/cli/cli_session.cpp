@@ -6,6 +6,7 @@
 
 #include "app/file_locations.h"
 #include "app/settings.h"
+#include "languages/language_names.h"
 
 namespace corvane::cli {
 // Every code page in use writes the codes 32..126, tab, line feed and carriage return as
@@ -18,18 +19,37 @@ bool IsPlainAscii(std::string_view text) {
   });
 }
 
-void StderrSink::ShowError(std::string_view text) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-}
+void StderrSink::ShowError(std::string_view text) { PrintError(text); }
 
 bool StderrSink::AskYesNo(std::string_view question) {
   ShowError(question);
   return false;
 }
 
+void PrintError(std::string_view message) {
+  std::string line = "corvane-cli: ";
+  for (char c : message) line += c == '\n' || c == '\r' ? ' ' : c;
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 int Fail(int status, std::string_view message) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+  PrintError(message);
   return status;
+}
+
+int FailUsage(const CliOptions& options, std::string_view message) {
+  std::string line(message);
+  line += "; corvane-cli help";
+  if (!options.command.empty()) line += " " + options.command;
+  line += " shows the usage";
+  return Fail(kExitUsage, line);
+}
+
+int FailUnknownLanguage(std::string_view name) {
+  return Fail(kExitUsage, "unknown language \"" + std::string(name) +
+                              "\": give its code (ger), file code (engger) or English name "
+                              "(German); corvane-cli languages lists them");
 }
 
 void LoadSession(CliSession& session) {
@@ -47,26 +67,36 @@ int OpenPair(const CliOptions& options, CliSession& session) {
     SetPairDirection(state, OtherLanguage(state), options.reverse);
     DiscoveryOutcome found =
         FindDictionaries(session.folder, state, session.selection, session.messages);
-    if (!found.found) return Fail(kExitUsage, found.exit_message);
+    if (!found.found) return FailNoDictionary(session.folder, found.exit_message);
     return kExitDone;
   }
-  const LanguageId language = LanguageOfPairCode(options.lang);
-  if (language == 0) return Fail(kExitUsage, "unknown language code: " + options.lang);
+  const LanguageId language = LanguageOfUserName(options.lang);
+  if (language == 0) return FailUnknownLanguage(options.lang);
   SetPairDirection(state, language, options.reverse);
   DictionaryListEntry entry{DictionaryFileName(language), language};
   std::error_code ec;
   if (!std::filesystem::exists(session.folder / entry.file_name, ec)) {
-    return Fail(kExitUsage, entry.file_name + ": no such dictionary in " + session.folder.string());
+    const std::string code(PairCodeOf(language));
+    return Fail(kExitUsage, entry.file_name + ": no such dictionary in " + session.folder.string() +
+                                "; make it with corvane-cli import --lang " + code +
+                                " or scripts/install-dictionaries " + code);
   }
   StoreStatus status = OpenDictionary(session.folder, entry, state);
   if (!status) return Fail(kExitUsage, status.message());
   return kExitDone;
 }
 
+int FailNoDictionary(const std::filesystem::path& folder, std::string_view message) {
+  PrintError(message);
+  return Fail(kExitUsage, "no dictionary in " + folder.string() +
+                              "; install one with scripts/install-dictionaries, or make one "
+                              "with corvane-cli import");
+}
+
 int StartPairCommand(const CliOptions& options, std::initializer_list<std::string_view> allowed,
                      size_t arguments, CliSession& session) {
   const std::string usage = CheckUsage(options, allowed, arguments);
-  if (!usage.empty()) return Fail(kExitUsage, usage);
+  if (!usage.empty()) return FailUsage(options, usage);
   LoadSession(session);
   return OpenPair(options, session);
 }

@@ -32,8 +32,22 @@ struct CliSession {
   StderrSink messages;
 };
 
-// Prints `message` as one line on standard error and gives `status`.
+// Prints `message` on standard error as one line (line breaks become blanks) after
+// "corvane-cli: ".
+void PrintError(std::string_view message);
+
+// Prints `message` (PrintError) and gives `status`.
 int Fail(int status, std::string_view message);
+
+// A usage error: `message` and where the command's usage is; gives kExitUsage.
+int FailUsage(const CliOptions& options, std::string_view message);
+
+// A --lang that names no pair; gives kExitUsage.
+int FailUnknownLanguage(std::string_view name);
+
+// No dictionary to work with: `message` (the program's own), then the folder looked in
+// and how to get one; gives kExitUsage.
+int FailNoDictionary(const std::filesystem::path& folder, std::string_view message);
 
 // The program folder and the settings file (read, never written).
 void LoadSession(CliSession& session);

@@ -74,7 +74,7 @@ int RunTranslate(const CliOptions& options) {
   const std::string misuse =
       CheckUsage(options, {"--lang", "--reverse", "--alternatives", "--include-source"},
                  options.arguments.empty() ? 0 : 1);
-  if (!misuse.empty()) return Fail(kExitUsage, misuse);
+  if (!misuse.empty()) return FailUsage(options, misuse);
   const std::string file = options.arguments.empty() ? "" : options.arguments.front();
   const std::string input_name = file.empty() || file == "-" ? "standard input" : file;
 

@@ -4,10 +4,13 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "dictionary/freedict_definition.h"
+#include "languages/language_names.h"
 
 namespace corvane {
 
@@ -82,13 +85,31 @@ FreedictPairing PairingOfIndex(const std::string& index_path) {
                     "freedict-eng-deu.index)";
   } else if (languages->headwords == kEnglishCode) {
     pairing.english_headwords = true;
+    pairing.other_code = languages->translations;
   } else if (languages->translations == kEnglishCode) {
     pairing.english_headwords = false;
+    pairing.other_code = languages->headwords;
   } else {
     pairing.error = index_path + ": neither side of the dictionary (" + languages->headwords + "-" +
                     languages->translations + ") is English";
   }
   return pairing;
+}
+
+std::string FreedictLanguageMismatch(const std::string& index_path, const FreedictPairing& pairing,
+                                     LanguageId language) {
+  const std::span<const std::string_view> codes = IsoCodesOf(language);
+  if (codes.empty() || !pairing.ok()) return {};
+  if (std::find(codes.begin(), codes.end(), pairing.other_code) != codes.end()) return {};
+  const LanguageId given = LanguageOfIsoCode(pairing.other_code);
+  std::string message =
+      std::filesystem::path(index_path).filename().string() + ": a dictionary of English and ";
+  message += given != 0 ? std::string(LanguageName(given)) + " (" + pairing.other_code + ")"
+                        : "the language " + pairing.other_code;
+  message += ", not of English and " + std::string(LanguageName(language));
+  message += given != 0 ? "; import it with --lang " + std::string(PairCodeOf(given))
+                        : "; no pair holds that language";
+  return message;
 }
 
 FreedictResult ReadFreedictPairs(const std::string& index_path, const FreedictPairing& pairing,

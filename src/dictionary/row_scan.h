@@ -26,8 +26,7 @@ using ScanVisitor = std::function<bool(const ScannedRow& row)>;
 // "trg-ind1": (trg, trg1, rowid)), as a table cursor walks them. The one statement is
 // one read transaction: the file lock is taken once, not once a row. The error names
 // the file.
-StoreStatus ScanRows(DictionaryDatabase& db, std::string_view index_name,
-                     const ScanVisitor& visit);
+StoreStatus ScanRows(DictionaryDatabase& db, std::string_view index_name, const ScanVisitor& visit);
 
 }  // namespace corvane
 
