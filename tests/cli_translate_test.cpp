@@ -149,8 +149,7 @@ struct MixedExample {
   const char* output;
 };
 
-class CliMixedTest : public CliTranslateTest,
-                     public ::testing::WithParamInterface<MixedExample> {};
+class CliMixedTest : public CliTranslateTest, public ::testing::WithParamInterface<MixedExample> {};
 
 // Untranslated text is written in the source's letters, the meanings in the target's.
 TEST_P(CliMixedTest, EachPartInItsOwnLetters) {
@@ -163,18 +162,17 @@ TEST_P(CliMixedTest, EachPartInItsOwnLetters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, CliMixedTest,
-    ::testing::Values(
-        MixedExample{"RussianReverse", kRussian, "dog\tсобака\n", "--lang rus --reverse",
-                     "Кошка спит.\n", "Кошка спит."},
-        MixedExample{"RussianReverseHalfTranslated", kRussian, "sleeps\tспит\n",
-                     "--lang rus --reverse", "Кошка спит.\n", "Кошка sleeps."},
-        MixedExample{"AccentIntoRussian", kRussian, "dog\tсобака\n", "--lang rus", "the café\n",
-                     "the café"},
-        MixedExample{"JapaneseCommaIntoEnglish", kJapanese, "i\t私\nsee\t見る\n",
-                     "--lang jap --reverse", "私、見る.", "i  、see."},
-        MixedExample{"RussianSourceLines", kRussian, "sleeps\tспит\n",
-                     "--lang rus --reverse --include-source", "Кошка спит.",
-                     "Кошка спит.\nКошка sleeps.\n"}),
+    ::testing::Values(MixedExample{"RussianReverse", kRussian, "dog\tсобака\n",
+                                   "--lang rus --reverse", "Кошка спит.\n", "Кошка спит."},
+                      MixedExample{"RussianReverseHalfTranslated", kRussian, "sleeps\tспит\n",
+                                   "--lang rus --reverse", "Кошка спит.\n", "Кошка sleeps."},
+                      MixedExample{"AccentIntoRussian", kRussian, "dog\tсобака\n", "--lang rus",
+                                   "the café\n", "the café"},
+                      MixedExample{"JapaneseCommaIntoEnglish", kJapanese, "i\t私\nsee\t見る\n",
+                                   "--lang jap --reverse", "私、見る.", "i  、see."},
+                      MixedExample{"RussianSourceLines", kRussian, "sleeps\tспит\n",
+                                   "--lang rus --reverse --include-source", "Кошка спит.",
+                                   "Кошка спит.\nКошка sleeps.\n"}),
     [](const ::testing::TestParamInfo<MixedExample>& info) {
       return std::string(info.param.name);
     });

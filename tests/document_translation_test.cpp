@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Кошка спит."},
         MixedCase{"AccentedEnglishIntoRussian", kRussian, false, false, "big\tбольшое\n",
                   "the big café", "the большое café"},
-        MixedCase{"RussianSourceLines", kRussian, true, true, "sleeps\tспит\n",
-                  "Кошка спит. Кот!", "Кошка спит.\r\nКошка sleeps.\r\nКот!\r\nКот!\r\n"},
+        MixedCase{"RussianSourceLines", kRussian, true, true, "sleeps\tспит\n", "Кошка спит. Кот!",
+                  "Кошка спит.\r\nКошка sleeps.\r\nКот!\r\nКот!\r\n"},
         MixedCase{"JapaneseCommaIntoEnglish", kJapanese, true, false, "i\t私\nsee\t見る\n",
                   "私、見る", "i  、see"},
         MixedCase{"JapaneseSourceLines", kJapanese, true, true, "see\t見る\n", "猫、見る.",
@@ -225,8 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "hello☃ hello. ☃!", "hello☃ hallo.☃!"},
         MixedCase{"HeldCharactersInSourceLines", kGerman, false, true, "world\twelt\n",
                   "Big ☃ world. ☂", "Big ☃ world.\r\nBig ☃ welt.\r\n☂\r\n☂\r\n"},
-        MixedCase{"HeldCharactersInARussianText", kRussian, true, false, "cat\tкот\n",
-                  "кот ♞ Кот", "cat ♞ Cat"}),
+        MixedCase{"HeldCharactersInARussianText", kRussian, true, false, "cat\tкот\n", "кот ♞ Кот",
+                  "cat ♞ Cat"}),
     [](const ::testing::TestParamInfo<MixedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, AccentedWordOfTheOtherLanguageGetsNoDoubleByteSpacing) {

@@ -289,8 +289,7 @@ TEST_P(MatcherTest, TakesTheLongestPhraseWithTheCaseOfItsFirstWord) {
 }
 
 TEST_P(MatcherTest, PhraseLineShowsWhatStayedInTheSourcesLetters) {
-  EXPECT_EQ(TranslatePhrase("big\tбольшой\n", "big café ☃", Direction(kRussian)),
-            "большой café ☃");
+  EXPECT_EQ(TranslatePhrase("big\tбольшой\n", "big café ☃", Direction(kRussian)), "большой café ☃");
   EXPECT_EQ(TranslatePhrase("cat\tкошка\n", "большая кошка", Direction(kRussian, true)),
             "большая cat");
 }

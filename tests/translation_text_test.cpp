@@ -39,8 +39,7 @@ TEST(TranslationToUtf8, ARangeInTheMiddleAndAtTheEnd) {
   const std::string cafe = Bytes("café", kEnglishText);
   const std::string bytes = big + " " + cafe + ", " + cafe;
   const std::vector<SourceRange> ranges = {{big.size() + 1, 4, 4}, {big.size() + 7, 4, 4}};
-  EXPECT_EQ(TranslationToUtf8(bytes, ranges, kEnglishText, kRussianText),
-            "большое café, café");
+  EXPECT_EQ(TranslationToUtf8(bytes, ranges, kEnglishText, kRussianText), "большое café, café");
 }
 
 TEST(TranslationToUtf8, DoubleByteSourceKeepsItsCharactersWhole) {
@@ -48,9 +47,9 @@ TEST(TranslationToUtf8, DoubleByteSourceKeepsItsCharactersWhole) {
   const std::string source = Bytes("、ソ", kJapaneseText);
   ASSERT_EQ(source.size(), 4u);
   const std::string bytes = "I " + source + " see";
-  EXPECT_EQ(TranslationToUtf8(bytes, std::vector<SourceRange>{{2, 4, 7}}, kJapaneseText,
-                              kEnglishText),
-            "I 、ソ see");
+  EXPECT_EQ(
+      TranslationToUtf8(bytes, std::vector<SourceRange>{{2, 4, 7}}, kJapaneseText, kEnglishText),
+      "I 、ソ see");
 }
 
 TEST(TranslationToUtf8, HeldCharactersComeBackWhereTheyStoodInTheSource) {

@@ -108,10 +108,10 @@ int RunTranslate(const CliOptions& options) {
   const StoreStatus status = TranslateWithDictionary(source.bytes, state.database, translation,
                                                      state, progress, session.messages);
   const std::string& bytes = translation.output_text;
-  const std::string output = WithFileLineEnds(
-      translation.output_source_ranges.empty() && IsPlainAscii(bytes)
-          ? bytes
-          : OutputToUtf8(translation, source_text, target_text, held));
+  const std::string output =
+      WithFileLineEnds(translation.output_source_ranges.empty() && IsPlainAscii(bytes)
+                           ? bytes
+                           : OutputToUtf8(translation, source_text, target_text, held));
   std::fwrite(output.data(), 1, output.size(), stdout);
   if (std::fflush(stdout) != 0) return Fail(kExitStoreFailed, "standard output: write failed");
   if (!status.ok()) return Fail(kExitStoreFailed, status.message());

@@ -166,8 +166,7 @@ void PhraseMatcher::TranslateSentence(TranslationState& state) {
     } else {
       const WordEntry& word = state.word_table[state.word_cursor];
       AppendFromSentence(state, word.position, word.text);
-      AppendFromSentence(state, word.position + static_cast<int32_t>(word.text.size()),
-                         word.trail);
+      AppendFromSentence(state, word.position + static_cast<int32_t>(word.text.size()), word.trail);
       RememberUntranslated(state, word.text);
       state.word_cursor += 1;
     }

@@ -67,7 +67,8 @@ void AppendToOutput(TranslationState& state, std::string_view text,
   const size_t base = state.output_text.size();
   state.output_text += text;
   if (origins.empty()) return;
-  std::vector<SourceRange> ranges = SourceRangesOf(origins.first(std::min(origins.size(), text.size())), base);
+  std::vector<SourceRange> ranges =
+      SourceRangesOf(origins.first(std::min(origins.size(), text.size())), base);
   std::vector<SourceRange>& output = state.output_source_ranges;
   for (const SourceRange& range : ranges) {
     // A run that goes on where the last one stopped, in the output and the source, is one.
