@@ -118,15 +118,62 @@ TEST_F(CliTranslateTest, ChineseTargetSpacesEveryCharacterAndDropsBlankTrails) {
   EXPECT_EQ(result.out, "你 好 世 界, 朋 友.");
 }
 
-TEST_F(CliTranslateTest, StopsAfterTheOutputPassesTheLimit) {
+TEST_F(CliTranslateTest, LimitStopsAfterTheOutputPassesItAndExitsWithFive) {
   Dictionary(kFrench, "a\t" + std::string(30, 'x') + "\n");
   std::string input;
   for (int i = 0; i < 2000; ++i) input += "a. ";
-  const CliResult result = Translate("--lang fre", input);
-  EXPECT_EQ(result.exit_status, 0);
+  const CliResult result = Translate("--lang fre --limit", input);
+  EXPECT_EQ(result.exit_status, 5);
   EXPECT_EQ(result.err, "corvane-cli: " + std::string(kOutputLimitMessage) + "\n");
   EXPECT_GT(result.out.size(), kOutputLimit - 2000);
   EXPECT_LT(result.out.size(), kOutputLimit + 100);
+}
+
+TEST_F(CliTranslateTest, TranslatesAllOfALongTextPieceByPieceAsTheWindowWould) {
+  const std::string meaning(30, 'x');
+  Dictionary(kFrench, "a\t" + meaning + "\n");
+  std::string input;
+  for (int i = 0; i < 3000; ++i) input += i % 7 == 6 ? "a.\n\n" : "a. ";
+  const CliResult whole = Translate("--lang fre", input);
+  EXPECT_EQ(whole.exit_status, 0);
+  EXPECT_EQ(whole.err, "");
+  size_t sentences = 0;
+  for (size_t at = whole.out.find(meaning); at != std::string::npos;
+       at = whole.out.find(meaning, at + 1)) {
+    ++sentences;
+  }
+  EXPECT_EQ(sentences, 3000u);
+
+  // The first piece is what the window shows; the rest, from the next sentence on, is
+  // what the window gives for the rest of the text pasted in anew, and so on.
+  const CliResult first = Translate("--lang fre --limit", input);
+  ASSERT_EQ(first.exit_status, 5);
+  ASSERT_TRUE(whole.out.starts_with(first.out));
+  size_t taken = 0;
+  for (size_t at = first.out.find(meaning); at != std::string::npos;
+       at = first.out.find(meaning, at + 1)) {
+    ++taken;
+  }
+  size_t rest = 0;
+  for (size_t i = 0; i < taken; ++i) rest = input.find('.', rest) + 1;
+  const CliResult remainder = Translate("--lang fre", input.substr(rest));
+  EXPECT_EQ(remainder.exit_status, 0);
+  EXPECT_EQ(first.out + remainder.out, whole.out);
+}
+
+TEST_F(CliTranslateTest, HeldCharactersOfALaterPieceComeBackToo) {
+  Dictionary(kFrench, "a\t" + std::string(30, 'x') + "\n");
+  std::string input;
+  for (int i = 0; i < 2000; ++i) input += "a ☃. ";
+  const CliResult result = Translate("--lang fre", input);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.out.find('\x1A'), std::string::npos);
+  size_t snowmen = 0;
+  for (size_t at = result.out.find("☃"); at != std::string::npos;
+       at = result.out.find("☃", at + 1)) {
+    ++snowmen;
+  }
+  EXPECT_EQ(snowmen, 2000u);
 }
 
 TEST_F(CliTranslateTest, CharacterOutsideTheCodePagePassesUnchangedWithOneWarning) {

@@ -13,7 +13,8 @@ struct KnownOption {
 constexpr KnownOption kOptions[] = {
     {"--lang", true},          {"--reverse", false},        {"--replace", false},
     {"--alternatives", false}, {"--include-source", false}, {"--machine", false},
-    {"--tsv", true},           {"--freedict", true},
+    {"--tsv", true},           {"--freedict", true},        {"--limit", false},
+    {"--keep-lines", false},
 };
 
 void Store(CliOptions& options, std::string_view name, std::string value) {
@@ -30,6 +31,10 @@ void Store(CliOptions& options, std::string_view name, std::string value) {
     options.include_source = true;
   } else if (name == "--machine") {
     options.machine = true;
+  } else if (name == "--limit") {
+    options.limit = true;
+  } else if (name == "--keep-lines") {
+    options.keep_lines = true;
   } else if (name == "--tsv") {
     options.tsv = std::move(value);
   } else if (name == "--freedict") {
@@ -103,7 +108,7 @@ std::string_view UsageText() {
          "  corvane-cli export    [--lang CODE] [--reverse]\n"
          "  corvane-cli compact   [--lang CODE]\n"
          "  corvane-cli translate [--lang CODE] [--reverse] [--alternatives] [--include-source]"
-         " [FILE]\n";
+         " [--limit] [--keep-lines] [FILE]\n";
 }
 
 }  // namespace corvane::cli

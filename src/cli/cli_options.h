@@ -15,6 +15,7 @@ inline constexpr int kExitNotFound = 1;
 inline constexpr int kExitUsage = 2;  // usage error, or no dictionary
 inline constexpr int kExitRefused = 3;
 inline constexpr int kExitStoreFailed = 4;  // the dictionary could not be read or written
+inline constexpr int kExitCut = 5;          // the output was cut at the limit (--limit)
 
 struct CliOptions {
   std::string command;
@@ -25,6 +26,8 @@ struct CliOptions {
   bool alternatives = false;
   bool include_source = false;
   bool machine = false;
+  bool limit = false;                    // --limit: the window's output limit
+  bool keep_lines = false;               // --keep-lines: the source's lines kept
   std::string tsv;                       // --tsv FILE
   std::string freedict;                  // --freedict INDEX_FILE
   std::vector<std::string> flags_given;  // every option as written, "--lang" ...

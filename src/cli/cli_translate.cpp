@@ -1,9 +1,11 @@
-// corvane-cli translate [--lang CODE] [--reverse] [--alternatives] [--include-source] [FILE]
+// corvane-cli translate [--lang CODE] [--reverse] [--alternatives] [--include-source]
+//                       [--limit] [--keep-lines] [FILE]
 //
 // Translates FILE (or standard input) word by word and phrase by phrase, with the same
-// driver, layout and output limit as the main window, and writes the result to standard
-// output. Text in and out is UTF-8; the input is taken whole as a text box holds it
-// (a line end LF becomes CR LF) and each CR LF of the output is written as LF.
+// driver and layout as the main window, and writes the result to standard output: all of
+// it, or with --limit up to the window's output limit. Text in and out is UTF-8; the input is taken
+// whole as a text box holds it (a line end LF becomes CR LF) and each CR LF of the output is
+// written as LF.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -68,12 +70,36 @@ std::string WithFileLineEnds(std::string_view text) {
   return result;
 }
 
+// Passes every message on but the output limit's: the command line goes on past it.
+class PieceSink : public MessageSink {
+ public:
+  explicit PieceSink(MessageSink& messages) : messages_(messages) {}
+  void ShowError(std::string_view text) override {
+    if (text != kOutputLimitMessage) messages_.ShowError(text);
+  }
+  bool AskYesNo(std::string_view question) override { return messages_.AskYesNo(question); }
+
+ private:
+  MessageSink& messages_;
+};
+
+// The UTF-8 of the output of a piece of the source bytes that begins at `piece`.
+std::string OutputOfPiece(TranslationState& translation, size_t piece, const TextLanguage& source,
+                          const TextLanguage& target, const std::vector<HeldCharacter>& held) {
+  if (translation.output_source_ranges.empty() && IsPlainAscii(translation.output_text)) {
+    return translation.output_text;
+  }
+  for (SourceRange& range : translation.output_source_ranges) range.source += piece;
+  return OutputToUtf8(translation, source, target, held);
+}
+
 }  // namespace
 
 int RunTranslate(const CliOptions& options) {
-  const std::string misuse =
-      CheckUsage(options, {"--lang", "--reverse", "--alternatives", "--include-source"},
-                 options.arguments.empty() ? 0 : 1);
+  const std::string misuse = CheckUsage(
+      options,
+      {"--lang", "--reverse", "--alternatives", "--include-source", "--limit", "--keep-lines"},
+      options.arguments.empty() ? 0 : 1);
   if (!misuse.empty()) return FailUsage(options, misuse);
   const std::string file = options.arguments.empty() ? "" : options.arguments.front();
   const std::string input_name = file.empty() || file == "-" ? "standard input" : file;
@@ -103,18 +129,32 @@ int RunTranslate(const CliOptions& options) {
               << CodePageName(source_text) << " cannot hold are left as they are, untranslated\n";
   }
 
+  // The window stops at the output limit of its text box; the command line goes on with
+  // the rest, from the sentence the limit kept out, as the window would translate it
+  // pasted in anew, unless --limit asks for the window's stop.
   TranslationState translation;
   TranslationProgress progress;
-  const StoreStatus status = TranslateWithDictionary(source.bytes, state.database, translation,
-                                                     state, progress, session.messages);
-  const std::string& bytes = translation.output_text;
-  const std::string output =
-      WithFileLineEnds(translation.output_source_ranges.empty() && IsPlainAscii(bytes)
-                           ? bytes
-                           : OutputToUtf8(translation, source_text, target_text, held));
-  std::fwrite(output.data(), 1, output.size(), stdout);
-  if (std::fflush(stdout) != 0) return Fail(kExitStoreFailed, "standard output: write failed");
+  PieceSink piece_messages(session.messages);
+  MessageSink& messages = options.limit ? static_cast<MessageSink&>(session.messages)
+                                        : static_cast<MessageSink&>(piece_messages);
+  const std::string_view text = source.bytes;
+  size_t piece = 0;
+  StoreStatus status;
+  do {
+    status = TranslateWithDictionary(text.substr(piece), state.database, translation, state,
+                                     progress, messages);
+    const std::string output =
+        WithFileLineEnds(OutputOfPiece(translation, piece, source_text, target_text, held));
+    std::fwrite(output.data(), 1, output.size(), stdout);
+    // The first sentence of a run is always taken, so each piece moves on.
+    if (translation.rest_position <= 1) break;
+    piece += static_cast<size_t>(translation.rest_position - 1);
+  } while (status.ok() && !options.limit);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    return Fail(kExitStoreFailed, "standard output: write failed");
+  }
   if (!status.ok()) return Fail(kExitStoreFailed, status.message());
+  if (translation.rest_position != 0) return kExitCut;
   return kExitDone;
 }
 
