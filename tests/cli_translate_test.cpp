@@ -100,8 +100,34 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"DosLineEndsAsGiven", "--lang fre", "One.\r\n\r\nTwo.", "Un.\n\nDeux."},
         Example{"Reverse", "--lang fre --reverse", "Nouvelle York est grand. Rive!",
                 "New york is big.Bank!"},
-        Example{"Empty", "--lang fre", "", ""}),
+        Example{"Empty", "--lang fre", "", ""},
+        Example{"KeepLinesEachLineOnItsOwn", "--lang fre --keep-lines",
+                "Hello world. Hello!\nworld\n", "Bonjour monde. Bonjour!\nmonde\n"},
+        Example{"KeepLinesBlankLinesAndIndentation", "--lang fre --keep-lines",
+                "One.\n\n   Two.  One\n\n\n", "Un.\n\n   Deux. Un\n\n\n"},
+        Example{"KeepLinesNoBlankWhereTheSourceHadNone", "--lang fre --keep-lines",
+                "One!!! 3.14 two", "Un!!! 3.14 deux"},
+        Example{"KeepLinesDosLineEnds", "--lang fre --keep-lines", "One.\r\nTwo\r\n",
+                "Un.\nDeux\n"},
+        Example{"KeepLinesWithSourceLines", "--lang fre --keep-lines --include-source",
+                "Hello. World\n\nOne", "Hello.\nBonjour.\nWorld\nMonde\n\nOne\nUn\n"}),
     [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
+
+TEST_F(CliTranslateTest, KeepLinesBreaksNoLongLine) {
+  Dictionary(kFrench, kFrenchTsv);
+  std::string line;
+  std::string translated;
+  for (int i = 0; i < 40; ++i) {
+    line += i % 10 == 9 ? "hello. " : "hello ";
+    translated += i % 10 == 9 ? "bonjour. " : "bonjour ";
+  }
+  translated.pop_back();
+  const CliResult result = Translate("--lang fre --keep-lines", line + "\n" + line + "\n");
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, translated + "\n" + translated + "\n");
+  // The window's layout breaks the same text.
+  EXPECT_GT(Lines(Translate("--lang fre", line + "\n" + line + "\n").out), 2);
+}
 
 TEST_F(CliTranslateTest, JapaneseSourceReadsOneCharacterAWord) {
   Dictionary(kJapanese, "japan\t日本\nlanguage\t語\nbig\t大\n");

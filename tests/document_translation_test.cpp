@@ -254,6 +254,17 @@ TEST_F(DocumentTest, SourceRangesOfALongTextCopyTheSourceAcrossLineBreaks) {
   }
 }
 
+TEST_F(DocumentTest, KeepingTheLinesShowsEachPartInItsOwnLettersToo) {
+  state_.layout = DocumentLayout::kLines;
+  EXPECT_EQ(TranslateText("cat\tкот\n", "Кот спит.  Кот!\r\n  ☃ кот", Direction(kRussian, true)),
+            "Cat спит. Cat!\r\n  ☃ cat");
+  EXPECT_EQ(TranslateText("cat\tкот\n", "Кот спит.\r\n\r\nКот",
+                          IncludingSource(Direction(kRussian, true))),
+            "Кот спит.\r\nCat спит.\r\n\r\nКот\r\nCat\r\n");
+  // A later run keeps the caller's layout.
+  EXPECT_EQ(state_.layout, DocumentLayout::kLines);
+}
+
 TEST_F(DocumentTest, UntranslatedWordsOfTheRunInFirstOccurrenceOrder) {
   Translate(kHelloWorld, "Cat. Dog hello cat. Dog? Bird!", Direction(kFrench));
   ASSERT_EQ(state_.untranslated_count, 4);

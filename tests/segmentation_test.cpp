@@ -27,8 +27,10 @@ std::ostream& operator<<(std::ostream& out, const Sentence& s) {
   return out << "{\"" << s.text << "\", \"" << s.terminator << "\"}";
 }
 
-std::vector<Sentence> Sentences(std::string_view source) {
+std::vector<Sentence> Sentences(std::string_view source,
+                                DocumentLayout layout = DocumentLayout::kWindow) {
   TranslationState state;
+  state.layout = layout;
   state.source_text = std::string(source);
   state.scan_position = 1;
   state.source_end = static_cast<int32_t>(source.size()) + 1;
@@ -167,6 +169,63 @@ TEST(Segmentation, SentencesOfATextBox) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Sentences(c.source), c.sentences) << c.source;
+  }
+}
+
+TEST(Segmentation, SentencesOfTextKeepingItsLines) {
+  struct Case {
+    std::string source;
+    std::vector<Sentence> sentences;
+  };
+  const std::vector<Case> cases = {
+      {"Hello. World", {{"Hello", "."}, {"World", ""}}},
+      {"One.  \r\n\r\nTwo.", {{"One", ".\r\n\r\n"}, {"Two", "."}}},
+      {"One. \r\nTwo", {{"One", ".\r\n"}, {"Two", ""}}},
+      {"first line\r\nsecond line.", {{"first line", "\r\n"}, {"second line", "."}}},
+      {"lone\rcr\nlf\r\n", {{"lone", "\r\n"}, {"cr", "\r\n"}, {"lf", "\r\n"}}},
+      {"One.\r\n \r\nTwo", {{"One", ".\r\n"}, {"", "\r\n"}, {"Two", ""}}},
+      {"\r\n\r\n  Indented.", {{"", "\r\n\r\n"}, {"Indented", "."}}},
+      {"Wait!!!", {{"Wait", "!"}, {"", "!"}, {"", "!"}}},
+      {"Hi.\r\n", {{"Hi", ".\r\n"}}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sentences(c.source, DocumentLayout::kLines), c.sentences) << c.source;
+  }
+  // A long line is not broken.
+  std::string line;
+  for (int i = 0; i < 30; ++i) line += "word ";
+  EXPECT_EQ(Sentences(line, DocumentLayout::kLines),
+            (std::vector<Sentence>{{line.substr(0, line.size() - 1), ""}}));
+}
+
+TEST(Segmentation, SentenceOriginsPointAtTheSourceBytes) {
+  // A non-ASCII sentence knows where each of its bytes stands in the source, across the
+  // blank a line end became and the break of a long line.
+  std::string source = "  \xE9t\xE9\r\n";
+  for (int i = 0; i < 20; ++i) source += "\xE9t\xE9 ";
+  source += "\x1A. plain";
+  for (DocumentLayout layout : {DocumentLayout::kWindow, DocumentLayout::kLines}) {
+    TranslationState state;
+    state.layout = layout;
+    state.source_text = source;
+    state.source_end = static_cast<int32_t>(source.size()) + 1;
+    while (!NextSentence(state)) {
+      const std::string& sentence = state.current_sentence;
+      if (sentence == "plain") {
+        EXPECT_TRUE(state.sentence_origins.empty());
+        continue;
+      }
+      ASSERT_EQ(state.sentence_origins.size(), sentence.size());
+      for (size_t i = 0; i < sentence.size(); ++i) {
+        const int32_t origin = state.sentence_origins[i];
+        if (origin == kNotFromSource) {
+          EXPECT_TRUE(sentence[i] == ' ' || sentence[i] == '\r' || sentence[i] == '\n');
+        } else {
+          EXPECT_EQ(sentence[i], source[static_cast<size_t>(origin)]) << i;
+        }
+      }
+    }
   }
 }
 
@@ -400,18 +459,21 @@ TEST(Segmentation, AnyTextIsSegmentedWithoutLoss) {
       }
     }
     // Sentences come to an end, each one formatted and trimmed.
-    TranslationState state;
-    state.source_text = text;
-    state.source_end = static_cast<int32_t>(text.size()) + 1;
-    int32_t previous = state.scan_position;
-    size_t count = 0;
-    while (!NextSentence(state)) {
-      ASSERT_GT(state.scan_position, previous);
-      previous = state.scan_position;
-      ASSERT_LE(++count, text.size());
-      if (!state.current_sentence.empty()) {
-        EXPECT_NE(state.current_sentence.front(), ' ');
-        EXPECT_NE(state.current_sentence.back(), ' ');
+    for (DocumentLayout layout : {DocumentLayout::kWindow, DocumentLayout::kLines}) {
+      TranslationState state;
+      state.layout = layout;
+      state.source_text = text;
+      state.source_end = static_cast<int32_t>(text.size()) + 1;
+      int32_t previous = state.scan_position;
+      size_t count = 0;
+      while (!NextSentence(state)) {
+        ASSERT_GT(state.scan_position, previous);
+        previous = state.scan_position;
+        ASSERT_LE(++count, text.size());
+        if (!state.current_sentence.empty()) {
+          EXPECT_NE(state.current_sentence.front(), ' ');
+          EXPECT_NE(state.current_sentence.back(), ' ');
+        }
       }
     }
     EXPECT_EQ(LineFormat(text).size() >= text.size() - text.size() / 2, true);

@@ -2,10 +2,10 @@
 //                       [--limit] [--keep-lines] [FILE]
 //
 // Translates FILE (or standard input) word by word and phrase by phrase, with the same
-// driver and layout as the main window, and writes the result to standard output: all of
-// it, or with --limit up to the window's output limit. Text in and out is UTF-8; the input is taken
-// whole as a text box holds it (a line end LF becomes CR LF) and each CR LF of the output is
-// written as LF.
+// driver and layout as the main window (with --keep-lines, the source's lines), and writes
+// the result to standard output: all of it, or with --limit up to the window's output limit. Text
+// in and out is UTF-8; the input is taken whole as a text box holds it (a line end LF becomes CR
+// LF) and each CR LF of the output is written as LF.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -133,6 +133,7 @@ int RunTranslate(const CliOptions& options) {
   // the rest, from the sentence the limit kept out, as the window would translate it
   // pasted in anew, unless --limit asks for the window's stop.
   TranslationState translation;
+  translation.layout = options.keep_lines ? DocumentLayout::kLines : DocumentLayout::kWindow;
   TranslationProgress progress;
   PieceSink piece_messages(session.messages);
   MessageSink& messages = options.limit ? static_cast<MessageSink&>(session.messages)

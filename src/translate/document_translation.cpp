@@ -1,5 +1,6 @@
 #include "translate/document_translation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "translate/segmentation.h"
@@ -26,6 +27,51 @@ void AppendFormatted(TranslationState& state, std::string_view text,
   AppendToOutput(state, formatted, formatted_origins);
 }
 
+// Appends `text` trimmed, with the runs of it that came from the source.
+void AppendTrimmed(TranslationState& state, std::string_view text,
+                   const std::vector<int32_t>& origins) {
+  std::string trimmed(text);
+  std::vector<int32_t> trimmed_origins = origins;
+  TrimSpaces(trimmed, trimmed_origins);
+  AppendToOutput(state, trimmed, trimmed_origins);
+}
+
+// The layout that keeps the source's lines. The terminator is the sentence's mark, then
+// one CR LF for each line end that follows it.
+void AppendLineSentence(TranslationState& state, bool include_source) {
+  std::string& output = state.output_text;
+  const std::string_view terminator = state.sentence_terminator;
+  const std::string_view mark = terminator.substr(0, terminator.find('\r'));
+  const size_t line_ends = (terminator.size() - mark.size()) / kLineBreak.size();
+  if (include_source) {
+    AppendTrimmed(state, state.current_sentence, state.sentence_origins);
+    output += mark;
+    output += kLineBreak;
+    AppendTrimmed(state, state.translated_sentence, state.translated_origins);
+    output += mark;
+    output += kLineBreak;
+    for (size_t i = 1; i < line_ends; ++i) output += kLineBreak;
+    return;
+  }
+  if (HasNonBlank(state.translated_sentence)) {
+    // The blanks before the sentence in the source: kept at the start of a line, one
+    // blank after another sentence.
+    const std::string_view source = state.source_text;
+    size_t blanks = 0;
+    for (size_t i = static_cast<size_t>(std::max(state.sentence_start, 1) - 1);
+         i < source.size() && source[i] == ' '; ++i) {
+      ++blanks;
+    }
+    if (output.empty() || output.back() == '\n') {
+      output.append(blanks, ' ');
+    } else if (blanks > 0) {
+      output += ' ';
+    }
+  }
+  AppendTrimmed(state, state.translated_sentence, state.translated_origins);
+  output += terminator;
+}
+
 }  // namespace
 
 void TranslationProgress::SetMax(double max) {
@@ -48,7 +94,9 @@ bool AppendSentence(TranslationState& state, const ProgramState& program,
   if (state.output_text.size() > kOutputLimit) return false;
 
   std::string& output = state.output_text;
-  if (program.include_source_text == 2) {
+  if (state.layout == DocumentLayout::kLines) {
+    AppendLineSentence(state, program.include_source_text == 2);
+  } else if (program.include_source_text == 2) {
     AppendFormatted(state, state.current_sentence, state.sentence_origins);
     output += state.sentence_terminator;
     output += kLineBreak;

@@ -89,10 +89,62 @@ int32_t FindFirstDelimiter(int32_t start, std::string_view text, std::string_vie
   return FindFirstDelimiter(start, text, MakeCharacterSet(set), state);
 }
 
+namespace {
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// NextSentence of the layout that keeps the source's lines, from 0-based `start` to `end`.
+void CutLineSentence(TranslationState& state, size_t start, size_t end) {
+  const std::string_view source = state.source_text;
+  size_t cut = start;
+  while (cut < end && !kSentenceTerminators.Contains(static_cast<unsigned char>(source[cut])) &&
+         !IsLineEnd(source[cut])) {
+    ++cut;
+  }
+  size_t next = cut;
+  state.sentence_terminator.clear();
+  if (cut < end && !IsLineEnd(source[cut])) {
+    state.sentence_terminator.assign(1, source[cut]);
+    next = cut + 1;
+    size_t after = next;
+    while (after < end && source[after] == ' ') ++after;
+    if (after < end && IsLineEnd(source[after])) next = after;
+  }
+  while (next < end && IsLineEnd(source[next])) {
+    next += source[next] == '\r' && next + 1 < end && source[next + 1] == '\n' ? 2 : 1;
+    state.sentence_terminator += "\r\n";
+  }
+  const std::string_view sentence = source.substr(start, cut - start);
+  state.current_sentence.assign(sentence);
+  state.sentence_origins.clear();
+  if (NeedsOrigins(sentence)) {
+    state.sentence_origins.resize(sentence.size());
+    std::iota(state.sentence_origins.begin(), state.sentence_origins.end(),
+              static_cast<int32_t>(start));
+  }
+  state.sentence_start = static_cast<int32_t>(start + 1);
+  state.scan_position = ClampedPosition(static_cast<int64_t>(next) + 1);
+}
+
+}  // namespace
+
 bool NextSentence(TranslationState& state) {
   state.word_position = 1;
   state.translated_sentence.clear();
   state.translated_origins.clear();
+  if (state.layout == DocumentLayout::kLines) {
+    const int64_t end =
+        std::min<int64_t>(state.source_end - 1,
+                          static_cast<int64_t>(std::min(state.source_text.size(), kLastPosition)));
+    const int64_t start = std::max<int32_t>(state.scan_position, 1);
+    const bool none_left = start > end;
+    if (!none_left) {
+      CutLineSentence(state, static_cast<size_t>(start - 1), static_cast<size_t>(end));
+    }
+    TrimSpaces(state.current_sentence, state.sentence_origins);
+    state.sentence_length = ClampedPosition(static_cast<int64_t>(state.current_sentence.size()));
+    return none_left;
+  }
   bool none_left = true;
   const std::string_view source = state.source_text;
   // An end beyond the text would only give empty sentences.

@@ -69,7 +69,9 @@ int32_t FindFirstDelimiter(int32_t start, std::string_view text, std::string_vie
 // True when no sentence is left; false when current_sentence, sentence_length,
 // sentence_terminator and scan_position hold the next sentence. Always sets
 // word_position to 1 and clears translated_sentence. A source_end beyond the text counts as
-// the end of the text.
+// the end of the text. With the layout kLines a sentence also ends at a line end, the line
+// ends that follow it (spaces aside) are its terminator's, one CR LF each, and nothing is
+// formatted.
 bool NextSentence(TranslationState& state);
 
 // Line ends become blanks; a blank at or after the 80th character since the start or the

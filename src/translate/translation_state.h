@@ -30,6 +30,17 @@ struct WordEntry {
   int32_t position = 1;      // of the word's first byte in current_sentence; the trail follows
 };
 
+// How a document translation cuts and lays out its sentences.
+enum class DocumentLayout : int8_t {
+  // The main window's: a line end inside a sentence is a blank, a long line breaks after
+  // 80 characters, and a sentence closes the line once the line's count passes 40.
+  kWindow,
+  // The source's lines: a sentence ends at a line end too, every line end is kept, a
+  // sentence follows the one before with one blank where the source had any, and nothing
+  // breaks a line.
+  kLines,
+};
+
 // One instance, owned by the running application and passed by reference. Positions are
 // 1-based; entry 0 of each array is never used.
 struct TranslationState {
@@ -58,6 +69,7 @@ struct TranslationState {
   int16_t untranslated_count = 0;
 
   std::string source_text;  // the text of the source box, read by NextSentence
+  DocumentLayout layout = DocumentLayout::kWindow;  // set by the caller, kept by a run
 
   // Where the bytes came from. The output mixes two code pages: the meanings are the
   // target's, what was copied from the source text is the source's, and each is decoded
