@@ -2,6 +2,7 @@
 // own.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "dictionary/dictionary_database.h"
+#include "dictionary/entry_codec.h"
+#include "dictionary/table_cursor.h"
 #include "script/code_page.h"
 #include "support/cli_runner.h"
 #include "support/cli_test.h"
@@ -229,6 +232,12 @@ TEST_F(CliDictionaryTest, RefusedInputExitsThreeWithTheDialogsMessage) {
       {{"add", "--lang", "ger", "  ", "x"}, "corvane-cli: Source or Target field is empty.\n"},
       {{"add", "--lang", "rus", "dog", "coбака"},
        "corvane-cli: Not Russian symbol in Target Field.\n"},
+      {{"add", "--lang", "ger", "dog", "hu\x01nd"},
+       "corvane-cli: Source or Target field holds a control character.\n"},
+      {{"add", "--lang", "ger", "do\tg", "hund"},
+       "corvane-cli: Source or Target field holds a control character.\n"},
+      {{"add", "--lang", "ger", "dog", "hund\n"},
+       "corvane-cli: Source or Target field holds a control character.\n"},
   };
   for (const Case& c : cases) {
     CliResult result = Run(c.arguments);
@@ -287,22 +296,25 @@ TEST_F(CliDictionaryTest, ImportFoldsChecksCountsAndExtendsOrReplaces) {
                  "no tab here\n"
                  "two\ttabs\there\n"
                  "cat\t\n" +
-                     std::string(51, 'x') + "\tlong\n" + "cat\tΩ\n" + "cat\tKatze\n");
+                     std::string(51, 'x') + "\tlong\n" + "cat\tΩ\n" + "cat\tKatze\n" +
+                     std::string("ho\0use\thaus\n", 12) + "dog\tk\x7fter\n" + "bird\tvo\x1bgel\n");
   CliResult result = Run({"import", "--lang", "ger", "--tsv", (folder_ / "in.tsv").string()});
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out,
-            "stored 3 rows; skipped 5: 1 empty, 1 longer than 50 characters, 1 with a character "
-            "the code page cannot hold, 2 not of the form english<TAB>other (first: text \"Ω\" "
-            "has a character (Ω) that windows-1252 cannot hold)\n");
+            "stored 3 rows; skipped 8: 1 empty, 1 longer than 50 characters, 3 with a control "
+            "character, 1 with a character the code page cannot hold, 2 not of the form "
+            "english<TAB>other (first: text \"Ω\" has a character (Ω) that windows-1252 cannot "
+            "hold)\n");
   EXPECT_EQ(Run({"lookup", "--lang", "ger", "dog"}).out, "hund\nköter\n");
+  EXPECT_EQ(Run({"lookup", "--lang", "ger", "ho"}).exit_status, 1);
 
   // Only a Russian pair counts the texts outside the Russian set.
   WriteFileBytes(folder_ / "ru.tsv", "dog\tсобака\ncat\tкoшка\n");
   result = Run({"import", "--lang", "rus", "--tsv", (folder_ / "ru.tsv").string()});
   EXPECT_EQ(result.out,
             "stored 1 rows; skipped 1: 0 empty, 0 longer than 50 characters, 1 with a character "
-            "outside the Russian set, 0 with a character the code page cannot hold, 0 not of the "
-            "form english<TAB>other\n");
+            "outside the Russian set, 0 with a control character, 0 with a character the code "
+            "page cannot hold, 0 not of the form english<TAB>other\n");
 
   // Extending keeps the stored meanings first.
   Import("ger", "dog\twauwau\nhund\tx\n");
@@ -319,48 +331,176 @@ TEST_F(CliDictionaryTest, ImportFoldsChecksCountsAndExtendsOrReplaces) {
   EXPECT_EQ(Run({"export", "--lang", "ger"}).out, "bird\tvogel\n");
 }
 
-// Polls the row count of a dictionary another process is writing; -1 while it cannot
-// be read.
-int64_t CommittedRows(const std::filesystem::path& path) {
-  DictionaryDatabase db;
-  if (!db.Open(path).ok()) return -1;
-  return db.RowCount();
+// The pair's dictionary before an import: none, or one row (extended, or replaced).
+struct ImportCase {
+  const char* name;
+  bool existing;
+  bool replace;
+};
+constexpr ImportCase kImportCases[] = {
+    {"a new pair", false, false}, {"extending", true, false}, {"replacing", true, true}};
+
+TEST_F(CliDictionaryTest, AnInputThatCannotBeReadChangesNothing) {
+  std::filesystem::create_directory(folder_ / "a folder");
+  struct Input {
+    std::filesystem::path path;
+    const char* error;
+  };
+  const Input inputs[] = {{folder_ / "missing.tsv", "No such file or directory"},
+                          {folder_ / "a folder", "Is a directory"}};
+  const std::filesystem::path dic = home_ / "engger.dic";
+  for (const ImportCase& c : kImportCases) {
+    std::filesystem::remove(dic);
+    if (c.existing) Import("ger", "dog\thund\n");
+    const std::string before = ReadFileBytes(dic);
+    for (const Input& input : inputs) {
+      std::vector<std::string> arguments = {"import", "--lang", "ger", "--tsv",
+                                            input.path.string()};
+      if (c.replace) arguments.push_back("--replace");
+      CliResult result = Run(arguments);
+      EXPECT_EQ(result.exit_status, 2) << c.name << ": " << input.path;
+      EXPECT_EQ(result.err,
+                "corvane-cli: " + input.path.string() + ": cannot be read: " + input.error + "\n");
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(std::filesystem::exists(dic), c.existing) << c.name;
+      EXPECT_EQ(ReadFileBytes(dic), before) << c.name;
+      EXPECT_FALSE(std::filesystem::exists(home_ / "engger.dic.import")) << c.name;
+    }
+  }
 }
 
-TEST_F(CliDictionaryTest, AKilledImportLeavesEveryCommittedRow) {
-  constexpr int kRows = 450000;  // more than two batches
-  {
-    std::ofstream tsv(folder_ / "big.tsv");
-    for (int i = 0; i < kRows; ++i) tsv << "w" << i << "\tv" << i << "\n";
-  }
-  pid_t child = cli_.Start({"import", "--lang", "ger", "--tsv", (folder_ / "big.tsv").string()});
-  ASSERT_GT(child, 0);
+TEST_F(CliDictionaryTest, AnImportThatFailsPartWayStoresNothingAndSaysSo) {
+  std::string tsv;
+  for (int i = 0; i < 60000; ++i) tsv += "w" + std::to_string(i) + "\tv" + std::to_string(i) + "\n";
+  WriteFileBytes(folder_ / "big.tsv", tsv);
   const std::filesystem::path dic = home_ / "engger.dic";
-  int64_t seen = 0;
-  for (int i = 0; i < 1200 && seen <= 0; ++i) {  // up to two minutes
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) {
-      FAIL() << "the import ended before it could be killed";
-    }
-    if (std::filesystem::exists(dic)) seen = CommittedRows(dic);
-  }
-  ASSERT_GT(seen, 0) << "no batch was committed in time";
-  ASSERT_EQ(kill(child, SIGKILL), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  for (const ImportCase& c : kImportCases) {
+    std::filesystem::remove(dic);
+    if (c.existing) Import("ger", "dog\thund\n");
+    const std::string before = ReadFileBytes(dic);
+    std::vector<std::string> arguments = {"import", "--lang", "ger", "--tsv",
+                                          (folder_ / "big.tsv").string()};
+    if (c.replace) arguments.push_back("--replace");
+    // No file may grow past 256 KiB meanwhile: the disk is full long before the end.
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit limit{262144, old_limit.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    CliResult result = Run(arguments);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    signal(SIGXFSZ, SIG_DFL);
 
-  // The dictionary opens and holds whole batches, at least those seen committed.
-  int64_t rows = CommittedRows(dic);
-  EXPECT_GE(rows, seen);
-  EXPECT_LT(rows, kRows);
-  EXPECT_EQ(rows % 200000, 0) << rows;
-  CliResult result = Run({"lookup", "--lang", "ger", "w0"});
-  EXPECT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_EQ(result.out, "v0\n");
-  result = Run({"pairs"});
-  EXPECT_EQ(result.out, "engger.dic\tGerman\t" + std::to_string(rows) + "\n");
+    EXPECT_EQ(result.exit_status, 4) << c.name << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.name;
+    EXPECT_NE(result.err.find("the import stored nothing, the dictionary is as it was"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("engger.dic"), std::string::npos) << result.err;
+    EXPECT_EQ(std::filesystem::exists(dic), c.existing) << c.name;
+    EXPECT_EQ(ReadFileBytes(dic), before) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(home_ / "engger.dic.import")) << c.name;
+    if (c.existing) EXPECT_EQ(Run({"export", "--lang", "ger"}).out, "dog\thund\n");
+  }
+}
+
+TEST_F(CliDictionaryTest, TwoImportsAtOnceGiveEveryMeaningARankOfItsOwn) {
+  Import("ger", "dog\thund\n");
+  std::string tsv;
+  for (int i = 0; i < 20000; ++i) tsv += "w" + std::to_string(i % 500) + "\tv" + std::to_string(i) + "\n";
+  WriteFileBytes(folder_ / "same.tsv", tsv);
+  const std::vector<std::string> arguments = {"import", "--lang", "ger", "--tsv",
+                                              (folder_ / "same.tsv").string()};
+  pid_t first = cli_.Start(arguments);
+  pid_t second = cli_.Start(arguments);
+  int done = 0;
+  for (pid_t child : {first, second}) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    // The second waits for the first, or gives up saying the dictionary is busy.
+    EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 4) << WEXITSTATUS(status);
+    if (WEXITSTATUS(status) == 0) ++done;
+  }
+  EXPECT_GE(done, 1);
+
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Open(home_ / "engger.dic").ok());
+  EXPECT_EQ(db->RowCount(), 1 + 20000 * done);
+  TableCursor cursor(db);
+  std::string text;
+  std::vector<int64_t> ranks;
+  int64_t groups = 0;
+  for (cursor.MoveFirst();; cursor.MoveNext()) {
+    if (!cursor.HasRow() || cursor.Text("src") != text) {
+      // Every meaning of one text has its own rank: 1, 2, 3, ...
+      for (size_t i = 0; i < ranks.size(); ++i) {
+        ASSERT_EQ(ranks[i], static_cast<int64_t>(i + 1)) << DecodeEntry(text, kEnglish);
+      }
+      if (!cursor.HasRow()) break;
+      text = std::string(cursor.Text("src"));
+      ranks.clear();
+      ++groups;
+    }
+    ranks.push_back(cursor.Rank("src1"));
+  }
+  EXPECT_EQ(groups, 501);
+}
+
+// Bytes the process has read so far; -1 once it cannot be told.
+int64_t BytesRead(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string key;
+  int64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
+
+TEST_F(CliDictionaryTest, AKilledImportLeavesTheDictionaryAsItWas) {
+  const std::filesystem::path big = folder_ / "big.tsv";
+  {
+    std::ofstream tsv(big);
+    for (int i = 0; i < 450000; ++i) tsv << "w" << i << "\tv" << i << "\n";
+  }
+  const auto size = static_cast<int64_t>(std::filesystem::file_size(big));
+  // Starts the import and kills it once it has read three quarters of its input.
+  auto kill_midway = [&](std::vector<std::string> extra) {
+    std::vector<std::string> arguments = {"import", "--lang", "ger", "--tsv", big.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    pid_t child = cli_.Start(arguments);
+    ASSERT_GT(child, 0);
+    for (int i = 0; i < 12000 && BytesRead(child) < size * 3 / 4; ++i) {  // up to two minutes
+      int status = 0;
+      ASSERT_NE(waitpid(child, &status, WNOHANG), child) << "the import ended too soon";
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+  };
+  const std::filesystem::path dic = home_ / "engger.dic";
+
+  // Into a new pair: no dictionary appears, not even an empty one.
+  kill_midway({});
+  EXPECT_FALSE(std::filesystem::exists(dic));
+  EXPECT_EQ(Run({"pairs"}).exit_status, 2);
+  // The next import takes the killed one's file over.
+  Import("ger", "dog\thund\n");
+  EXPECT_FALSE(std::filesystem::exists(home_ / "engger.dic.import"));
+  const std::string before = ReadFileBytes(dic);
+
+  // Extending, and replacing: the dictionary keeps what it held.
+  for (const std::vector<std::string>& extra : {std::vector<std::string>{},
+                                                std::vector<std::string>{"--replace"}}) {
+    kill_midway(extra);
+    CliResult result = Run({"export", "--lang", "ger"});
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(result.out, "dog\thund\n");
+    EXPECT_EQ(ReadFileBytes(dic), before);
+  }
 }
 
 }  // namespace

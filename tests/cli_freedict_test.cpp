@@ -86,9 +86,9 @@ TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
   CliResult result = Import(english_german, true);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(RowReport(result),
-            "stored 12 rows; skipped 4: 0 empty, 2 longer than 50 characters, 1 with a character "
-            "the code page cannot hold, 1 already in the dictionary (first: text "
-            "\"\xCE\xB1-Teilchen\" has a character (\xCE\xB1) that "
+            "stored 12 rows; skipped 4: 0 empty, 2 longer than 50 characters, 0 with a control "
+            "character, 1 with a character the code page cannot hold, 1 already in the dictionary "
+            "(first: text \"\xCE\xB1-Teilchen\" has a character (\xCE\xB1) that "
             "windows-1252 cannot hold)");
   EXPECT_EQ(result.out.substr(result.out.find('\n') + 1),
             "read freedict-eng-deu.index: 12 index lines, 10 headwords with 16 translations; "
@@ -118,8 +118,8 @@ TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
   result = Import(german_english);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(RowReport(result),
-            "stored 4 rows; skipped 3: 0 empty, 0 longer than 50 characters, 0 with a character "
-            "the code page cannot hold, 3 already in the dictionary");
+            "stored 4 rows; skipped 3: 0 empty, 0 longer than 50 characters, 0 with a control "
+            "character, 0 with a character the code page cannot hold, 3 already in the dictionary");
 
   // The English translations are the source side; the ranks go on after the stored ones.
   EXPECT_EQ(Lookup("house"), "haus\ngeschlecht\nfamilie\nunterhaus\nheim\n");

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,12 +14,14 @@
 
 #include "dictionary/entry_codec.h"
 #include "support/dictionary_fixture.h"
+#include "support/fault_plan.h"
 #include "support/recording_sink.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
 namespace {
 
+using testing::CountingFaults;
 using testing::DictionaryFixture;
 using testing::ReadFileBytes;
 using testing::RecordingSink;
@@ -118,6 +121,89 @@ TEST(CompressDictionaryTest, AsksFirstAndShowsTheFirstGroupAfterwards) {
   ShowEntryGroup(fixture.state, cursor, first, GroupMove::kFirst);
   EXPECT_EQ(group.source_text, first.source_text);
   EXPECT_EQ(EntryGroupCount(group), 1);
+}
+
+struct stat StatOf(const std::filesystem::path& path) {
+  struct stat st {};
+  EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+TEST(CompactDictionaryTest, KeepsTheFilesPermissionsAndOwner) {
+  DictionaryFixture fixture(kGerman);
+  FillWithHoles(fixture, 400);
+  const std::filesystem::path path = fixture.DictionaryPath();
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  // Root may give the file away; another user owns it as before either way.
+  if (geteuid() == 0) ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);
+  const struct stat before = StatOf(path);
+
+  StoreStatus status = CompactDictionary(*fixture.state.database);
+  ASSERT_TRUE(status.ok()) << status.message();
+  const struct stat after = StatOf(path);
+  EXPECT_NE(after.st_ino, before.st_ino);  // a new file took its place
+  EXPECT_EQ(after.st_mode & 07777, 0600u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+}
+
+TEST(CompactDictionaryTest, ReplacesTheFileALinkNamesAndKeepsTheLink) {
+  DictionaryFixture fixture(kGerman);
+  FillWithHoles(fixture, 2000);
+  fixture.state.database->Close();
+  const std::filesystem::path link = fixture.DictionaryPath();
+  const std::filesystem::path elsewhere = fixture.folder / "store";
+  std::filesystem::create_directory(elsewhere);
+  std::filesystem::rename(link, elsewhere / "german.sqlite");
+  std::filesystem::create_symlink("store/german.sqlite", link);
+  ASSERT_TRUE(fixture.state.database->Open(link).ok());
+  const uintmax_t before = std::filesystem::file_size(elsewhere / "german.sqlite");
+
+  StoreStatus status = CompactDictionary(*fixture.state.database);
+  ASSERT_TRUE(status.ok()) << status.message();
+  ASSERT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::read_symlink(link), "store/german.sqlite");
+  EXPECT_LT(std::filesystem::file_size(elsewhere / "german.sqlite"), before);
+  EXPECT_FALSE(std::filesystem::exists(fixture.folder / "compress.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere / "compress.tmp"));
+  EXPECT_EQ(fixture.state.database->RowCount(), 1000);
+  ExpectUsable(link, 1000);
+}
+
+TEST(CompactDictionaryTest, RefusesAFileTheUserMayNotWrite) {
+  DictionaryFixture fixture(kGerman);
+  FillWithHoles(fixture, 400);
+  const std::filesystem::path path = fixture.DictionaryPath();
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  const std::string before = ReadFileBytes(path);
+  // Root may write it all the same, and so compacts it; anyone else is refused.
+  const bool may_write = access(path.c_str(), W_OK) == 0;
+  StoreStatus status = CompactDictionary(*fixture.state.database);
+  EXPECT_EQ(status.ok(), may_write) << status.message();
+  if (!may_write) {
+    EXPECT_NE(status.message().find(path.string()), std::string::npos) << status.message();
+    EXPECT_EQ(ReadFileBytes(path), before);
+  }
+  EXPECT_EQ(StatOf(path).st_mode & 07777, 0444u);
+}
+
+TEST(CompactDictionaryTest, RefusesAFileTheUserMayNotWriteWhoeverRunsIt) {
+  CountingFaults faults;
+  faults.kinds = {FileCall::kAttributes};
+  faults.fail_at = 1;
+  faults.error = EACCES;
+  FileSystem files(faults);
+  DictionaryFixture fixture(kGerman, false, &files);
+  FillWithHoles(fixture, 400);
+  const std::string before = ReadFileBytes(fixture.DictionaryPath());
+
+  StoreStatus status = CompactDictionary(*fixture.state.database);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.message(), fixture.DictionaryPath().string() +
+                                  ": may not be written: Permission denied (not compacted)");
+  EXPECT_EQ(ReadFileBytes(fixture.DictionaryPath()), before);
+  EXPECT_FALSE(std::filesystem::exists(fixture.folder / "compress.tmp"));
+  EXPECT_TRUE(fixture.state.database->is_open());
 }
 
 // Each failure leaves the dictionary byte for byte as it was, open and usable.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,6 +159,11 @@ TEST(SaveNewEntryTest, ChecksGiveTheirMessagesAndStoreNothing) {
        "Not Russian symbol in Target Field."},
       {kRussian, false, "cat", "\xCA\xCE\xD2", ""},
       {kGerman, false, "a", "\xEA\xEE\xF2x", ""},  // the Russian set is for Russian only
+      {kGerman, false, std::string("ho\0use", 6), "b",
+       "Source or Target field holds a control character."},
+      {kGerman, false, "b", "a\tb", "Source or Target field holds a control character."},
+      {kGerman, false, "b", "a\x7f", "Source or Target field holds a control character."},
+      {kRussian, false, "cat", "\xEA\x1F", "Source or Target field holds a control character."},
   };
   for (const Case& c : cases) {
     DictionaryFixture fixture(c.other, c.reverse);
@@ -224,6 +230,7 @@ TEST(SaveChangedEntryTest, FailedChecksCloseTheDialogWithoutStoring) {
        {std::tuple<std::string, std::string, std::string>{"dog", "",
                                                           "Source or Target field is empty."},
         {"dog", std::string(51, 'x'), "Invalid length of Source or Target field."},
+        {"dog", "hu\nnd", "Source or Target field holds a control character."},
         {"  ", "x", "Source or Target field is empty."}}) {
     SaveOutcome outcome = SaveChangedEntry(fixture.state, cursor, row, text1, text2);
     EXPECT_FALSE(outcome.stored);
@@ -258,6 +265,26 @@ TEST(SaveChangedEntryTest, ArabicKeepsItsBlanksJapaneseLosesThem) {
   ASSERT_TRUE(outcome.stored) << outcome.message;
   EXPECT_EQ(outcome.changed_meaning, "\x93\xFA\x96\x7B\x8C\xEA");
   EXPECT_EQ(RowsOf(japanese, "japanese"), (Rows{{"\x93\xFA\x96\x7B\x8C\xEA", 1}}));
+}
+
+// A file put in the dictionary's place while the connection waited for the lock (a
+// compaction or an import from another program ended meanwhile) is reported as busy.
+TEST(SaveNewEntryTest, AFileReplacedMeanwhileIsBusyAndNothingIsStored) {
+  DictionaryFixture fixture(kGerman);
+  fixture.AddRow("dog", "hund", 1);
+  const std::filesystem::path path = fixture.DictionaryPath();
+  std::filesystem::copy_file(path, fixture.folder / "copy");
+  std::filesystem::rename(fixture.folder / "copy", path);
+
+  TableCursor cursor(fixture.state.database);
+  SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, "dog", "wauwau");
+  EXPECT_FALSE(outcome.stored);
+  EXPECT_TRUE(outcome.dialog_stays_open);
+  EXPECT_NE(outcome.message.find("engger.dic: the dictionary is busy"), std::string::npos)
+      << outcome.message;
+  EXPECT_EQ(outcome.message.find("readonly"), std::string::npos) << outcome.message;
+  ASSERT_TRUE(fixture.state.database->Reopen().ok());
+  EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"hund", 1}}));
 }
 
 }  // namespace

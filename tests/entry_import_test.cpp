@@ -78,17 +78,27 @@ TEST_F(EntryImporterTest, RanksCountByOrderPerTextOnEachSide) {
             rows.end());
 }
 
-TEST_F(EntryImporterTest, BatchesAreCommittedAsTheyFillAndTheRestOnlyByFinish) {
+TEST_F(EntryImporterTest, NothingIsStoredBeforeFinish) {
+  DictionaryDatabase reader;
+  ASSERT_TRUE(reader.Open(folder_ / "engrus.dic").ok());
   {
     EntryImporter importer(*db_, kEnglishText, TextLanguage{kGerman, 0}, 3);
     for (int i = 0; i < 7; ++i) {
       ASSERT_EQ(importer.Add(testing::Numbered("w", i), "v"), ImportResult::kStored);
     }
-    EXPECT_EQ(importer.counts().stored, 6);
-    // Dropped without Finish: the seventh row was never committed.
+    // Two batches are written, and no other connection sees them.
+    EXPECT_EQ(reader.RowCount(), 0);
+    EXPECT_EQ(importer.counts().stored, 0);
+    // Dropped without Finish: nothing of it is stored.
   }
-  EXPECT_EQ(db_->RowCount(), 6);
+  EXPECT_EQ(db_->RowCount(), 0);
   EXPECT_FALSE(db_->InTransaction());
+
+  EntryImporter importer(*db_, kEnglishText, TextLanguage{kGerman, 0}, 3);
+  for (int i = 0; i < 7; ++i) importer.Add("w" + std::to_string(i), "v");
+  ASSERT_TRUE(importer.Finish().ok());
+  EXPECT_EQ(importer.counts().stored, 7);
+  EXPECT_EQ(reader.RowCount(), 7);
 }
 
 TEST_F(EntryImporterTest, AFailedWriteStopsTheImportAndSaysWhy) {

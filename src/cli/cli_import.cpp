@@ -1,8 +1,11 @@
 // corvane-cli import: builds or extends the pair's dictionary.
 #include "cli/cli_import.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -11,6 +14,7 @@
 #include "cli/cli_commands.h"
 #include "dictionary/dictionary_database.h"
 #include "languages/language_names.h"
+#include "dictionary/file_system.h"
 
 namespace corvane::cli {
 
@@ -21,23 +25,24 @@ int RefuseNonDictionary(const std::filesystem::path& path) {
   return usable ? kExitDone : Fail(kExitUsage, usable.message() + " (left as it is)");
 }
 
-int OpenForImport(const std::filesystem::path& path, bool replace, DictionaryDatabase& db) {
+int OpenForImport(const std::filesystem::path& path, bool replace, ImportTarget& target) {
   if (const int refused = RefuseNonDictionary(path); refused != kExitDone) return refused;
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-    if (!replace) {
-      StoreStatus status = db.Open(path);
-      return status ? kExitDone : Fail(kExitStoreFailed, status.message());
-    }
-    std::filesystem::remove(path, ec);
-    if (ec) {
-      return Fail(kExitStoreFailed,
-                  path.filename().string() + ": cannot be removed: " + ec.message());
-    }
-    std::filesystem::remove(path.string() + "-journal", ec);
-  }
-  StoreStatus status = db.Create(path);
-  return status ? kExitDone : Fail(kExitStoreFailed, status.message());
+  StoreStatus status = target.Open(path, replace);
+  return status ? kExitDone : ImportFailed(status.message());
+}
+
+int ImportFailed(std::string_view why) {
+  return Fail(kExitStoreFailed,
+              std::string(why) + "; the import stored nothing, the dictionary is as it was");
+}
+
+int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::string& more) {
+  if (status != kExitDone) return status;
+  StoreStatus finished = run.importer().Finish();
+  if (finished) finished = target.Commit();
+  if (!finished) return ImportFailed(finished.message());
+  std::printf("%s\n%s", run.Report().c_str(), more.c_str());
+  return kExitDone;
 }
 
 ImportRun::ImportRun(const CliSession& session, EntryImporter& importer, LanguageId other)
@@ -81,8 +86,8 @@ bool ImportRun::AddUtf8(std::string_view english, std::string_view other) {
 
 std::string ImportRun::Report() const {
   const ImportCounts& counts = importer_.counts();
-  const int64_t skipped = counts.empty + counts.too_long + counts.not_russian + unmappable_ +
-                          malformed_ + counts.repeated;
+  const int64_t skipped = counts.empty + counts.too_long + counts.not_russian + counts.control +
+                          unmappable_ + malformed_ + counts.repeated;
   std::string report =
       "stored " + std::to_string(counts.stored) + " rows; skipped " + std::to_string(skipped);
   if (skipped == 0) return report;
@@ -94,6 +99,7 @@ std::string ImportRun::Report() const {
     reasons.push_back(std::to_string(counts.not_russian) +
                       " with a character outside the Russian set");
   }
+  reasons.push_back(std::to_string(counts.control) + " with a control character");
   reasons.push_back(std::to_string(unmappable_) + " with a character the code page cannot hold");
   // The TSV reader counts malformed lines; FreeDict's reader skips repeats instead.
   reasons.push_back(skip_repeats_
@@ -104,13 +110,12 @@ std::string ImportRun::Report() const {
   return report;
 }
 
-int ImportTsv(const std::string& file, ImportRun& run) {
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (in == nullptr) return Fail(kExitUsage, file + ": cannot be read: " + std::strerror(errno));
+int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
   char* line = nullptr;
   size_t capacity = 0;
   ssize_t length;
   int status = kExitDone;
+  errno = 0;
   while ((length = getline(&line, &capacity, in)) >= 0) {
     std::string_view text(line, static_cast<size_t>(length));
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
@@ -121,14 +126,17 @@ int ImportTsv(const std::string& file, ImportRun& run) {
       continue;
     }
     if (!run.AddUtf8(text.substr(0, tab), text.substr(tab + 1))) {
-      status = Fail(kExitStoreFailed, run.importer().error().message());
+      status = ImportFailed(run.importer().error().message());
       break;
     }
+    errno = 0;
   }
-  const bool read_error = std::ferror(in) != 0;
+  const int read_error = std::ferror(in) != 0 ? (errno != 0 ? errno : EIO) : 0;
   std::free(line);
-  std::fclose(in);
-  if (status == kExitDone && read_error) status = Fail(kExitUsage, file + ": cannot be read");
+  if (status == kExitDone && read_error != 0) {
+    status = Fail(kExitUsage, FileError(file, "cannot be read", read_error) +
+                                  "; the import stored nothing, the dictionary is as it was");
+  }
   return status;
 }
 
@@ -149,18 +157,26 @@ int RunImport(const CliOptions& options) {
     return ImportFreedict(options.freedict, path, options.replace, session, language);
   }
 
-  DictionaryDatabase db;
-  int status = OpenForImport(path, options.replace, db);
-  if (status != kExitDone) return status;
-  EntryImporter importer(db, LanguageText(session.state, kEnglish),
-                         LanguageText(session.state, language));
-  ImportRun run(session, importer, language);
-  status = ImportTsv(options.tsv, run);
-  if (status == kExitDone) {
-    StoreStatus finished = importer.Finish();
-    if (!finished) status = Fail(kExitStoreFailed, finished.message());
+  // The input is opened before the dictionary is touched.
+  std::FILE* in = std::fopen(options.tsv.c_str(), "rb");
+  struct stat input {};
+  int open_error = in == nullptr ? errno : 0;
+  if (in != nullptr && fstat(fileno(in), &input) == 0 && S_ISDIR(input.st_mode)) {
+    open_error = EISDIR;
   }
-  std::printf("%s\n", run.Report().c_str());
+  if (open_error != 0) {
+    if (in != nullptr) std::fclose(in);
+    return Fail(kExitUsage, FileError(options.tsv, "cannot be read", open_error));
+  }
+  ImportTarget target;
+  int status = OpenForImport(path, options.replace, target);
+  if (status == kExitDone) {
+    EntryImporter importer(target.database(), LanguageText(session.state, kEnglish),
+                           LanguageText(session.state, language));
+    ImportRun run(session, importer, language);
+    status = FinishImport(ImportTsv(in, options.tsv, run), run, target);
+  }
+  std::fclose(in);
   return status;
 }
 

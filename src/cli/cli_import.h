@@ -3,6 +3,7 @@
 #define CORVANE_CLI_CLI_IMPORT_H_
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "cli/cli_session.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_import.h"
+#include "dictionary/import_target.h"
 #include "dictionary/stored_pairs.h"
 #include "dictionary/text_counter.h"
 
@@ -61,13 +63,20 @@ class ImportRun {
 // the usage exit status (the file is left as it is).
 int RefuseNonDictionary(const std::filesystem::path& path);
 
-// Opens the pair's dictionary at `path` for an import, creating it when missing. With
-// `replace` an existing dictionary is removed first; a file that is no dictionary is
-// never replaced. Gives an exit status after printing why it failed.
-int OpenForImport(const std::filesystem::path& path, bool replace, DictionaryDatabase& db);
+// Gets `target` ready to import into the pair's dictionary at `path` (a new file with
+// `replace` or when there is none). Gives an exit status after printing why it failed.
+int OpenForImport(const std::filesystem::path& path, bool replace, ImportTarget& target);
 
-// Reads lines english<TAB>other from `file`. Gives an exit status.
-int ImportTsv(const std::string& file, ImportRun& run);
+// Ends an import: the last rows written and the import made the dictionary. Prints the
+// report on standard output, or why nothing was imported on standard error; gives the
+// exit status. `status` is the import's so far (kExitDone when all went well).
+int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::string& more = "");
+
+// Prints that the import stored nothing and why; gives the storage exit status.
+int ImportFailed(std::string_view why);
+
+// Reads lines english<TAB>other from `in`, the open file `file`. Gives an exit status.
+int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run);
 
 // Imports the FreeDict dictionary of `index_file` into the pair of `other`, whose
 // dictionary is `path`. The dictionary is read whole before `path` is opened, so a

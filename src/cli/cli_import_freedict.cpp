@@ -33,25 +33,26 @@ int ImportFreedict(const std::string& index_file, const std::filesystem::path& p
   // A file that is no dictionary is refused before the long read.
   if (const int refused = RefuseNonDictionary(path); refused != kExitDone) return refused;
 
-  // The pair's dictionary is opened (and with `replace` emptied) only when the first
-  // meaning arrives: the reader checks the whole FreeDict dictionary before that.
-  DictionaryDatabase db;
+  // The pair's dictionary is opened only when the first meaning arrives: the reader
+  // checks the whole FreeDict dictionary before that.
+  ImportTarget target;
   std::optional<EntryImporter> importer;
   std::optional<ImportRun> run;
   int status = kExitDone;
   auto open = [&]() {
-    status = OpenForImport(path, replace, db);
+    status = OpenForImport(path, replace, target);
     if (status != kExitDone) return false;
-    importer.emplace(db, LanguageText(session.state, kEnglish), LanguageText(session.state, other));
+    importer.emplace(target.database(), LanguageText(session.state, kEnglish),
+                     LanguageText(session.state, other));
     run.emplace(session, *importer, other);
-    run->SkipRepeats(db);
+    run->SkipRepeats(target.database());
     return true;
   };
   const FreedictResult read =
       ReadFreedictPairs(index_file, pairing, [&](std::string_view english, std::string_view text) {
         if (!run && !open()) return false;
         if (!run->AddUtf8(english, text)) {
-          status = Fail(kExitStoreFailed, importer->error().message());
+          status = ImportFailed(importer->error().message());
           return false;
         }
         return true;
@@ -61,15 +62,10 @@ int ImportFreedict(const std::string& index_file, const std::filesystem::path& p
     if (status != kExitDone) return status;  // the dictionary could not be opened
     if (!open()) return status;              // nothing to store: the dictionary as asked
   }
-  if (status == kExitDone) {
-    StoreStatus finished = importer->Finish();
-    if (!finished) status = Fail(kExitStoreFailed, finished.message());
-  }
   if (status == kExitDone && !run->RepeatCheckError().ok()) {
-    status = Fail(kExitStoreFailed, run->RepeatCheckError().message());
+    status = ImportFailed(run->RepeatCheckError().message());
   }
-  std::printf("%s\n%s\n", run->Report().c_str(), ReaderReport(index_file, read.counts).c_str());
-  return status;
+  return FinishImport(status, *run, target, ReaderReport(index_file, read.counts) + "\n");
 }
 
 }  // namespace corvane::cli

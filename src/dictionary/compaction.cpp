@@ -1,11 +1,7 @@
 #include "dictionary/compaction.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -14,32 +10,26 @@ namespace {
 
 constexpr uintmax_t kBytesPerMinute = 3000000;
 
-StoreStatus SyncPath(const std::filesystem::path& path, bool folder) {
-  int fd = open(path.c_str(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
-  if (fd < 0 || fsync(fd) != 0) {
-    int error = errno;
-    if (fd >= 0) close(fd);
-    return StoreStatus::Error(path.filename().string() +
-                              ": cannot be made durable: " + std::strerror(error));
-  }
-  close(fd);
-  return StoreStatus::Ok();
-}
-
 // Holds the write lock of the dictionary through a second connection while the copy is
 // written and put in place, so no other program's write falls between the two.
 class WriteLock {
  public:
   StoreStatus Take(const DictionaryDatabase& db) {
     int rc = sqlite3_open_v2(db.path().c_str(), &lock_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+                             db.files().vfs_name());
     if (rc == SQLITE_OK) {
       sqlite3_busy_timeout(lock_, kBusyTimeoutMs);
       rc = sqlite3_exec(lock_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
-      return StoreStatus::Error(db.FileName() + ": in use by another program, not compacted (" +
-                                sqlite3_errmsg(lock_) + ")");
+      const int code = sqlite3_extended_errcode(lock_);
+      if ((code & 0xff) == SQLITE_BUSY) {
+        return StoreStatus::Error(db.FileName() +
+                                  ": the dictionary is busy (another program is writing it); "
+                                  "not compacted, try again");
+      }
+      return StoreStatus::Error(db.FileName() + ": cannot be locked for compaction: " +
+                                sqlite3_errmsg(lock_));
     }
     return StoreStatus::Ok();
   }
@@ -73,7 +63,7 @@ StoreStatus VacuumInto(DictionaryDatabase& db, const std::filesystem::path& targ
 // The copy must be a dictionary with every row of the original.
 StoreStatus CheckCopy(DictionaryDatabase& db, const std::filesystem::path& copy) {
   int64_t expected = db.RowCount();
-  DictionaryDatabase written;
+  DictionaryDatabase written(db.files());
   StoreStatus status = written.Open(copy);  // Open checks that it is a dictionary
   if (!status) return status;
   int64_t rows = written.RowCount();
@@ -102,40 +92,43 @@ StoreStatus CompactDictionary(DictionaryDatabase& db) {
   if (db.InTransaction()) {
     return StoreStatus::Error(db.FileName() + ": cannot be compacted while it is being written");
   }
-  const std::filesystem::path dictionary = db.path();
+  const FileSystem& files = db.files();
+  // A dictionary reached through a symbolic link: the file it names is replaced, and the
+  // link stays. The copy is written beside that file, so the rename stays on its disk.
+  const std::filesystem::path dictionary = ResolvedFile(db.path());
+  // Whoever may write the folder could replace a file they may not write.
+  StoreStatus status = files.CheckWritable(dictionary);
+  if (!status) return StoreStatus::Error(status.message() + " (not compacted)");
   const std::filesystem::path copy = dictionary.parent_path() / kCompactionFileName;
-  std::error_code ec;
+  const std::filesystem::path copy_journal = copy.string() + "-journal";
 
-  auto remove_copy = [&copy] {
-    std::error_code ignored;
-    std::filesystem::remove(copy, ignored);
-    std::filesystem::remove(copy.string() + "-journal", ignored);
-  };
-  if (std::filesystem::exists(std::filesystem::symlink_status(copy, ec))) {
-    if (!std::filesystem::remove(copy, ec) || ec) {
-      return StoreStatus::Error(std::string(kCompactionFileName) +
-                                ": the left-over file cannot be removed: " + ec.message());
-    }
-  }
+  status = files.Remove(copy);
+  if (status) status = files.Remove(copy_journal);
+  if (!status) return StoreStatus::Error(status.message() + " (a left-over; not compacted)");
 
   WriteLock lock;
-  StoreStatus status = lock.Take(db);
-  if (status) status = VacuumInto(db, copy);
-  if (status) status = SyncPath(copy, false);
-  if (status) status = CheckCopy(db, copy);
+  status = lock.Take(db);
+  // The copy is made private at once and gets the dictionary's own permissions and owner
+  // before it takes its place.
+  bool created = false;
   if (status) {
-    std::filesystem::rename(copy, dictionary, ec);
-    if (ec) {
-      status = StoreStatus::Error(db.FileName() +
-                                  ": cannot be replaced by its compacted copy: " + ec.message());
-    }
+    status = files.CreatePrivate(copy);
+    created = status.ok();
   }
+  if (status) status = VacuumInto(db, copy);
+  if (status) status = files.CopyAttributes(dictionary, copy);
+  if (status) status = files.SyncFile(copy);
+  if (status) status = CheckCopy(db, copy);
+  if (status) status = files.Rename(copy, dictionary);
   if (!status) {
-    remove_copy();
+    if (created) {
+      files.Remove(copy);
+      files.Remove(copy_journal);
+    }
     return status;
   }
   // The rename is done: the compacted file is the dictionary from here on.
-  SyncPath(dictionary.parent_path(), true);
+  files.SyncFolder(dictionary.parent_path());
   return db.Reopen();
 }
 

@@ -18,6 +18,17 @@ std::string SqliteMessage(sqlite3* db, int rc) {
   return sqlite3_errstr(rc);
 }
 
+// Another connection holds the lock past the busy timeout, or the file was replaced
+// while this connection waited for it (a compaction or an import renamed a new file
+// into its place): either way the write did not happen and may be tried again.
+bool IsBusy(int extended_code) {
+  return (extended_code & 0xff) == SQLITE_BUSY || (extended_code & 0xff) == SQLITE_LOCKED ||
+         extended_code == SQLITE_READONLY_DBMOVED;
+}
+
+constexpr std::string_view kBusyText =
+    "the dictionary is busy (another program is writing or replacing it); try again";
+
 // What a failed read of the schema means: a cut-off write to roll back (when the caller
 // can), a file that is not a database, or another error.
 StoreStatus ReadFailure(int rc, const std::string& name, const std::string& message,
@@ -68,14 +79,16 @@ StoreStatus CheckSchema(sqlite3* db, const std::string& name, bool* needs_recove
   return StoreStatus::Ok();
 }
 
-StoreStatus CheckFile(const std::filesystem::path& path, bool* needs_recovery) {
+StoreStatus CheckFile(const std::filesystem::path& path, const FileSystem& files,
+                      bool* needs_recovery) {
   const std::string name = NameOf(path);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     return StoreStatus::Error(name + ": no such dictionary file");
   }
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                           files.vfs_name());
   if (rc != SQLITE_OK) {
     std::string message = SqliteMessage(db, rc);
     sqlite3_close_v2(db);
@@ -95,9 +108,9 @@ bool ConfigureSqliteForOneThread() {
          sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 }
 
-StoreStatus CheckDictionaryFile(const std::filesystem::path& path) {
+StoreStatus CheckDictionaryFile(const std::filesystem::path& path, const FileSystem& files) {
   bool needs_recovery = false;
-  return CheckFile(path, &needs_recovery);
+  return CheckFile(path, files, &needs_recovery);
 }
 
 DictionaryDatabase::~DictionaryDatabase() { Close(); }
@@ -110,7 +123,8 @@ std::string DictionaryDatabase::ErrorMessage(std::string_view what) const {
   message += what;
   if (db_ != nullptr) {
     message += ": ";
-    message += sqlite3_errmsg(db_);
+    message += IsBusy(sqlite3_extended_errcode(db_)) ? std::string(kBusyText)
+                                                     : std::string(sqlite3_errmsg(db_));
   }
   return message;
 }
@@ -119,7 +133,7 @@ StoreStatus DictionaryDatabase::Connect(const std::filesystem::path& path, int f
   Close();
   path_ = path;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, files_->vfs_name());
   if (rc != SQLITE_OK) {
     std::string message = SqliteMessage(db, rc);
     sqlite3_close_v2(db);
@@ -144,7 +158,7 @@ StoreStatus DictionaryDatabase::Open(const std::filesystem::path& path) {
   Close();
   path_ = path;
   bool needs_recovery = false;
-  StoreStatus check = CheckFile(path, &needs_recovery);
+  StoreStatus check = CheckFile(path, *files_, &needs_recovery);
   if (!check) return check;
   StoreStatus status = Connect(path, SQLITE_OPEN_READWRITE);
   if (status && needs_recovery) {
@@ -165,16 +179,54 @@ StoreStatus DictionaryDatabase::Create(const std::filesystem::path& path) {
   StoreStatus status = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   if (!status) return status;
   status = Begin();
-  for (std::string_view sql : {kCreateTableSql, kCreateSourceIndexSql, kCreateTargetIndexSql}) {
-    if (status) status = Execute(std::string(sql).c_str());
-  }
+  if (status) status = CreateSchema();
   if (status) status = Commit();
   if (!status) {
     Rollback();
     Close();
-    std::filesystem::remove(path, ec);
+    files_->Remove(path);
   }
   return status;
+}
+
+StoreStatus DictionaryDatabase::CreateSchema() {
+  StoreStatus status;
+  for (std::string_view sql : {kCreateTableSql, kCreateSourceIndexSql, kCreateTargetIndexSql}) {
+    if (status) status = Execute(std::string(sql).c_str());
+  }
+  return status;
+}
+
+StoreStatus DictionaryDatabase::OpenBuild(const std::filesystem::path& path) {
+  StoreStatus status = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // Exclusive locking keeps the lock past the commit, until the file has been renamed
+  // into place and the connection closes.
+  if (status) status = Execute("PRAGMA locking_mode = EXCLUSIVE");
+  if (status) status = Execute("PRAGMA journal_mode = OFF");
+  if (status) status = Begin();
+  if (status && HasMoved()) status = StoreStatus::Error(FileName() + ": " + std::string(kBusyText));
+  if (!status) Close();
+  return status;
+}
+
+bool DictionaryDatabase::IsEmptyDatabase() {
+  if (db_ == nullptr) return false;
+  sqlite3_stmt* stmt = nullptr;
+  bool empty = false;
+  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &stmt, nullptr) ==
+          SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    empty = sqlite3_column_int64(stmt, 0) == 0;
+  }
+  sqlite3_finalize(stmt);
+  return empty;
+}
+
+bool DictionaryDatabase::HasMoved() const {
+  if (db_ == nullptr) return false;
+  int moved = 0;
+  return sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+         moved != 0;
 }
 
 StoreStatus DictionaryDatabase::Reopen() {
@@ -196,7 +248,10 @@ StoreStatus DictionaryDatabase::Execute(const char* sql) {
   char* error = nullptr;
   int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
   if (rc != SQLITE_OK) {
-    std::string message = FileName() + ": " + (error ? error : sqlite3_errstr(rc));
+    std::string message =
+        FileName() + ": " +
+        (IsBusy(sqlite3_extended_errcode(db_)) ? std::string(kBusyText)
+                                               : std::string(error ? error : sqlite3_errstr(rc)));
     sqlite3_free(error);
     return StoreStatus::Error(message);
   }
@@ -205,7 +260,16 @@ StoreStatus DictionaryDatabase::Execute(const char* sql) {
 
 StoreStatus DictionaryDatabase::Begin() {
   StoreStatus status = Execute("BEGIN IMMEDIATE");
-  if (!status) return StoreStatus::Error(status.message() + " (cannot start writing)");
+  if (!status) {
+    if (IsBusy(sqlite3_extended_errcode(db_))) return status;
+    return StoreStatus::Error(status.message() + " (cannot start writing)");
+  }
+  // A connection that waited for the lock while a compaction or an import put a new
+  // file in place would write into the old one.
+  if (HasMoved()) {
+    Rollback();
+    return StoreStatus::Error(FileName() + ": " + std::string(kBusyText));
+  }
   return status;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/file_system.h"
 #include "dictionary/store_status.h"
 
 struct sqlite3;
@@ -45,7 +46,8 @@ bool ConfigureSqliteForOneThread();
 
 // Checks, reading only, that `path` is an SQLite database holding the table "perevodka"
 // with the fields src, trg, src1 and trg1. Never creates or modifies the file.
-StoreStatus CheckDictionaryFile(const std::filesystem::path& path);
+StoreStatus CheckDictionaryFile(const std::filesystem::path& path,
+                                const FileSystem& files = FileSystem());
 
 // The open connection to one dictionary file. Several table cursors work over one
 // database; they notice a reopen (compaction, another pair) by `generation()` and
@@ -53,6 +55,8 @@ StoreStatus CheckDictionaryFile(const std::filesystem::path& path);
 class DictionaryDatabase {
  public:
   DictionaryDatabase() = default;
+  // Works through `files`, which must outlive it.
+  explicit DictionaryDatabase(const FileSystem& files) : files_(&files) {}
   ~DictionaryDatabase();
   DictionaryDatabase(const DictionaryDatabase&) = delete;
   DictionaryDatabase& operator=(const DictionaryDatabase&) = delete;
@@ -66,6 +70,21 @@ class DictionaryDatabase {
 
   // Opens the same file again, for instance after it was replaced by a compacted copy.
   StoreStatus Reopen();
+
+  // Opens `path` (creating it when missing) as the private file of a dictionary being
+  // built: this connection takes its write lock now and keeps it until Close, and no
+  // rollback journal is kept (a failed build removes the file). Fails, saying the file
+  // is busy, when another connection holds it.
+  StoreStatus OpenBuild(const std::filesystem::path& path);
+  // Writes the table and its indexes into an empty database.
+  StoreStatus CreateSchema();
+  // True when the database holds nothing at all, not even a schema (false on an error).
+  bool IsEmptyDatabase();
+  // True when the path no longer names the file this connection has open (it was
+  // renamed or removed since).
+  bool HasMoved() const;
+
+  const FileSystem& files() const { return *files_; }
 
   // Releases the file. Statements of cursors still prepared keep the old connection
   // alive until the cursors notice the new generation.
@@ -88,7 +107,8 @@ class DictionaryDatabase {
   void Rollback();
   bool InTransaction() const;
 
-  // "<file>: <what>: <SQLite's message>".
+  // "<file>: <what>: <SQLite's message>"; a lock held elsewhere, or a file replaced
+  // meanwhile, is said to be busy.
   std::string ErrorMessage(std::string_view what) const;
 
   // Number of rows of the table; -1 on an error.
@@ -100,6 +120,8 @@ class DictionaryDatabase {
   StoreStatus Connect(const std::filesystem::path& path, int flags);
   StoreStatus Configure();
 
+  FileSystem own_files_;
+  const FileSystem* files_ = &own_files_;
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
   uint64_t generation_ = 0;

@@ -41,10 +41,23 @@ std::string Folded(std::string_view text, const TextLanguage& language) {
   return FoldCase(text, pattern, language);
 }
 
+// A stored control character would cut a text short where it is shown (NUL), break a
+// line in two, or (tab) a row of an export into three fields.
+bool HasControlCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    unsigned char code = static_cast<unsigned char>(c);
+    return code < 32 || code == 127;
+  });
+}
+
+// The checks both dialogs make: empty, too long, a control character.
 EntryCheck CheckLengths(const std::string& source, const std::string& target) {
   if (source.empty() || target.empty()) return EntryCheck::kEmpty;
   if (source.size() > kMaxEntryLength || target.size() > kMaxEntryLength) {
     return EntryCheck::kInvalidLength;
+  }
+  if (HasControlCharacter(source) || HasControlCharacter(target)) {
+    return EntryCheck::kControlCharacter;
   }
   return EntryCheck::kPassed;
 }
@@ -81,6 +94,8 @@ std::string_view EntryCheckMessage(EntryCheck check) {
       return "Not Russian symbol in Source Field.";
     case EntryCheck::kNotRussianTarget:
       return "Not Russian symbol in Target Field.";
+    case EntryCheck::kControlCharacter:
+      return "Source or Target field holds a control character.";
   }
   return {};
 }

@@ -14,7 +14,14 @@ namespace corvane {
 
 inline constexpr int kMaxEntryLength = 50;
 
-enum class EntryCheck { kPassed, kEmpty, kInvalidLength, kNotRussianSource, kNotRussianTarget };
+enum class EntryCheck {
+  kPassed,
+  kEmpty,
+  kInvalidLength,
+  kNotRussianSource,
+  kNotRussianTarget,
+  kControlCharacter,  // a code below 32 (tab included) or 127 in either text
+};
 
 // The message box text of a failed check; empty for kPassed.
 std::string_view EntryCheckMessage(EntryCheck check);
@@ -29,7 +36,8 @@ struct PreparedEntry {
 };
 
 // Blanks removed for Japanese, Chinese and Arabic, the source folded, the checks in
-// their order (empty, longer than 50, Russian set of either side), the target folded.
+// their order (empty, longer than 50, a control character, Russian set of either side),
+// the target folded.
 PreparedEntry PrepareNewEntry(std::string_view text1, std::string_view text2,
                               const TextLanguage& source, const TextLanguage& target);
 

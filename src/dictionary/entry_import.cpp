@@ -26,6 +26,7 @@ EntryImporter::EntryImporter(DictionaryDatabase& db, const TextLanguage& english
     : db_(db), english_(english), other_(other), batch_rows_(batch_rows > 0 ? batch_rows : 1) {}
 
 EntryImporter::~EntryImporter() {
+  transaction_.reset();  // rolls back unless Finish committed
   sqlite3_finalize(insert_);
   for (sqlite3_stmt* stmt : max_rank_) sqlite3_finalize(stmt);
   if (prepared_ && db_.is_open()) db_.Execute(kDictionaryCacheSql);
@@ -40,6 +41,13 @@ bool EntryImporter::Prepare() {
   prepared_ = true;
   if (!db_.is_open()) {
     error_ = StoreStatus::Error(db_.FileName() + ": the dictionary is not open");
+    return false;
+  }
+  // The lock is taken before anything is read, so that the ranks and repeats read
+  // below are those no other writer changes until this import ends.
+  transaction_.emplace(db_);
+  if (!transaction_->status()) {
+    error_ = transaction_->status();
     return false;
   }
   extending_ = db_.HasRows();
@@ -67,7 +75,12 @@ int64_t EntryImporter::NextRank(TextCounter& ranks, const std::string& stored, i
   if (created && extending_) {
     sqlite3_stmt* stmt = max_rank_[which];
     BindBytes(stmt, 1, stored);
-    if (sqlite3_step(stmt) == SQLITE_ROW) rank = sqlite3_column_int64(stmt, 0);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      rank = sqlite3_column_int64(stmt, 0);
+    } else if (rc != SQLITE_DONE) {
+      Fail("cannot read the ranks");
+    }
     sqlite3_reset(stmt);
   }
   return ++rank;
@@ -89,6 +102,9 @@ ImportResult EntryImporter::Add(std::string_view english, std::string_view other
     case EntryCheck::kNotRussianTarget:
       ++counts_.not_russian;
       return ImportResult::kNotRussian;
+    case EntryCheck::kControlCharacter:
+      ++counts_.control;
+      return ImportResult::kControlCharacter;
   }
   PendingRow row;
   row.src = EncodeEntry(entry.source, english_.language);
@@ -99,6 +115,10 @@ ImportResult EntryImporter::Add(std::string_view english, std::string_view other
   }
   row.src1 = NextRank(src_ranks_, row.src, 0);
   row.trg1 = NextRank(trg_ranks_, row.trg, 1);
+  if (!error_.ok()) {
+    transaction_.reset();
+    return ImportResult::kFailed;
+  }
   pending_.push_back(std::move(row));
   if (static_cast<int64_t>(pending_.size()) >= batch_rows_ && !Flush()) {
     return ImportResult::kFailed;
@@ -113,12 +133,6 @@ bool EntryImporter::Flush() {
   std::sort(pending_.begin(), pending_.end(), [](const PendingRow& a, const PendingRow& b) {
     return a.src != b.src ? a.src < b.src : a.src1 < b.src1;
   });
-  StoreStatus status = db_.Begin();
-  if (!status) {
-    error_ = status;
-    pending_.clear();
-    return false;
-  }
   for (const PendingRow& row : pending_) {
     BindBytes(insert_, 1, row.src);
     BindBytes(insert_, 2, row.trg);
@@ -128,25 +142,25 @@ bool EntryImporter::Flush() {
     sqlite3_reset(insert_);
     if (rc != SQLITE_DONE) {
       Fail("cannot store a row");
-      db_.Rollback();
+      transaction_.reset();
       pending_.clear();
       return false;
     }
   }
-  status = db_.Commit();
-  if (!status) {
-    error_ = status;
-    pending_.clear();
-    return false;
-  }
-  counts_.stored += static_cast<int64_t>(pending_.size());
+  written_ += static_cast<int64_t>(pending_.size());
   pending_.clear();
   return true;
 }
 
 StoreStatus EntryImporter::Finish() {
-  if (!error_.ok()) return error_;
-  Flush();
+  if (!Prepare() || !Flush()) return error_;
+  StoreStatus status = transaction_->Commit();
+  transaction_.reset();
+  if (!status) {
+    error_ = status;
+    return error_;
+  }
+  counts_.stored = written_;
   return error_;
 }
 

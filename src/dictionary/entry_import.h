@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,28 +21,39 @@ struct sqlite3_stmt;
 
 namespace corvane {
 
-enum class ImportResult { kStored, kEmpty, kTooLong, kNotRussian, kRepeated, kFailed };
+enum class ImportResult {
+  kStored,
+  kEmpty,
+  kTooLong,
+  kNotRussian,
+  kControlCharacter,
+  kRepeated,
+  kFailed
+};
 
 struct ImportCounts {
-  int64_t stored = 0;
+  int64_t stored = 0;  // set by a successful Finish
   int64_t empty = 0;
   int64_t too_long = 0;
   int64_t not_russian = 0;
   int64_t repeated = 0;  // pairs the repeat check turned away
+  int64_t control = 0;   // texts with a control character
 };
 
 // Stores pairs of 8-bit texts (English, the other language) folded and checked as the
 // add dialog does, English being the source. Ranks: src1 counts 1, 2, 3 ... per English
 // text in the order given, trg1 likewise per other-language text; when the dictionary
 // already held rows, the counts go on after the highest stored rank of the text.
-// Rows are committed in batches as they go (each batch stored in index order, which
-// is much faster), so a killed import keeps every batch committed before; Finish
-// commits the rest.
+// Rows are written in batches as they go (each batch stored in index order, which is
+// much faster), all inside one write transaction that holds the dictionary's lock from
+// the first Add to Finish: an import is stored whole or not at all. When the database
+// is inside a transaction already (an ImportTarget's), the rows join it and its owner
+// commits.
 class EntryImporter {
  public:
   EntryImporter(DictionaryDatabase& db, const TextLanguage& english, const TextLanguage& other,
                 int64_t batch_rows = 200000);
-  ~EntryImporter();  // rows not yet committed by Finish are dropped
+  ~EntryImporter();  // without Finish nothing is stored
   EntryImporter(const EntryImporter&) = delete;
   EntryImporter& operator=(const EntryImporter&) = delete;
 
@@ -50,9 +62,10 @@ class EntryImporter {
   using RepeatCheck = std::function<bool(std::string_view src, std::string_view trg)>;
   void SkipRepeats(RepeatCheck is_repeat) { is_repeat_ = std::move(is_repeat); }
 
-  // kFailed means the dictionary could not be written; error() says why and every
-  // later Add fails too.
+  // kFailed means the dictionary could not be written; error() says why, every later
+  // Add fails too, and nothing of the import is stored.
   ImportResult Add(std::string_view english, std::string_view other);
+  // Writes the last batch and commits; counts().stored is then the rows stored.
   StoreStatus Finish();
 
   const ImportCounts& counts() const { return counts_; }
@@ -68,7 +81,7 @@ class EntryImporter {
   };
 
   bool Prepare();
-  // Stores and commits the pending rows in one transaction.
+  // Writes the pending rows (inside the import's transaction).
   bool Flush();
   void Fail(std::string_view what);
 
@@ -77,6 +90,8 @@ class EntryImporter {
   TextLanguage other_;
   int64_t batch_rows_;
   std::vector<PendingRow> pending_;
+  std::optional<WriteTransaction> transaction_;
+  int64_t written_ = 0;
   bool extending_ = false;
   bool prepared_ = false;
   sqlite3_stmt* insert_ = nullptr;

@@ -8,7 +8,7 @@
 
 namespace corvane::testing {
 
-DictionaryFixture::DictionaryFixture(LanguageId other, bool reverse) {
+DictionaryFixture::DictionaryFixture(LanguageId other, bool reverse, const FileSystem* files) {
   state.language_fonts = DefaultLanguageFonts();
   SetPairDirection(state, other, reverse);
   DictionaryListEntry entry{DictionaryFileName(other), other};
@@ -17,6 +17,7 @@ DictionaryFixture::DictionaryFixture(LanguageId other, bool reverse) {
     StoreStatus created = db.Create(folder.path() / entry.file_name);
     if (!created) throw std::runtime_error(created.message());
   }
+  if (files != nullptr) state.database = std::make_shared<DictionaryDatabase>(*files);
   StoreStatus opened = OpenDictionary(folder.path(), entry, state);
   if (!opened) throw std::runtime_error(opened.message());
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/program_state.h"
+#include "dictionary/file_system.h"
 #include "dictionary/table_cursor.h"
 #include "languages/language_catalogue.h"
 #include "support/temp_folder.h"
@@ -16,8 +17,10 @@ namespace corvane::testing {
 
 class DictionaryFixture {
  public:
-  // English into `other` (or back when `reverse`), the dictionary eng<code>.dic empty.
-  explicit DictionaryFixture(LanguageId other, bool reverse = false);
+  // English into `other` (or back when `reverse`), the dictionary eng<code>.dic empty,
+  // opened through `files` when given (which must outlive the fixture).
+  explicit DictionaryFixture(LanguageId other, bool reverse = false,
+                             const FileSystem* files = nullptr);
 
   // Stores one row: texts encoded by their languages, ranks as given.
   Bookmark AddRow(std::string_view english, std::string_view other, int64_t src1, int64_t trg1 = 0);
