@@ -209,6 +209,7 @@ TEST_F(CliTranslateTest, CharacterOutsideTheCodePagePassesUnchangedWithOneWarnin
   // No sentence ends at them and no word changes.
   EXPECT_EQ(result.out, "Hallo 日本 ☃ welt");
   EXPECT_EQ(Lines(result.err), 1) << result.err;
+  EXPECT_TRUE(result.err.starts_with("corvane-cli: standard input: ")) << result.err;
   EXPECT_NE(result.err.find("日"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("windows-1252"), std::string::npos) << result.err;
 }

@@ -125,8 +125,9 @@ int RunTranslate(const CliOptions& options) {
   std::vector<HeldCharacter> held;
   const Utf8ToCodePage source = ToCodePageOf(WithBoxLineEnds(input), source_text, &held);
   if (!source.complete) {
-    std::cerr << input_name << ": \"" << source.unmappable << "\" and any other character that "
-              << CodePageName(source_text) << " cannot hold are left as they are, untranslated\n";
+    PrintError(input_name + ": \"" + source.unmappable + "\" and any other character that " +
+               std::string(CodePageName(source_text)) +
+               " cannot hold are left as they are, untranslated");
   }
 
   // The window stops at the output limit of its text box; the command line goes on with
