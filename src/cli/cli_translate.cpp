@@ -2,10 +2,10 @@
 //                       [--limit] [--keep-lines] [FILE]
 //
 // Translates FILE (or standard input) word by word and phrase by phrase, with the same
-// driver and layout as the main window (with --keep-lines, the source's lines), and writes
-// the result to standard output: all of it, or with --limit up to the window's output limit. Text
-// in and out is UTF-8; the input is taken whole as a text box holds it (a line end LF becomes CR
-// LF) and each CR LF of the output is written as LF.
+// driver and layout as the main window (with --keep-lines, the source's lines), and
+// writes the result to standard output: all of it, or with --limit up to the window's
+// output limit. Text in and out is UTF-8; the input is taken whole as a text box holds
+// it (a line end LF becomes CR LF) and each CR LF of the output is written as LF.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
