@@ -265,7 +265,7 @@ TEST_F(SettingsTest, SaveKeepsTheRestOfAnExistingFile) {
 
 TEST_F(SettingsTest, FontNamesAreCheckedUnlessTheFileSaysThemOk) {
   std::vector<std::string> checked;
-  InstalledFontCheck check = [&checked](const std::string& face) {
+  InstalledFontCheck check = [&checked](const std::string& face, const TextLanguage&) {
     checked.push_back(face);
     return face == "Arial" || face == "Installed" ? face : std::string("First Installed");
   };

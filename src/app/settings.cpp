@@ -106,16 +106,17 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
   // Fonts: with "OK" = 1 the names stand as written; otherwise the name of English and
   // every name other than its language's built-in face must be an installed font.
   const int16_t fonts_ok = Read16(file, kFonts, "OK", 0);
+  // The character sets come first: a face name is text in its language's code page.
+  for (LanguageId id = 1; id <= kLastLanguage; ++id) {
+    state.language_fonts[id].charset = Read16(file, kFonts, CharsetKey(id), DefaultCharset(id));
+  }
   for (LanguageId id = 1; id <= kLastLanguage; ++id) {
     const std::string_view default_font = DefaultFont(id);
     std::string font = file.ReadProfileString(kFonts, FontKey(id), default_font, kFontNameBuffer);
     if (fonts_ok != 1 && installed_font_or && (id == kEnglish || font != default_font)) {
-      font = installed_font_or(font);
+      font = installed_font_or(font, TextLanguage{id, state.language_fonts[id].charset});
     }
     state.language_fonts[id].font = std::move(font);
-  }
-  for (LanguageId id = 1; id <= kLastLanguage; ++id) {
-    state.language_fonts[id].charset = Read16(file, kFonts, CharsetKey(id), DefaultCharset(id));
   }
 
   // The dictionary, the fonts, the captions and the direction shown.

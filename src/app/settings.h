@@ -10,6 +10,7 @@
 
 #include "app/file_status.h"
 #include "app/program_state.h"
+#include "script/code_page.h"
 
 namespace corvane {
 
@@ -22,8 +23,10 @@ struct WindowPositions {
   int32_t editor_top = 2500;
 };
 
-// Gives the face when it is an installed screen font, else the first installed one.
-using InstalledFontCheck = std::function<std::string(const std::string& face)>;
+// Gives the face (8-bit, in the code page of `language`) when it is an installed screen
+// font, else the installed font to use in its place.
+using InstalledFontCheck =
+    std::function<std::string(const std::string& face, const TextLanguage& language)>;
 
 // The steps of loading that belong to the windows and the dictionary, called in this
 // order. A hook left empty is skipped, so a test or the command-line tool fills only what

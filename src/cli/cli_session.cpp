@@ -56,8 +56,8 @@ void LoadSession(CliSession& session) {
   session.folder = ProgramFolder();
   WindowPositions positions;
   LoadSettingsResult loaded = LoadSettings(
-      SettingsPath(), "", [](const std::string& face) { return face; }, SettingsHooks{},
-      session.state, positions);
+      SettingsPath(), "", [](const std::string& face, const TextLanguage&) { return face; },
+      SettingsHooks{}, session.state, positions);
   if (!loaded.read_error.empty()) session.messages.ShowError(loaded.read_error);
 }
 

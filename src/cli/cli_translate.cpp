@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/text_box_text.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
 #include "cli/cli_session.h"
@@ -38,36 +39,6 @@ bool ReadInput(const std::string& file, std::string& text) {
   buffer << in.rdbuf();
   text = buffer.str();
   return !in.bad();
-}
-
-// The text as a text box holds it: a line end that is a bare LF becomes CR LF (a CR LF
-// stays as it is). Copied in runs between line ends.
-std::string WithBoxLineEnds(std::string_view text) {
-  std::string result;
-  result.reserve(text.size() + text.size() / 16);
-  size_t start = 0;
-  for (size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) {
-    if (lf > 0 && text[lf - 1] == '\r') continue;
-    result.append(text.substr(start, lf - start));
-    result += '\r';
-    start = lf;
-  }
-  result.append(text.substr(start));
-  return result;
-}
-
-// Each CR LF written as LF.
-std::string WithFileLineEnds(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  size_t start = 0;
-  for (size_t crlf = text.find("\r\n"); crlf != std::string_view::npos;
-       crlf = text.find("\r\n", crlf + 2)) {
-    result.append(text.substr(start, crlf - start));
-    start = crlf + 1;
-  }
-  result.append(text.substr(start));
-  return result;
 }
 
 // Passes every message on but the output limit's: the command line goes on past it.
