@@ -131,20 +131,23 @@ TEST(DictionaryDiscoveryTest, NothingUsableEndsWithTheNoDictionaryMessage) {
   EXPECT_NE(sink.errors[0].find("/nonexistent/corvane"), std::string::npos);
 }
 
-TEST(DictionaryDiscoveryTest, MoreThanThirtyDictionariesUseTheFirstThirty) {
+TEST(DictionaryDiscoveryTest, EveryPairsDictionaryHasAMenuItem) {
   TempFolder folder;
-  for (int row = 1; row <= 31; ++row) {
+  for (int row = 1; row <= kPairCount; ++row) {
     MakeDictionary(folder / (std::string(PairRow(row).file_code) + ".dic"));
   }
   ProgramState state = StateWithPair(kEnglish, kGerman);
   DictionarySelection selection;
   RecordingSink sink;
   ASSERT_TRUE(FindDictionaries(folder.path(), state, selection, sink).found);
-  EXPECT_EQ(DictionaryCount(selection), 30);
-  EXPECT_EQ(selection.menu_languages.size(), 30u);
-  ASSERT_EQ(sink.errors.size(), 1u);
-  // In name order the last one is "engvie.dic".
-  EXPECT_EQ(sink.errors[0], "More than 30 dictionaries; not used: engvie.dic");
+  EXPECT_EQ(DictionaryCount(selection), kPairCount);
+  ASSERT_EQ(selection.menu_languages.size(), static_cast<size_t>(kPairCount));
+  EXPECT_TRUE(sink.errors.empty());
+  // In name order the last one is "engvie.dic"; its item selects it.
+  EXPECT_EQ(selection.dictionary_list.back().file_name, "engvie.dic");
+  ASSERT_TRUE(SelectLanguage(folder.path(), kPairCount - 1, state, selection).ok());
+  EXPECT_EQ(state.target_language, kVietnamese);
+  EXPECT_EQ(state.dictionary_file, "engvie.dic");
 }
 
 TEST(DictionaryDiscoveryTest, SelectLanguageKeepsTheDirectionAndIgnoresTheCheckedItem) {

@@ -110,23 +110,14 @@ DiscoveryOutcome FindDictionaries(const std::filesystem::path& folder, ProgramSt
   std::vector<DictionaryListEntry> found = ListDictionaryFiles(folder, &folder_error);
   if (!folder_error.empty()) messages.ShowError(folder_error);
 
-  std::vector<std::string> beyond_menu;
+  // Each name equals one pair's file name, so every dictionary gets a menu item.
   for (DictionaryListEntry& entry : found) {
     StoreStatus usable = CheckDictionaryFile(folder / entry.file_name);
     if (!usable) {
       messages.ShowError(usable.message());
       continue;
     }
-    if (DictionaryCount(selection) == kMenuLanguageItems) {
-      beyond_menu.push_back(entry.file_name);
-      continue;
-    }
     selection.dictionary_list.push_back(std::move(entry));
-  }
-  if (!beyond_menu.empty()) {
-    std::string text = "More than 30 dictionaries; not used:";
-    for (const std::string& name : beyond_menu) text += " " + name;
-    messages.ShowError(text);
   }
 
   // The menu to choose the interface language is hidden, so the interface is English.

@@ -16,8 +16,8 @@ namespace corvane {
 
 inline constexpr std::string_view kNoDictionaryMessage =
     "Not found any dictionary. Exit from Corvane Translator";
-// The Langs menu has this many items; dictionaries beyond them are not used.
-inline constexpr int kMenuLanguageItems = 30;
+// The Langs menu has an item for each pair, so for every dictionary that can be found.
+inline constexpr int kMenuLanguageItems = kPairCount;
 
 struct DictionaryListEntry {
   std::string file_name;  // as listed, without folder ("engger.dic")
