@@ -1,0 +1,38 @@
+#include "app/help_window.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/help_topics.h"
+
+namespace corvane {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("Help");
+  setWindowTitle("Corvane Translator Help");
+  text_ = new QTextBrowser(this);
+  text_->setObjectName("HelpText");
+  text_->setAccessibleName("Help");
+  text_->setOpenExternalLinks(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(text_);
+  resize(640, 520);
+}
+
+void HelpWindow::ShowContext(int context) {
+  QUrl url(kHelpDocument);
+  const std::string_view anchor = HelpAnchor(context);
+  url.setFragment(QString::fromLatin1(anchor.data(), static_cast<qsizetype>(anchor.size())));
+  // Loading the same document again only moves to the fragment.
+  text_->setSource(url);
+  if (!anchor.empty()) text_->scrollToAnchor(url.fragment());
+  show();
+  raise();
+  activateWindow();
+}
+
+QString HelpWindow::CurrentAnchor() const { return text_->source().fragment(); }
+
+}  // namespace corvane

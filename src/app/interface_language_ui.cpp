@@ -1,0 +1,48 @@
+#include "app/interface_language_ui.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+
+namespace corvane {
+namespace {
+
+QString Name(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+
+void SetCaption(QWidget& window, std::string_view control_name, const QString& caption) {
+  if (control_name.empty()) {
+    window.setWindowTitle(caption);
+    return;
+  }
+  QObject* control = window.findChild<QObject*>(Name(control_name));
+  if (auto* menu = qobject_cast<QMenu*>(control)) {
+    menu->setTitle(caption);
+  } else if (auto* action = qobject_cast<QAction*>(control)) {
+    action->setText(caption);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->setText(caption);
+    button->setAccessibleName(caption);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(caption);
+    label->setAccessibleName(caption);
+  }
+}
+
+}  // namespace
+
+FileStatus ApplyInterfaceLanguageTo(int16_t lang, ProgramState& state, const SettingsSaver& save,
+                                    std::span<QWidget* const> windows) {
+  return ApplyInterfaceLanguage(
+      lang, state, save, [windows](const CaptionTarget& target, const std::string& utf8) {
+        const QString caption = QString::fromStdString(utf8);
+        for (QWidget* window : windows) {
+          if (window != nullptr && window->objectName() == Name(target.window)) {
+            SetCaption(*window, target.control, caption);
+          }
+        }
+      });
+}
+
+}  // namespace corvane
