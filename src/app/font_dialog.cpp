@@ -135,11 +135,11 @@ void FontDialog::ChangeFace() {
   if (!chosen) return;
   if (!model_.ChangeFace(chosen->toStdString())) {
     const LanguageId language = model_.language();
-    messages_.ShowError("The font name \"" + chosen->toStdString() + "\" cannot be kept for " +
-                        std::string(LanguageName(language)) + ": " +
-                        std::string(CodePageName(
-                            TextLanguage{language, state_.language_fonts[language].charset})) +
-                        " cannot hold it.");
+    messages_.ShowError(
+        "The font name \"" + chosen->toStdString() + "\" cannot be kept for " +
+        std::string(LanguageName(language)) + ": " +
+        std::string(CodePageName(TextLanguage{language, state_.language_fonts[language].charset})) +
+        " cannot hold it.");
   }
   ShowSelection();
 }

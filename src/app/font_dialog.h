@@ -28,7 +28,7 @@ class FontDialog : public QDialog {
   FontDialog(ProgramState& state, std::function<void()> apply_fonts, MessageSink& messages,
              QWidget* parent = nullptr);
 
-  const WindowLayout& layout() const { return layout_; }
+  const WindowLayout& controls() const { return layout_; }
   const FontDialogModel& model() const { return model_; }
   // Replaces the system font dialog (for tests of what follows a choice).
   void SetFaceChooser(FaceChooser chooser) { choose_face_ = std::move(chooser); }

@@ -6,9 +6,13 @@
 
 #include "app/help_topics.h"
 
+// The help document is a resource of the static library, so it is registered here.
+static void InitHelpResource() { Q_INIT_RESOURCE(help); }
+
 namespace corvane {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  InitHelpResource();
   setObjectName("Help");
   setWindowTitle("Corvane Translator Help");
   text_ = new QTextBrowser(this);

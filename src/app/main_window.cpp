@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -95,9 +96,10 @@ TranslAuto::TranslAuto(MainWindowContext context, QWidget* parent)
   layout_.Find("Image2")->hide();
   layout_.Get<QPushButton>("Command4")->setDefault(false);
   // The window is as large as its client and menu bar, and keeps that size.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  font_dialog_ = new FontDialog(state_, [this] { ApplyLanguageFonts(); }, messages_, this);
+  font_dialog_ = new FontDialog(
+      state_, [this] { ApplyLanguageFonts(); }, messages_, this);
   help_window_ = new HelpWindow(this);
   paste_back_ = [this](const QString& text) { return DefaultPasteBack(text); };
   ConnectControls();
@@ -137,7 +139,8 @@ void TranslAuto::ConnectMenus() {
     connect(menus_.CopM[i], &QAction::triggered, this, [this, i] { ChooseCopyPaste(i); });
   }
   for (int i = 1; i <= 4; ++i) {
-    connect(menus_.intlang[i], &QAction::triggered, this, [this, i] { ChooseInterfaceLanguage(i); });
+    connect(menus_.intlang[i], &QAction::triggered, this,
+            [this, i] { ChooseInterfaceLanguage(i); });
   }
   connect(menus_.mH[0], &QAction::triggered, this, &TranslAuto::ShowHelp);
   connect(menus_.mH[2], &QAction::triggered, this, &TranslAuto::ShowAbout);
@@ -238,8 +241,8 @@ void TranslAuto::Translate() {
   TranslationProgress progress([this](double value, double max) { ShowProgress(value, max); });
   StoreStatus status = StoreStatus::Ok();
   if (state_.database) {
-    status = TranslateWithDictionary(source.bytes, state_.database, translation_, state_,
-                                     progress, messages_);
+    status = TranslateWithDictionary(source.bytes, state_.database, translation_, state_, progress,
+                                     messages_);
   }
   target_box_->setPlainText(
       QString::fromStdString(EngineTextToBox(translation_.output_text, SideText(state_, 2))));

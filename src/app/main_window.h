@@ -55,7 +55,7 @@ class TranslAuto : public QMainWindow {
   explicit TranslAuto(MainWindowContext context, QWidget* parent = nullptr);
   ~TranslAuto() override;
 
-  const WindowLayout& layout() const { return layout_; }
+  const WindowLayout& controls() const { return layout_; }
 
   // Replaces the paste-back operation (by default: the clipboard, then the window whose
   // title was recorded at the grab, then the paste keys).

@@ -59,8 +59,7 @@ MainMenus BuildMainMenus(QMainWindow& window) {
   QMenu* hotkeys = Submenu(options, menus.mo[6], "mo_6", "Change Hotkey", "mK");
   const char* keys[] = {"F9", "F10", "F11", "F12"};
   for (int i = 0; i < 4; ++i) menus.mK[i] = Item(*hotkeys, QString("mK_%1").arg(i), keys[i], true);
-  QMenu* interface =
-      Submenu(options, menus.mo[7], "mo_7", "Change Interface Language", "intlang");
+  QMenu* interface = Submenu(options, menus.mo[7], "mo_7", "Change Interface Language", "intlang");
   const char* languages[] = {"", "English", "Chinese", "Japanese", "Korean"};
   for (int i = 1; i <= 4; ++i) {
     menus.intlang[i] = Item(*interface, QString("intlang_%1").arg(i), languages[i]);
