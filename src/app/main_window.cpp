@@ -67,7 +67,10 @@ TranslAuto::TranslAuto(MainWindowContext context, QWidget* parent)
       save_settings_(std::move(context.save_settings)) {
   setObjectName("TranslAuto");
   setWindowTitle("Translator");
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  // A fixed dialog border: no maximize button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(ColourName(kWindowBackground)));
   setPalette(palette);
@@ -85,6 +88,7 @@ TranslAuto::TranslAuto(MainWindowContext context, QWidget* parent)
   for (const char* name : {"Text2", "Text1"}) {
     QFont font("Arial");
     font.setPointSize(12);
+    font.setBold(false);
     layout_.Find(name)->setFont(font);
   }
   for (const char* name : {"Command4", "Command5", "Command2", "Command3", "Command1"}) {
