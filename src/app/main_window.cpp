@@ -20,6 +20,7 @@
 #include "app/text_box_text.h"
 #include "translate/document_translation.h"
 #include "translate/phrase_translation.h"
+#include "translate/source_origins.h"
 
 namespace corvane {
 namespace {
@@ -239,8 +240,9 @@ void TranslAuto::TranslateWithHourglass() {
 
 void TranslAuto::Translate() {
   const TextLanguage source_language = SideText(state_, 1);
+  std::vector<HeldCharacter> held;
   const Utf8ToCodePage source =
-      BoxTextToEngine(source_box_->toPlainText().toStdString(), source_language);
+      BoxTextToEngine(source_box_->toPlainText().toStdString(), source_language, &held);
   shown_percent_ = -1;
   TranslationProgress progress([this](double value, double max) { ShowProgress(value, max); });
   StoreStatus status = StoreStatus::Ok();
@@ -248,12 +250,13 @@ void TranslAuto::Translate() {
     status = TranslateWithDictionary(source.bytes, state_.database, translation_, state_, progress,
                                      messages_);
   }
-  target_box_->setPlainText(
-      QString::fromStdString(EngineTextToBox(translation_.output_text, SideText(state_, 2))));
+  // Meanings in the target's letters, what stayed as it was in the source's.
+  const std::string output = OutputToUtf8(translation_, source_language, SideText(state_, 2), held);
+  target_box_->setPlainText(QString::fromStdString(WithFileLineEnds(output)));
   if (!source.complete) {
     messages_.ShowError("\"" + source.unmappable + "\" and any other character that " +
                         std::string(CodePageName(source_language)) +
-                        " cannot hold were translated as \"?\".");
+                        " cannot hold are left as they are, untranslated.");
   }
   if (!status.ok()) messages_.ShowError(status.message());
 }

@@ -29,8 +29,9 @@ std::string WithFileLineEnds(std::string_view text) {
   return result;
 }
 
-Utf8ToCodePage BoxTextToEngine(std::string_view utf8, const TextLanguage& language) {
-  return ToCodePage(WithBoxLineEnds(utf8), language);
+Utf8ToCodePage BoxTextToEngine(std::string_view utf8, const TextLanguage& language,
+                               std::vector<HeldCharacter>* held) {
+  return ToCodePage(WithBoxLineEnds(utf8), language, held);
 }
 
 std::string EngineTextToBox(std::string_view bytes, const TextLanguage& language) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "script/code_page.h"
 
@@ -17,8 +18,10 @@ std::string WithBoxLineEnds(std::string_view text);
 std::string WithFileLineEnds(std::string_view text);
 
 // The UTF-8 text of a box as the engine reads it: CR LF line ends, the language's code
-// page. A character the code page cannot hold becomes '?' and is named in the result.
-Utf8ToCodePage BoxTextToEngine(std::string_view utf8, const TextLanguage& language);
+// page. A character the code page cannot hold is named in the result and becomes '?', or
+// with `held` a held character that the output gives back as typed.
+Utf8ToCodePage BoxTextToEngine(std::string_view utf8, const TextLanguage& language,
+                               std::vector<HeldCharacter>* held = nullptr);
 
 // 8-bit text of the language as a box shows it: UTF-8 with LF line ends.
 std::string EngineTextToBox(std::string_view bytes, const TextLanguage& language);

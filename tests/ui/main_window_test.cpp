@@ -22,6 +22,7 @@
 #include "support/recording_sink.h"
 #include "support/temp_folder.h"
 #include "translate/phrase_translation.h"
+#include "translate/source_origins.h"
 
 namespace corvane {
 namespace {
@@ -75,9 +76,11 @@ struct Rig {
     TranslationState own;
     TranslationProgress progress;
     RecordingSink quiet;
-    const Utf8ToCodePage bytes = BoxTextToEngine(source.toStdString(), SideText(state, 1));
+    std::vector<HeldCharacter> held;
+    const Utf8ToCodePage bytes = BoxTextToEngine(source.toStdString(), SideText(state, 1), &held);
     TranslateWithDictionary(bytes.bytes, state.database, own, state, progress, quiet);
-    return QString::fromStdString(EngineTextToBox(own.output_text, SideText(state, 2)));
+    return QString::fromStdString(
+        WithFileLineEnds(OutputToUtf8(own, SideText(state, 1), SideText(state, 2), held)));
   }
 
   QString TranslateInWindow(const QString& source) {
@@ -224,8 +227,11 @@ class MainWindowTest : public QObject {
     rig.Action("mo_3")->trigger();                                       // into English
     QCOMPARE(rig.state.source_language, kRussian);
     QCOMPARE(rig.TranslateInWindow("Дом."), QString("House."));
-    // A character the code page cannot hold becomes "?" and is named once.
-    rig.TranslateInWindow("Дом 日.");
+    // What stays untranslated keeps the source's letters beside the target's.
+    QCOMPARE(rig.TranslateInWindow("Дом зебра."), QString("House зебра."));
+    QVERIFY(rig.sink.errors.empty());
+    // A character the code page cannot hold stays as typed, untranslated, and is named once.
+    QCOMPARE(rig.TranslateInWindow("Дом 日, café."), QString("House 日, café."));
     QCOMPARE(rig.sink.errors.size(), size_t{1});
     QVERIFY(QString::fromStdString(rig.sink.errors[0]).contains("日"));
     QVERIFY(QString::fromStdString(rig.sink.errors[0]).contains("windows-1251"));
