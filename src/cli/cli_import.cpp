@@ -39,6 +39,8 @@ int ImportFailed(std::string_view why) {
 int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::string& more) {
   if (status != kExitDone) return status;
   StoreStatus finished = run.importer().Finish();
+  // A ranked import checks its repeats in Finish.
+  if (finished && !run.RepeatCheckError().ok()) finished = run.RepeatCheckError();
   if (finished) finished = target.Commit();
   if (!finished) return ImportFailed(finished.message());
   std::printf("%s\n%s", run.Report().c_str(), more.c_str());
@@ -72,7 +74,8 @@ bool ImportRun::IsRepeat(std::string_view src, std::string_view trg) {
   return stored_ != nullptr && stored_->Contains(src, trg);
 }
 
-bool ImportRun::AddUtf8(std::string_view english, std::string_view other) {
+bool ImportRun::AddUtf8(std::string_view english, std::string_view other,
+                        const MeaningEvidence& evidence) {
   std::string refusal;
   std::optional<std::string> english_bytes = ToEightBit(english, english_, &refusal);
   std::optional<std::string> other_bytes;
@@ -81,7 +84,7 @@ bool ImportRun::AddUtf8(std::string_view english, std::string_view other) {
     if (unmappable_++ == 0) first_unmappable_ = refusal;
     return true;
   }
-  return importer_.Add(*english_bytes, *other_bytes) != ImportResult::kFailed;
+  return importer_.Add(*english_bytes, *other_bytes, evidence) != ImportResult::kFailed;
 }
 
 std::string ImportRun::Report() const {
@@ -145,6 +148,9 @@ int RunImport(const CliOptions& options) {
   if (usage.empty() && !options.has_lang) usage = "import needs --lang CODE";
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
+  }
+  if (usage.empty() && options.freedict.size() > 2) {
+    usage = "import takes at most two FreeDict dictionaries, one for each direction";
   }
   if (!usage.empty()) return FailUsage(options, usage);
 

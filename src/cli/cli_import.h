@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/cli_session.h"
 #include "dictionary/dictionary_database.h"
@@ -31,7 +32,8 @@ class ImportRun {
 
   // Converts a UTF-8 pair (English, other) with the two code pages and stores it.
   // False only when the dictionary cannot be written (the import must stop).
-  bool AddUtf8(std::string_view english, std::string_view other);
+  bool AddUtf8(std::string_view english, std::string_view other,
+               const MeaningEvidence& evidence = {});
   // A line or record of the input that holds no pair.
   void SkipMalformed() { ++malformed_; }
 
@@ -78,11 +80,12 @@ int ImportFailed(std::string_view why);
 // Reads lines english<TAB>other from `in`, the open file `file`. Gives an exit status.
 int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run);
 
-// Imports the FreeDict dictionary of `index_file` into the pair of `other`, whose
-// dictionary is `path`. The dictionary is read whole before `path` is opened, so a
-// missing or damaged one leaves the pair's dictionary as it was. Gives an exit status.
-int ImportFreedict(const std::string& index_file, const std::filesystem::path& path, bool replace,
-                   CliSession& session, LanguageId other);
+// Imports the FreeDict dictionaries of `index_files` (one or both directions of the pair
+// of `other`) into its dictionary `path`, the meanings of each text ranked by what both
+// say of them. The dictionaries are read whole before `path` is opened, so a missing or
+// damaged one leaves the pair's dictionary as it was. Gives an exit status.
+int ImportFreedict(const std::vector<std::string>& index_files, const std::filesystem::path& path,
+                   bool replace, CliSession& session, LanguageId other);
 
 }  // namespace corvane::cli
 

@@ -1,8 +1,8 @@
-// corvane-cli import --freedict: a FreeDict dictionary into the pair's dictionary.
+// corvane-cli import --freedict: FreeDict dictionaries into the pair's dictionary.
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/cli_import.h"
 #include "cli/cli_options.h"
@@ -22,50 +22,65 @@ std::string ReaderReport(const std::string& index_file, const FreedictCounts& co
          " without a translation, " + std::to_string(counts.not_utf8) + " not in UTF-8";
 }
 
+// The evidence of one meaning from the dictionary whose headwords are English or not.
+MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwords) {
+  MeaningEvidence evidence;
+  if (english_headwords) {
+    evidence.english_sense = rank.sense;
+    evidence.english_position = rank.position;
+    evidence.english_examples = rank.examples;
+    evidence.english_entry_size = rank.entry_size;
+  } else {
+    evidence.other_sense = rank.sense;
+    evidence.other_position = rank.position;
+    evidence.other_examples = rank.examples;
+    evidence.other_entry_size = rank.entry_size;
+  }
+  return evidence;
+}
+
 }  // namespace
 
-int ImportFreedict(const std::string& index_file, const std::filesystem::path& path, bool replace,
-                   CliSession& session, LanguageId other) {
-  const FreedictPairing pairing = PairingOfIndex(index_file);
-  if (!pairing.ok()) return Fail(kExitUsage, pairing.error);
-  const std::string mismatch = FreedictLanguageMismatch(index_file, pairing, other);
-  if (!mismatch.empty()) return Fail(kExitUsage, mismatch);
+int ImportFreedict(const std::vector<std::string>& index_files, const std::filesystem::path& path,
+                   bool replace, CliSession& session, LanguageId other) {
+  std::vector<FreedictPairing> pairings;
+  for (const std::string& index_file : index_files) {
+    pairings.push_back(PairingOfIndex(index_file));
+    if (!pairings.back().ok()) return Fail(kExitUsage, pairings.back().error);
+    const std::string mismatch = FreedictLanguageMismatch(index_file, pairings.back(), other);
+    if (!mismatch.empty()) return Fail(kExitUsage, mismatch);
+  }
+  if (pairings.size() == 2 && pairings[0].english_headwords == pairings[1].english_headwords) {
+    return Fail(kExitUsage, index_files[0] + " and " + index_files[1] +
+                                " are the same direction; give one of each");
+  }
   // A file that is no dictionary is refused before the long read.
   if (const int refused = RefuseNonDictionary(path); refused != kExitDone) return refused;
 
-  // The pair's dictionary is opened only when the first meaning arrives: the reader
-  // checks the whole FreeDict dictionary before that.
+  // The meanings wait in the importer until every FreeDict dictionary has been read whole
+  // and ranked; only then is the pair's dictionary opened.
   ImportTarget target;
-  std::optional<EntryImporter> importer;
-  std::optional<ImportRun> run;
-  int status = kExitDone;
-  auto open = [&]() {
-    status = OpenForImport(path, replace, target);
-    if (status != kExitDone) return false;
-    importer.emplace(target.database(), LanguageText(session.state, kEnglish),
-                     LanguageText(session.state, other));
-    run.emplace(session, *importer, other);
-    run->SkipRepeats(target.database());
-    return true;
-  };
-  const FreedictResult read =
-      ReadFreedictPairs(index_file, pairing, [&](std::string_view english, std::string_view text) {
-        if (!run && !open()) return false;
-        if (!run->AddUtf8(english, text)) {
-          status = ImportFailed(importer->error().message());
-          return false;
-        }
-        return true;
-      });
-  if (!read.ok()) return Fail(kExitUsage, read.error);
-  if (!run) {
-    if (status != kExitDone) return status;  // the dictionary could not be opened
-    if (!open()) return status;              // nothing to store: the dictionary as asked
+  EntryImporter importer(target.database(), LanguageText(session.state, kEnglish),
+                         LanguageText(session.state, other));
+  importer.RankByEvidence();
+  ImportRun run(session, importer, other);
+  std::string reports;
+  for (size_t i = 0; i < index_files.size(); ++i) {
+    const bool english_headwords = pairings[i].english_headwords;
+    const FreedictResult read = ReadFreedictPairs(
+        index_files[i], pairings[i],
+        [&](std::string_view english, std::string_view text, FreedictMeaningRank rank) {
+          run.AddUtf8(english, text, EvidenceOf(rank, english_headwords));
+          return true;
+        });
+    if (!read.ok()) return Fail(kExitUsage, read.error);
+    reports += ReaderReport(index_files[i], read.counts) + "\n";
   }
-  if (status == kExitDone && !run->RepeatCheckError().ok()) {
-    status = ImportFailed(run->RepeatCheckError().message());
-  }
-  return FinishImport(status, *run, target, ReaderReport(index_file, read.counts) + "\n");
+
+  int status = OpenForImport(path, replace, target);
+  if (status != kExitDone) return status;
+  run.SkipRepeats(target.database());
+  return FinishImport(status, run, target, reports);
 }
 
 }  // namespace corvane::cli

@@ -38,7 +38,7 @@ void Store(CliOptions& options, std::string_view name, std::string value) {
   } else if (name == "--tsv") {
     options.tsv = std::move(value);
   } else if (name == "--freedict") {
-    options.freedict = std::move(value);
+    options.freedict.push_back(std::move(value));
   }
 }
 
@@ -104,7 +104,8 @@ std::string_view UsageText() {
          "  corvane-cli lookup    [--lang CODE] [--reverse] TEXT\n"
          "  corvane-cli add       [--lang CODE] [--reverse] SOURCE TARGET\n"
          "  corvane-cli import    --lang CODE --tsv FILE [--replace]\n"
-         "  corvane-cli import    --lang CODE --freedict INDEX_FILE [--replace]\n"
+         "  corvane-cli import    --lang CODE --freedict INDEX_FILE [--freedict INDEX_FILE] "
+         "[--replace]\n"
          "  corvane-cli export    [--lang CODE] [--reverse]\n"
          "  corvane-cli compact   [--lang CODE]\n"
          "  corvane-cli translate [--lang CODE] [--reverse] [--alternatives] [--include-source]"

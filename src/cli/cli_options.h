@@ -29,7 +29,7 @@ struct CliOptions {
   bool limit = false;                    // --limit: the window's output limit
   bool keep_lines = false;               // --keep-lines: the source's lines kept
   std::string tsv;                       // --tsv FILE
-  std::string freedict;                  // --freedict INDEX_FILE
+  std::vector<std::string> freedict;     // --freedict INDEX_FILE, once per dictionary
   std::vector<std::string> flags_given;  // every option as written, "--lang" ...
   std::vector<std::string> arguments;    // the rest, in order ("--" ends the options)
 };

@@ -86,8 +86,10 @@ int64_t EntryImporter::NextRank(TextCounter& ranks, const std::string& stored, i
   return ++rank;
 }
 
-ImportResult EntryImporter::Add(std::string_view english, std::string_view other) {
-  if (!Prepare()) return ImportResult::kFailed;
+ImportResult EntryImporter::Add(std::string_view english, std::string_view other,
+                                const MeaningEvidence& evidence) {
+  // Ranked rows wait for Finish, which alone needs the dictionary.
+  if (!ranked_ && !Prepare()) return ImportResult::kFailed;
   PreparedEntry entry = PrepareNewEntry(english, other, english_, other_);
   switch (entry.check) {
     case EntryCheck::kPassed:
@@ -109,6 +111,27 @@ ImportResult EntryImporter::Add(std::string_view english, std::string_view other
   PendingRow row;
   row.src = EncodeEntry(entry.source, english_.language);
   row.trg = EncodeEntry(entry.target, other_.language);
+  if (ranked_) {
+    // One key per pair: the source's length (at most 50) before the two texts.
+    std::string key(1, static_cast<char>(row.src.size()));
+    key += row.src;
+    key += row.trg;
+    bool created = false;
+    int64_t& place = pending_pairs_.CountOf(key, &created);
+    if (!created) {
+      pending_[static_cast<size_t>(place - 1)].evidence.Merge(evidence);
+      ++counts_.repeated;
+      return ImportResult::kRepeated;
+    }
+    place = static_cast<int64_t>(pending_.size()) + 1;
+    row.evidence = evidence;
+    row.source = std::move(entry.source);
+    row.target = std::move(entry.target);
+    row.src1 = 0;
+    row.trg1 = 0;
+    pending_.push_back(std::move(row));
+    return ImportResult::kStored;
+  }
   if (is_repeat_ && is_repeat_(row.src, row.trg)) {
     ++counts_.repeated;
     return ImportResult::kRepeated;
@@ -120,14 +143,83 @@ ImportResult EntryImporter::Add(std::string_view english, std::string_view other
     return ImportResult::kFailed;
   }
   pending_.push_back(std::move(row));
-  if (static_cast<int64_t>(pending_.size()) >= batch_rows_ && !Flush()) {
+  if (!ranked_ && static_cast<int64_t>(pending_.size()) >= batch_rows_ && !Flush()) {
     return ImportResult::kFailed;
   }
   return ImportResult::kStored;
 }
 
+namespace {
+
+// True when `meaning` is one word that begins or ends with `other`, a shorter word of at
+// least three letters («bankinstitut», «erdmond» beside «bank», «mond»).
+bool Extends(std::string_view meaning, std::string_view other) {
+  if (other.size() < 3 || other.size() >= meaning.size()) return false;
+  if (meaning.find(' ') != std::string_view::npos || other.find(' ') != std::string_view::npos) {
+    return false;
+  }
+  return meaning.starts_with(other) || meaning.ends_with(other);
+}
+
+}  // namespace
+
+void EntryImporter::RankPending() {
+  struct Ranked {
+    int cost;
+    uint32_t row;
+  };
+  std::vector<Ranked> order(pending_.size());
+  for (int which = 0; which < 2; ++which) {
+    const bool english = which == 0;
+    const RankedSide side = english ? RankedSide::kEnglish : RankedSide::kOther;
+    auto text_of = [&](uint32_t row) -> const std::string& {
+      return english ? pending_[row].src : pending_[row].trg;
+    };
+    auto meaning_of = [&](uint32_t row) -> const std::string& {
+      return english ? pending_[row].target : pending_[row].source;
+    };
+    for (uint32_t i = 0; i < pending_.size(); ++i) order[i] = {0, i};
+    std::sort(order.begin(), order.end(), [&](const Ranked& a, const Ranked& b) {
+      const int c = text_of(a.row).compare(text_of(b.row));
+      return c != 0 ? c < 0 : a.row < b.row;
+    });
+    TextCounter& ranks = english ? src_ranks_ : trg_ranks_;
+    for (size_t start = 0; start < order.size();) {
+      size_t end = start + 1;
+      while (end < order.size() && text_of(order[end].row) == text_of(order[start].row)) ++end;
+      for (size_t i = start; i < end; ++i) {
+        const PendingRow& row = pending_[order[i].row];
+        const std::string& meaning = meaning_of(order[i].row);
+        bool compound = false;
+        for (size_t j = start; j < end && !compound; ++j) {
+          compound = j != i && Extends(meaning, meaning_of(order[j].row));
+        }
+        order[i].cost = english ? MeaningCost(row.evidence, side, row.source, row.target, compound)
+                                : MeaningCost(row.evidence, side, row.target, row.source, compound);
+      }
+      // Of equal costs the one given first: the dictionary's own order.
+      std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
+                       order.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](const Ranked& a, const Ranked& b) { return a.cost < b.cost; });
+      for (size_t i = start; i < end; ++i) {
+        PendingRow& row = pending_[order[i].row];
+        (english ? row.src1 : row.trg1) = NextRank(ranks, text_of(order[i].row), which);
+      }
+      start = end;
+    }
+  }
+}
+
 bool EntryImporter::Flush() {
   if (pending_.empty()) return true;
+  if (ranked_) {
+    RankPending();
+    if (!error_.ok()) {
+      transaction_.reset();
+      pending_.clear();
+      return false;
+    }
+  }
   // In the order of the English index, the inserts walk that index from one end to the
   // other instead of jumping about in it.
   std::sort(pending_.begin(), pending_.end(), [](const PendingRow& a, const PendingRow& b) {
@@ -153,7 +245,18 @@ bool EntryImporter::Flush() {
 }
 
 StoreStatus EntryImporter::Finish() {
-  if (!Prepare() || !Flush()) return error_;
+  if (!Prepare()) return error_;
+  if (ranked_) {
+    // Pairs the dictionary holds already keep their rows and ranks.
+    if (is_repeat_) {
+      const size_t before = pending_.size();
+      std::erase_if(pending_,
+                    [&](const PendingRow& row) { return is_repeat_(row.src, row.trg); });
+      counts_.repeated += static_cast<int64_t>(before - pending_.size());
+    }
+    pending_pairs_ = TextCounter();
+  }
+  if (!Flush()) return error_;
   StoreStatus status = transaction_->Commit();
   transaction_.reset();
   if (!status) {

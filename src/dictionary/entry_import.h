@@ -13,6 +13,7 @@
 
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_editing.h"
+#include "dictionary/meaning_ranking.h"
 #include "dictionary/store_status.h"
 #include "dictionary/text_counter.h"
 #include "script/code_page.h"
@@ -62,9 +63,19 @@ class EntryImporter {
   using RepeatCheck = std::function<bool(std::string_view src, std::string_view trg)>;
   void SkipRepeats(RepeatCheck is_repeat) { is_repeat_ = std::move(is_repeat); }
 
+  // From now on the rows are ranked by what the dictionaries say of them
+  // (MeaningCost) instead of the order of Add, and kept until Finish, which ranks them all
+  // at once; only Finish needs the dictionary open. A pair given again is stored once,
+  // with the evidence of both (counted as repeated), and the repeat check runs at Finish.
+  // Ranks still go on after those a text already has in the dictionary, so a stored
+  // meaning, the user's preferred one above all, keeps its place before them.
+  void RankByEvidence() { ranked_ = true; }
+
   // kFailed means the dictionary could not be written; error() says why, every later
-  // Add fails too, and nothing of the import is stored.
-  ImportResult Add(std::string_view english, std::string_view other);
+  // Add fails too, and nothing of the import is stored. `evidence` counts only after
+  // RankByEvidence.
+  ImportResult Add(std::string_view english, std::string_view other,
+                   const MeaningEvidence& evidence = {});
   // Writes the last batch and commits; counts().stored is then the rows stored.
   StoreStatus Finish();
 
@@ -78,7 +89,12 @@ class EntryImporter {
     std::string trg;
     int64_t src1;
     int64_t trg1;
+    MeaningEvidence evidence;  // of the ranked rows, with their folded texts
+    std::string source;
+    std::string target;
   };
+  // Gives the ranked rows their src1 and trg1 (RankByEvidence).
+  void RankPending();
 
   bool Prepare();
   // Writes the pending rows (inside the import's transaction).
@@ -99,6 +115,8 @@ class EntryImporter {
   TextCounter src_ranks_;
   TextCounter trg_ranks_;
   RepeatCheck is_repeat_;
+  bool ranked_ = false;
+  TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1
   ImportCounts counts_;
   StoreStatus error_;
 };

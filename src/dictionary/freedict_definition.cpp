@@ -125,6 +125,8 @@ std::string RemovePronunciations(std::string_view text) {
   return out;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 char CloserOf(char opener) {
   switch (opener) {
     case '(':
@@ -155,8 +157,19 @@ std::string RemoveGroups(std::string_view text, GroupKinds kinds) {
   bool tag_seen = false;
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
-    bool opener = c == '[' || c == '{' || (c == '(' && kinds.round) ||
+    // A '(' right after a hyphen or a digit is part of a name («2-(Phenylthio)anilin»).
+    const bool name_bracket = c == '(' && stack.empty() && i > 0 &&
+                              (text[i - 1] == '-' || IsDigit(text[i - 1]));
+    bool opener = c == '[' || c == '{' || (c == '(' && kinds.round && !name_bracket) ||
                   (c == '<' && text.find('>', i + 1) != std::string_view::npos);
+    if (name_bracket) {
+      size_t close = text.find(')', i);
+      if (close != std::string_view::npos) {
+        out.append(text.substr(i, close + 1 - i));
+        i = close;
+        continue;
+      }
+    }
     if (opener) {
       if (stack.empty()) tag_seen = c == '<';
       stack += CloserOf(c);
@@ -200,8 +213,6 @@ std::vector<std::string_view> RoundGroups(std::string_view text) {
   }
   return groups;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Pieces of `text` between separators: ',' ';' the ideographic comma, full-width
 // comma and semicolon, and ':' followed by a blank or the end. A comma between two
@@ -327,8 +338,9 @@ void StripEnclosingQuotes(std::string& text) {
 }
 
 bool IsPlaceholderPart(std::string_view part) {
-  static constexpr std::array<std::string_view, 11> kPlaceholders = {
-      "sb", "sth", "so", "etw", "jdn", "jdm", "jds", "jd", "sb's", "jmdn", "jmdm"};
+  // «so» is no slot: it is a word of both languages («so to speak», «ach so»).
+  static constexpr std::array<std::string_view, 10> kPlaceholders = {
+      "sb", "sth", "etw", "jdn", "jdm", "jds", "jd", "sb's", "jmdn", "jmdm"};
   if (!part.empty() && part.back() == '.') part.remove_suffix(1);
   return std::find(kPlaceholders.begin(), kPlaceholders.end(), part) != kPlaceholders.end();
 }
@@ -560,6 +572,82 @@ size_t Indentation(std::string_view line) {
   return indent;
 }
 
+// The part of speech that the grammar tags of `text` give («<v, trans>», «<fem, n, sg>»,
+// «<Adj>»): the first tag word that names one; a gender names a noun.
+PartOfSpeech PartOfSpeechOfTags(std::string_view text) {
+  size_t open = text.find('<');
+  while (open != std::string_view::npos) {
+    size_t close = text.find('>', open + 1);
+    if (close == std::string_view::npos) break;
+    std::string_view tags = text.substr(open + 1, close - open - 1);
+    size_t start = 0;
+    while (start <= tags.size()) {
+      size_t end = tags.find_first_of(", ", start);
+      if (end == std::string_view::npos) end = tags.size();
+      std::string word(tags.substr(start, end - start));
+      for (char& c : word) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      }
+      if (!word.empty() && word.back() == '.') word.pop_back();
+      if (word == "n" || word == "noun" || word == "masc" || word == "fem" || word == "neut" ||
+          word == "m" || word == "f") {
+        return PartOfSpeech::kNoun;
+      }
+      if (word == "v" || word == "verb" || word == "vt" || word == "vi") return PartOfSpeech::kVerb;
+      if (word == "adj" || word == "a") return PartOfSpeech::kAdjective;
+      if (word == "adv") return PartOfSpeech::kAdverb;
+      if (word == "prep" || word == "pron" || word == "art" || word == "conj" || word == "int" ||
+          word == "interj" || word == "num") {
+        return PartOfSpeech::kOther;
+      }
+      start = end + 1;
+    }
+    open = text.find('<', close + 1);
+  }
+  return PartOfSpeech::kUnknown;
+}
+
+// Regions are no restriction of a sense; subject fields, registers and periods are.
+bool IsRegionLabel(std::string_view label) {
+  static constexpr std::array<std::string_view, 18> kRegions = {
+      "Am.",  "Br.",  "Austr.", "Aus.",     "Schw.",    "\xC3\x96s.", "Dt.", "Sc.",  "Irl.",
+      "Can.", "NZ",   "S\xC3\xBC" "ddt.", "Norddt.", "Ostdt.", "Westdt.",    "Bayr.", "Lux.", "S\xC3\xBC" "dtirol"};
+  return std::find(kRegions.begin(), kRegions.end(), label) != kRegions.end();
+}
+
+// True when `line` marks its sense with a label in square brackets: an abbreviation
+// («[techn.]», «[coll.]») or a short word in small letters («[slang]», «[rare]»). A
+// capitalised word in brackets is a gloss («[Geld]»).
+bool HasSenseLabel(std::string_view line) {
+  size_t open = line.find('[');
+  while (open != std::string_view::npos) {
+    size_t close = line.find(']', open + 1);
+    if (close == std::string_view::npos) return false;
+    std::string_view label = Trim(line.substr(open + 1, close - open - 1));
+    bool small_word = !label.empty() && label.size() <= 10 &&
+                      std::all_of(label.begin(), label.end(), [](char c) {
+                        return (c >= 'a' && c <= 'z') || c == ' ';
+                      });
+    if (!label.empty() && !IsRegionLabel(label) && (label.back() == '.' || small_word)) {
+      return true;
+    }
+    open = line.find('[', close + 1);
+  }
+  return false;
+}
+
+// «Haus…», «Land…»: a word with an ellipsis attached stands for compounds it begins,
+// not for the word alone. `spelled` is the headword line without pronunciations.
+bool IsCombiningForm(std::string_view spelled) {
+  std::string plain = RemoveGroups(spelled, GroupKinds{true, false});
+  std::string_view text = Trim(plain);
+  if (text.find(' ') != std::string_view::npos) return false;
+  for (std::string_view ellipsis : {std::string_view("\xE2\x80\xA6"), std::string_view("...")}) {
+    if (text.size() > ellipsis.size() && text.ends_with(ellipsis)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string DictdSearchForm(std::string_view text) {
@@ -605,6 +693,8 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
   result.headword = HeadwordOfLine(index_headword, spelled, result.short_form);
   if (result.headword.empty() || line_end == std::string_view::npos) return result;
   const bool sentence = IsSentenceLine(spelled);
+  result.combining_form = IsCombiningForm(spelled);
+  const PartOfSpeech headword_part = PartOfSpeechOfTags(spelled);
 
   // Each sense has one line of translations: the first line of the sense that gives any.
   // What follows it until the next sense number is a gloss, note or example.
@@ -622,6 +712,9 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
     if (text.empty()) continue;
     if (text.front() == '"' && indent > 0) {  // an example with its translation
       ++result.examples;
+      if (!result.senses.empty() && result.senses.back().examples < 65535) {
+        ++result.senses.back().examples;
+      }
       continue;
     }
     // Lines indented further are notes and wrapped remarks.
@@ -644,10 +737,17 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
     std::vector<std::string> translations =
         TranslationsOfLine(WithoutTrailingNumber(start.rest), sentence);
     if (translations.empty()) continue;  // a line of grammar only: the translations follow
+    FreedictSense sense;
+    sense.part_of_speech = headword_part != PartOfSpeech::kUnknown ? headword_part
+                                                                   : PartOfSpeechOfTags(text);
+    sense.labelled = HasSenseLabel(text);
+    const auto sense_number = static_cast<uint16_t>(std::min<size_t>(result.senses.size(), 65535));
+    result.senses.push_back(sense);
     for (std::string& translation : translations) {
       if (std::find(result.translations.begin(), result.translations.end(), translation) ==
           result.translations.end()) {
         result.translations.push_back(std::move(translation));
+        result.translation_senses.push_back(sense_number);
       }
     }
     sense_done = true;

@@ -39,7 +39,7 @@ class SearchFormGroup {
       : pairing_(pairing), handler_(handler) {}
 
   bool Add(const FreedictEntry& entry) {
-    if (!pairing_.english_headwords) return Hand(entry);
+    if (!pairing_.english_headwords) return Hand(entry, 0, entry.translations.size());
     std::string form = DictdSearchForm(entry.headword);
     if (!entries_.empty() && form != form_ && !Flush()) return false;
     form_ = std::move(form);
@@ -50,19 +50,34 @@ class SearchFormGroup {
   bool Flush() {
     std::stable_partition(entries_.begin(), entries_.end(),
                           [](const FreedictEntry& entry) { return !HasCapital(entry.headword); });
+    // The senses of the group count as those of one entry: a capitalised headword's
+    // («CAT», «Moon») come after those of the word in small letters.
+    size_t size = 0;
+    for (const FreedictEntry& entry : entries_) size += entry.translations.size();
     bool go_on = true;
+    uint16_t first_sense = 0;
     for (const FreedictEntry& entry : entries_) {
-      if (go_on) go_on = Hand(entry);
+      if (go_on) go_on = Hand(entry, first_sense, size);
+      uint16_t senses = 0;
+      for (const FreedictMeaningRank& rank : entry.ranks) {
+        senses = std::max<uint16_t>(senses, rank.sense + 1);
+      }
+      first_sense = static_cast<uint16_t>(std::min(first_sense + senses, 65535));
     }
     entries_.clear();
     return go_on;
   }
 
  private:
-  bool Hand(const FreedictEntry& entry) {
-    for (const std::string& translation : entry.translations) {
-      const bool go_on = pairing_.english_headwords ? handler_(entry.headword, translation)
-                                                    : handler_(translation, entry.headword);
+  // `entry_size`: the translations of the whole group.
+  bool Hand(const FreedictEntry& entry, uint16_t first_sense, size_t entry_size) {
+    for (size_t i = 0; i < entry.translations.size(); ++i) {
+      const std::string& translation = entry.translations[i];
+      FreedictMeaningRank rank = entry.ranks[i];
+      rank.sense = static_cast<uint16_t>(std::min(rank.sense + first_sense, 65535));
+      rank.entry_size = static_cast<uint16_t>(std::min<size_t>(entry_size, 65535));
+      const bool go_on = pairing_.english_headwords ? handler_(entry.headword, translation, rank)
+                                                    : handler_(translation, entry.headword, rank);
       if (!go_on) return false;
     }
     return true;

@@ -31,13 +31,14 @@ FreedictPairing PairingOfIndex(const std::string& index_path);
 std::string FreedictLanguageMismatch(const std::string& index_path, const FreedictPairing& pairing,
                                      LanguageId language);
 
-// One meaning: the English text and the other language's text, both UTF-8. Returns
-// false to stop the reading.
-using FreedictPairHandler = std::function<bool(std::string_view english, std::string_view other)>;
+// One meaning: the English text and the other language's text, both UTF-8, and where
+// it stands in its headword's entry. Returns false to stop the reading.
+using FreedictPairHandler = std::function<bool(std::string_view english, std::string_view other,
+                                               FreedictMeaningRank rank)>;
 
 // Reads the dictionary of `index_path` (ReadFreedict) and hands over one pair per
-// meaning in the dictionary's order: each headword with its translations, preferred
-// first; of English headwords that differ only in case, those in small letters first.
+// meaning: each headword with its translations, main senses first; of English headwords
+// that differ only in case, those in small letters first.
 // The English text comes first in each pair whichever side it is on.
 FreedictResult ReadFreedictPairs(const std::string& index_path, const FreedictPairing& pairing,
                                  const FreedictPairHandler& handler);

@@ -1,6 +1,8 @@
 #include "dictionary/freedict_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -96,9 +98,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
   return std::move(content).str();
 }
 
-// Collects the consecutive index lines of one headword into one entry. Their order in the
-// index says nothing about preference, so senses with several examples come first and
-// senses whose headword is only a short form («in» of «inch (in)») last.
+// Collects the consecutive index lines of one headword into one entry and orders its
+// senses (ReadFreedict).
 class EntryMerger {
  public:
   EntryMerger(const FreedictEntryHandler& handler, FreedictCounts& counts)
@@ -115,22 +116,43 @@ class EntryMerger {
 
   bool Flush() {
     if (run_.empty()) return true;
-    auto weight = [](const FreedictDefinition& definition) {
-      int examples = definition.examples >= 2 ? definition.examples : 0;
-      return definition.short_form ? -1 : examples;
+    struct Sense {
+      uint32_t definition;
+      uint16_t number;
+      int order;  // lower first
     };
-    std::stable_sort(run_.begin(), run_.end(),
-                     [&](const FreedictDefinition& a, const FreedictDefinition& b) {
-                       return weight(a) > weight(b);
-                     });
+    const PartOfSpeech main = MainPartOfSpeech();
+    std::vector<Sense> senses;
+    for (uint32_t d = 0; d < run_.size(); ++d) {
+      const FreedictDefinition& definition = run_[d];
+      for (uint16_t n = 0; n < definition.senses.size(); ++n) {
+        const FreedictSense& sense = definition.senses[n];
+        const bool minor = sense.part_of_speech != PartOfSpeech::kUnknown &&
+                           sense.part_of_speech != main;
+        const bool last = definition.short_form || definition.combining_form;
+        senses.push_back({d, n, (last ? 4 : 0) + (minor ? 2 : 0) + (sense.labelled ? 1 : 0)});
+      }
+    }
+    std::stable_sort(senses.begin(), senses.end(),
+                     [](const Sense& a, const Sense& b) { return a.order < b.order; });
+
     entry_.headword = std::move(run_.front().headword);
     entry_.translations.clear();
-    for (FreedictDefinition& definition : run_) {
-      for (std::string& translation : definition.translations) {
+    entry_.ranks.clear();
+    for (size_t place = 0; place < senses.size(); ++place) {
+      FreedictDefinition& definition = run_[senses[place].definition];
+      uint16_t position = 0;
+      for (size_t t = 0; t < definition.translations.size(); ++t) {
+        if (definition.translation_senses[t] != senses[place].number) continue;
+        std::string& translation = definition.translations[t];
         if (std::find(entry_.translations.begin(), entry_.translations.end(), translation) ==
             entry_.translations.end()) {
           entry_.translations.push_back(std::move(translation));
+          entry_.ranks.push_back({static_cast<uint16_t>(std::min<size_t>(place, 65535)),
+                                  position,
+                                  definition.senses[senses[place].number].examples});
         }
+        if (position < 65535) ++position;
       }
     }
     run_.clear();
@@ -140,6 +162,30 @@ class EntryMerger {
   }
 
  private:
+  // The part of speech of most of the run's senses; of equal counts, the one seen first.
+  PartOfSpeech MainPartOfSpeech() const {
+    std::array<int, 6> counts{};
+    std::array<int, 6> first{};
+    first.fill(INT32_MAX);
+    int seen = 0;
+    for (const FreedictDefinition& definition : run_) {
+      for (const FreedictSense& sense : definition.senses) {
+        const auto kind = static_cast<size_t>(sense.part_of_speech);
+        if (sense.part_of_speech == PartOfSpeech::kUnknown) continue;
+        ++counts[kind];
+        first[kind] = std::min(first[kind], seen++);
+      }
+    }
+    size_t best = 0;
+    for (size_t kind = 1; kind < counts.size(); ++kind) {
+      if (counts[kind] > counts[best] || (counts[kind] == counts[best] && counts[kind] > 0 &&
+                                          first[kind] < first[best])) {
+        best = kind;
+      }
+    }
+    return static_cast<PartOfSpeech>(best);
+  }
+
   const FreedictEntryHandler& handler_;
   FreedictCounts& counts_;
   std::vector<FreedictDefinition> run_;  // definitions of one headword, in index order

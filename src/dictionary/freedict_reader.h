@@ -11,9 +11,19 @@
 
 namespace corvane {
 
+// Where a translation stands in its headword's entry: the lower, the more the dictionary
+// itself prefers it.
+struct FreedictMeaningRank {
+  uint16_t sense = 0;     // its sense's place among the headword's senses, main senses first
+  uint16_t position = 0;  // its place within that sense
+  uint16_t examples = 0;  // the examples the dictionary gives with that sense
+  uint16_t entry_size = 0;  // the translations of the whole entry
+};
+
 struct FreedictEntry {
   std::string headword;                   // UTF-8, as the dictionary spells it
-  std::vector<std::string> translations;  // UTF-8, in the dictionary's order, no repeats
+  std::vector<std::string> translations;  // UTF-8, main senses first, no repeats
+  std::vector<FreedictMeaningRank> ranks;  // per translation
 };
 
 struct FreedictCounts {
@@ -54,7 +64,10 @@ std::optional<FreedictLanguages> FreedictLanguagesOfIndex(const std::string& ind
 
 // Reads the dictionary of `index_path` and hands its entries to `handler` in the order of
 // the index, skipping the 00-database-* entries. Index lines of one headword that follow
-// each other make one entry. A missing or damaged file gives an error naming it.
+// each other make one entry, whose senses come in this order: those of the headword's
+// main part of speech (the one most of its senses have) before the others, unlabelled
+// before labelled ones ([techn.], [coll.]), the senses of a short form or a combining
+// form («Haus…») last, and otherwise in the dictionary's order. A missing or damaged file gives an error naming it.
 FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHandler& handler);
 
 }  // namespace corvane

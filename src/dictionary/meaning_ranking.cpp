@@ -1,0 +1,75 @@
+#include "dictionary/meaning_ranking.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace corvane {
+namespace {
+
+// Measured on word lists of common English, German and French words (bench/meanings).
+constexpr int kNotTranslatedBack = 30;  // the meaning's entry does not give the text
+constexpr int kPerBackSense = 6;
+constexpr int kPerBackPosition = 6;
+constexpr int kNotInOwnEntry = 24;  // only the other dictionary gives the pair
+constexpr int kPerOwnSense = 3;
+constexpr int kPerOwnPosition = 6;
+constexpr int kPerExample = 8;       // up to five
+constexpr int kPerRichnessBit = 3;   // per binary digit of the meaning's entry size (to 31)
+constexpr int kTwoWordMeaning = 12;  // of a one-word text
+constexpr int kLongerMeaning = 30;
+constexpr int kCompound = 15;
+
+int Words(std::string_view text) {
+  return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
+}
+
+int PlaceCost(uint16_t sense, uint16_t position, int absent, int per_sense, int per_position) {
+  if (sense == MeaningEvidence::kAbsent) return absent;
+  return per_sense * std::min<int>(sense, 4) + per_position * std::min<int>(position, 3);
+}
+
+}  // namespace
+
+void MeaningEvidence::Merge(const MeaningEvidence& more) {
+  if (more.english_sense < english_sense ||
+      (more.english_sense == english_sense && more.english_position < english_position)) {
+    english_sense = more.english_sense;
+    english_position = more.english_position;
+  }
+  if (more.other_sense < other_sense ||
+      (more.other_sense == other_sense && more.other_position < other_position)) {
+    other_sense = more.other_sense;
+    other_position = more.other_position;
+  }
+  english_examples = std::max(english_examples, more.english_examples);
+  other_examples = std::max(other_examples, more.other_examples);
+  english_entry_size = std::max(english_entry_size, more.english_entry_size);
+  other_entry_size = std::max(other_entry_size, more.other_entry_size);
+}
+
+int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
+                std::string_view meaning, bool compound) {
+  const bool english = side == RankedSide::kEnglish;
+  const uint16_t own_sense = english ? evidence.english_sense : evidence.other_sense;
+  const uint16_t own_position = english ? evidence.english_position : evidence.other_position;
+  const uint16_t back_sense = english ? evidence.other_sense : evidence.english_sense;
+  const uint16_t back_position = english ? evidence.other_position : evidence.english_position;
+  const uint16_t meaning_entry_size =
+      english ? evidence.other_entry_size : evidence.english_entry_size;
+  int cost = PlaceCost(back_sense, back_position, kNotTranslatedBack, kPerBackSense,
+                       kPerBackPosition) +
+             PlaceCost(own_sense, own_position, kNotInOwnEntry, kPerOwnSense,
+                       kPerOwnPosition);
+  const int examples = std::min(evidence.english_examples + evidence.other_examples, 5);
+  cost -= kPerExample * examples;
+  cost -= kPerRichnessBit *
+          std::bit_width(static_cast<unsigned>(std::min<uint16_t>(meaning_entry_size, 31)));
+  const int meaning_words = Words(meaning);
+  if (Words(text) == 1 && meaning_words > 1) {
+    cost += meaning_words == 2 ? kTwoWordMeaning : kLongerMeaning;
+  }
+  if (compound) cost += kCompound;
+  return cost;
+}
+
+}  // namespace corvane

@@ -1,0 +1,46 @@
+// The order of the meanings of one text, from what the two dictionaries of a pair say
+// about each (English text, other text) pair.
+#ifndef CORVANE_DICTIONARY_MEANING_RANKING_H_
+#define CORVANE_DICTIONARY_MEANING_RANKING_H_
+
+#include <cstdint>
+#include <string_view>
+
+namespace corvane {
+
+// Where a pair stands in each of the pair's dictionaries: in the English text's entry of
+// the English-into-language dictionary and in the other text's entry of the
+// language-into-English one. A sense is its place among the entry's senses, main senses
+// first (0 = the first); a position is the place within the sense.
+struct MeaningEvidence {
+  static constexpr uint16_t kAbsent = 0xFFFF;
+  uint16_t english_sense = kAbsent;  // in the entry of the English text
+  uint16_t english_position = 0;
+  uint16_t other_sense = kAbsent;  // in the entry of the other text
+  uint16_t other_position = 0;
+  uint16_t english_examples = 0;  // the examples given with the pair's sense there
+  uint16_t other_examples = 0;
+  uint16_t english_entry_size = 0;  // translations in the English text's entry
+  uint16_t other_entry_size = 0;    // translations in the other text's entry
+
+  // Takes the better place of each side from `more` (the same pair met again).
+  void Merge(const MeaningEvidence& more);
+};
+
+// Which text's meanings are being ordered.
+enum class RankedSide { kEnglish, kOther };
+
+// The cost of a pair among the meanings of the text of `side`; lower ranks first.
+// `text` and `meaning` are the two texts (8-bit, folded); `compound` says that the meaning
+// is one word that begins or ends with another, shorter meaning of the same text
+// («bankinstitut» beside «bank»). What lowers it: the meaning's own entry gives the
+// text back, above all in its first sense; the text's entry gives the meaning early;
+// examples given with the pair's senses; a meaning whose own entry is rich (a common
+// word has many senses); for a text of one word, a word rather than a phrase or an
+// explanation, and a plain word rather than a compound of it.
+int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
+                std::string_view meaning, bool compound);
+
+}  // namespace corvane
+
+#endif  // CORVANE_DICTIONARY_MEANING_RANKING_H_
