@@ -122,8 +122,9 @@ TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
             "character, 0 with a character the code page cannot hold, 3 already in the dictionary");
 
   // The English translations are the source side; the ranks go on after the stored ones.
+  // «heim» gives «home» first, «haus» only second.
   EXPECT_EQ(Lookup("house"), "haus\ngeschlecht\nfamilie\nunterhaus\nheim\n");
-  EXPECT_EQ(Lookup("home"), "haus\nheim\n");
+  EXPECT_EQ(Lookup("home"), "heim\nhaus\n");
   EXPECT_EQ(Lookup("dog"), "hund\n");
   EXPECT_EQ(Lookup("cat"), "katze\n");
   EXPECT_EQ(Lookup("haus", true), "house\nhome\n");
@@ -132,6 +133,47 @@ TEST_F(CliFreedictTest, BothDirectionsFeedOneDictionaryWithEnglishAsSource) {
   EXPECT_EQ(Lookup("1,2,3-trichlorpropan", true), "1,2,3-trichloropropane\n");
   EXPECT_EQ(Run({"lookup", "--lang", "ger", "2"}).exit_status, 1);
   EXPECT_EQ(Run({"pairs"}).out, "engger.dic\tGerman\t16\n");
+}
+
+// Both directions in one import: a meaning that the other direction translates back to
+// the text comes first, and a headword stays the phrase it is.
+TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
+  DictdFixture english_german("freedict-eng-deu");
+  english_german.Add("00databaseshort", "English - German test dictionary\n");
+  english_german.Add("feather", "feather /x/\nFeder <fem>\n");
+  english_german.Add("so to speak", "so to speak /x/ <adv>\ngleichsam <adv>, sozusagen <adv>\n");
+  english_german.Add("speak", "speak /x/ <v>\naussagen <v>, sprechen <v>\n");
+  english_german.Add("spring", "spring /x/\nFeder <fem> [techn.]\n");
+  english_german.Add("spring", "spring /x/\nFr\xC3\xBChling <masc>\n");
+  english_german.Add("the", "the /x/ <art>\nder, die, das <art>\n");
+  english_german.Write();
+  DictdFixture german_english("freedict-deu-eng");
+  german_english.Add("00databaseshort", "German - English test dictionary\n");
+  german_english.Add("das", "das /x/ <pron>\nin such a way that <conj>\n");
+  german_english.Add("das", "das /x/ <art>\nthe <art>\n");
+  german_english.Add("feder", "Feder /x/ <fem, n, sg>\nfeather <n>, quill <n>\n");
+  german_english.Add("feder", "Feder /x/ <fem, n, sg>\n [techn.] spring <n>\n");
+  german_english.Add("frühling", "Fr\xC3\xBChling /x/ <masc, n, sg>\nspring <n>\n");
+  german_english.Add("gleichsam", "gleichsam /x/ <adv>\nquasi <adv>, so to speak <adv>\n");
+  german_english.Add("sprechen", "sprechen /x/ <v>\nspeak <v>, talk <v>\n");
+  german_english.Write();
+
+  CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
+                          "--freedict", german_english.IndexPath(), "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("spring"), "fr\xC3\xBChling\nfeder\n");
+  EXPECT_EQ(Lookup("speak"), "sprechen\naussagen\n");
+  EXPECT_EQ(Lookup("so to speak"), "gleichsam\nsozusagen\n");
+  EXPECT_EQ(Run({"lookup", "--lang", "ger", "--", "to speak"}).exit_status, 1);
+  EXPECT_EQ(Lookup("das", true), "the\nin such a way that\n");
+  EXPECT_EQ(Lookup("gleichsam", true), "so to speak\nquasi\n");
+  // «quill» is not translated back at all.
+  EXPECT_EQ(Lookup("feder", true), "feather\nspring\nquill\n");
+
+  // Two dictionaries of one direction are refused.
+  result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(), "--freedict",
+                english_german.IndexPath()});
+  EXPECT_EQ(result.exit_status, 2);
 }
 
 TEST_F(CliFreedictTest, ADamagedDictionaryFailsByNameAndLeavesTheStoredOneAsItWas) {

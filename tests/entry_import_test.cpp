@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dictionary/entry_codec.h"
+#include "dictionary/meaning_ranking.h"
 #include "dictionary/table_cursor.h"
 #include "dictionary/text_counter.h"
 #include "support/byte_text.h"
@@ -123,6 +124,50 @@ TEST(TextCounterTest, CountsEachTextApartThroughGrowth) {
   bool created = false;
   EXPECT_EQ(counter.CountOf("", &created), 0);
   EXPECT_TRUE(created);
+}
+
+// Ranked by evidence, each side has its own order, a pair given twice is stored once
+// with the evidence of both, and the ranks of a text already in the dictionary go on
+// after its stored ones: a meaning the user made preferred stays first.
+TEST_F(EntryImporterTest, RankedRowsFollowTheEvidenceAndKeepStoredRanksFirst) {
+  {
+    EntryImporter importer(*db_, kEnglishText, kRussianText);
+    ASSERT_EQ(importer.Add("dog", "\xEF\xE5\xF1"), ImportResult::kStored);  // «пес», the user's
+    ASSERT_TRUE(importer.Finish().ok());
+  }
+  auto evidence = [](uint16_t english_sense, uint16_t other_sense) {
+    MeaningEvidence e;
+    e.english_sense = english_sense;
+    e.other_sense = other_sense;
+    return e;
+  };
+  const uint16_t kAbsent = MeaningEvidence::kAbsent;
+  const std::string sobaka = "\xF1\xEE\xE1\xE0\xEA\xE0";
+  const std::string pes = "\xEF\xE5\xF1";
+  {
+    EntryImporter importer(*db_, kEnglishText, kRussianText);
+    importer.RankByEvidence();
+    // Given before any dictionary is asked: the importer keeps them until Finish.
+    EXPECT_EQ(importer.Add("dog", "\xE7\xE0\xE6\xE8\xEC", evidence(0, kAbsent)),
+              ImportResult::kStored);  // «зажим», a clamp: not translated back
+    EXPECT_EQ(importer.Add("dog", sobaka, evidence(1, kAbsent)), ImportResult::kStored);
+    EXPECT_EQ(importer.Add("hound", sobaka, evidence(0, 3)), ImportResult::kStored);
+    // «собака» again, from the other direction: its first meaning is «dog».
+    EXPECT_EQ(importer.Add("dog", sobaka, evidence(kAbsent, 0)), ImportResult::kRepeated);
+    EXPECT_EQ(importer.Add("dog", pes, evidence(0, 0)), ImportResult::kStored);
+    importer.SkipRepeats([&](std::string_view src, std::string_view trg) {
+      return DecodeEntry(std::string(src), kEnglish) == "dog" &&
+             DecodeEntry(std::string(trg), kRussian) == pes;
+    });
+    ASSERT_TRUE(importer.Finish().ok());
+    EXPECT_EQ(importer.counts().stored, 3);
+    EXPECT_EQ(importer.counts().repeated, 2);
+  }
+  EXPECT_EQ(AllRows(db_, kRussian),
+            (std::vector<Row>{{"dog", pes, 1, 1},
+                              {"dog", sobaka, 2, 1},
+                              {"dog", "\xE7\xE0\xE6\xE8\xEC", 3, 1},
+                              {"hound", sobaka, 1, 2}}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -256,6 +258,26 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "adulterate sth. /x/\netw. verf\xC3\xA4lschen, etw. panschen\n",
        "adulterate",
        {"verf\xC3\xA4lschen", "panschen"}},
+      {"«so» is a word, not an object slot: the phrase stays whole",
+       "so to speak",
+       "so to speak /s\xC9\x99\xCA\x8A/ <adv>\nsozusagen <adv>, gleichsam\n",
+       "so to speak",
+       {"sozusagen", "gleichsam"}},
+      {"a translation that begins with «so» keeps it",
+       "gleichsam",
+       "gleichsam /x/ <adv>\nquasi <adv>, so to speak <adv>, as it were <adv>\n",
+       "gleichsam",
+       {"quasi", "so to speak", "as it were"}},
+      {"«so» at the end stays too",
+       "ach so",
+       "Ach so! /\xCB\x88\x61x z\xCB\x88o\xCB\x90/ <int>\nI see!, oh, I see\n",
+       "Ach so",
+       {"I see", "oh"}},
+      {"brackets after a hyphen or a digit belong to a chemical name",
+       "2phenylthioanilin",
+       "2-(Phenylthio)anilin /x/ <neut, n, sg>\n2-(phenylthio)aniline <n> [chem.]\n",
+       "2-(Phenylthio)anilin",
+       {"2-(phenylthio)aniline"}},
 
       {"a headword of symbols only is unusable",
        "",
@@ -274,6 +296,37 @@ TEST(FreedictDefinitionTest, KeepsHeadwordAndTranslationsOnly) {
       EXPECT_EQ(parsed.translations, c.translations) << c.name;
     }
   }
+}
+
+TEST(FreedictDefinitionTest, GivesEachSenseItsPartOfSpeechLabelAndExamples) {
+  FreedictDefinition bank = ParseFreedictDefinition(
+      "bank",
+      "bank /b\xCB\x88\x61\xC5\x8Bk/\n"
+      "1. Bank <fem>, Kreditinstitut <neut> [fin.]\n"
+      "      \"a bank account\"  - ein Bankkonto\n"
+      "2. Ufer <neut> [Am.]\n"
+      "3. Bank <fem> [Geld]\n");
+  ASSERT_EQ(bank.senses.size(), 3u);
+  EXPECT_EQ(bank.senses[0].part_of_speech, PartOfSpeech::kNoun);
+  EXPECT_TRUE(bank.senses[0].labelled);
+  EXPECT_EQ(bank.senses[0].examples, 1);
+  // A region is no restriction, and a capitalised word in brackets is a gloss.
+  EXPECT_FALSE(bank.senses[1].labelled);
+  EXPECT_FALSE(bank.senses[2].labelled);
+  EXPECT_EQ(bank.translations, (Strings{"Bank", "Kreditinstitut", "Ufer"}));
+  EXPECT_EQ(bank.translation_senses, (std::vector<uint16_t>{0, 0, 1}));
+
+  // The headword's own tag holds for every sense.
+  FreedictDefinition moon =
+      ParseFreedictDefinition("moon", "moon /m\xCB\x88u\xCB\x90n/ <v>\nden Hintern zeigen\n");
+  ASSERT_EQ(moon.senses.size(), 1u);
+  EXPECT_EQ(moon.senses[0].part_of_speech, PartOfSpeech::kVerb);
+  EXPECT_FALSE(moon.combining_form);
+
+  FreedictDefinition prefix = ParseFreedictDefinition(
+      "haus", "Haus\xE2\x80\xA6 /h\x61\xCA\x8As/ <adj>\ndomestic <adj>\n");
+  EXPECT_EQ(prefix.headword, "Haus");
+  EXPECT_TRUE(prefix.combining_form);
 }
 
 TEST(FreedictDefinitionTest, CountsExamplesAndMarksShortForms) {
@@ -362,6 +415,31 @@ TEST(ReadFreedictTest, ReadsEntriesInIndexOrder) {
     EXPECT_EQ(result.counts.entries, 6);
     EXPECT_EQ(result.counts.translations, 11);
   }
+}
+
+// The main part of speech is the one most senses have; a labelled sense, one of
+// another part of speech and a combining form's come after the plain main senses.
+TEST(ReadFreedictTest, OrdersSensesMainPartOfSpeechAndUnlabelledFirst) {
+  DictdFixture dict;
+  dict.Add("spring", "spring /x/\nFeder <fem> [techn.]\n");
+  dict.Add("spring", "spring /x/ <v>\nspringen <v, intr>\n");
+  dict.Add("spring", "spring /x/\nFr\xC3\xBChling <masc>, Fr\xC3\xBChjahr <neut>\n");
+  dict.Add("spring", "spring /x/\nQuelle <fem>\n");
+  dict.Add("spring", "spring\xE2\x80\xA6 /x/\nFr\xC3\xBChlings- <adj>\n");
+  dict.Write();
+  std::vector<FreedictEntry> entries;
+  FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
+    entries.push_back(entry);
+    return true;
+  });
+  ASSERT_TRUE(result.ok()) << result.error;
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].translations,
+            (Strings{"Fr\xC3\xBChling", "Fr\xC3\xBChjahr", "Quelle", "Feder", "springen",
+                     "Fr\xC3\xBChlings-"}));
+  std::vector<std::pair<int, int>> ranks;
+  for (const FreedictMeaningRank& rank : entries[0].ranks) ranks.emplace_back(rank.sense, rank.position);
+  EXPECT_EQ(ranks, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
 }
 
 TEST(ReadFreedictTest, StopsWhenTheHandlerAsks) {

@@ -130,7 +130,10 @@ class EntryMerger {
         const bool minor = sense.part_of_speech != PartOfSpeech::kUnknown &&
                            sense.part_of_speech != main;
         const bool last = definition.short_form || definition.combining_form;
-        senses.push_back({d, n, (last ? 4 : 0) + (minor ? 2 : 0) + (sense.labelled ? 1 : 0)});
+        const bool illustrated = sense.examples >= 2;
+        senses.push_back({d, n,
+                          (last ? 8 : 0) + (minor ? 4 : 0) + (sense.labelled ? 2 : 0) +
+                              (illustrated ? 0 : 1)});
       }
     }
     std::stable_sort(senses.begin(), senses.end(),

@@ -67,7 +67,8 @@ std::optional<FreedictLanguages> FreedictLanguagesOfIndex(const std::string& ind
 // each other make one entry, whose senses come in this order: those of the headword's
 // main part of speech (the one most of its senses have) before the others, unlabelled
 // before labelled ones ([techn.], [coll.]), the senses of a short form or a combining
-// form («Haus…») last, and otherwise in the dictionary's order. A missing or damaged file gives an error naming it.
+// form («Haus…») last; then those with several examples first, and otherwise in the
+// dictionary's order. A missing or damaged file gives an error naming it.
 FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHandler& handler);
 
 }  // namespace corvane

@@ -1,0 +1,103 @@
+#include "dictionary/meaning_ranking.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+MeaningEvidence Evidence(uint16_t english_sense, uint16_t other_sense, uint16_t other_size = 1) {
+  MeaningEvidence evidence;
+  evidence.english_sense = english_sense;
+  evidence.other_sense = other_sense;
+  evidence.other_entry_size = other_size;
+  return evidence;
+}
+
+struct Candidate {
+  std::string meaning;
+  MeaningEvidence evidence;
+  bool compound = false;
+};
+
+// The meanings of `text` (an English text) as MeaningCost orders them, of equal cost in
+// the order given.
+std::vector<std::string> Order(const std::string& text, std::vector<Candidate> candidates) {
+  std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
+    return MeaningCost(a.evidence, RankedSide::kEnglish, text, a.meaning, a.compound) <
+           MeaningCost(b.evidence, RankedSide::kEnglish, text, b.meaning, b.compound);
+  });
+  std::vector<std::string> order;
+  for (const Candidate& c : candidates) order.push_back(c.meaning);
+  return order;
+}
+
+TEST(MeaningCostTest, EachKindOfEvidenceOrdersMeanings) {
+  const uint16_t kAbsent = MeaningEvidence::kAbsent;
+  MeaningEvidence illustrated = Evidence(1, 0, 4);
+  illustrated.other_examples = 3;
+  struct Case {
+    std::string name;
+    std::string text;
+    std::vector<Candidate> candidates;
+    std::vector<std::string> order;
+  };
+  const std::vector<Case> cases = {
+      {"translated back in its first sense before not translated back",
+       "spring",
+       {{"feder", Evidence(0, kAbsent)}, {"fruehling", Evidence(1, 0)}},
+       {"fruehling", "feder"}},
+      {"the first sense of the back translation before a later one",
+       "spring",
+       {{"feder", Evidence(0, 3)}, {"fruehling", Evidence(1, 0)}},
+       {"fruehling", "feder"}},
+      {"of equal back translations, the text's own order",
+       "bank",
+       {{"ufer", Evidence(2, 0)}, {"bank", Evidence(0, 0)}},
+       {"bank", "ufer"}},
+      {"a word before a phrase for a one-word text",
+       "moon",
+       {{"den hintern zeigen", Evidence(0, 0)}, {"mond", Evidence(1, 0)}},
+       {"mond", "den hintern zeigen"}},
+      {"a plain word before a compound of it",
+       "bank",
+       {{"bankinstitut", Evidence(0, 0), true}, {"bank", Evidence(0, 0)}},
+       {"bank", "bankinstitut"}},
+      {"a sense with examples and a rich entry before a rare word's",
+       "dog",
+       {{"bandhaken", Evidence(0, 0, 1)}, {"hund", illustrated}},
+       {"hund", "bandhaken"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Order(c.text, c.candidates), c.order) << c.name;
+}
+
+// For the other language's text its own entry is the other dictionary's.
+TEST(MeaningCostTest, TheSidesSwapForTheOtherLanguagesText) {
+  MeaningEvidence evidence = Evidence(2, 0, 5);
+  evidence.english_examples = 1;
+  MeaningEvidence swapped;
+  swapped.english_sense = evidence.other_sense;
+  swapped.other_sense = evidence.english_sense;
+  swapped.english_entry_size = evidence.other_entry_size;
+  swapped.other_examples = evidence.english_examples;
+  EXPECT_EQ(MeaningCost(evidence, RankedSide::kOther, "haus", "house", false),
+            MeaningCost(swapped, RankedSide::kEnglish, "house", "haus", false));
+  EXPECT_NE(MeaningCost(evidence, RankedSide::kOther, "haus", "house", false),
+            MeaningCost(evidence, RankedSide::kEnglish, "house", "haus", false));
+}
+
+TEST(MeaningEvidenceTest, MergeKeepsTheBetterPlaceOfEachSide) {
+  MeaningEvidence a = Evidence(3, MeaningEvidence::kAbsent);
+  MeaningEvidence b = Evidence(MeaningEvidence::kAbsent, 1);
+  b.english_examples = 2;
+  a.Merge(b);
+  EXPECT_EQ(a.english_sense, 3);
+  EXPECT_EQ(a.other_sense, 1);
+  EXPECT_EQ(a.english_examples, 2);
+}
+
+}  // namespace
+}  // namespace corvane
