@@ -308,7 +308,9 @@ bool DirectIndex::TableKey(const Page& page, int cell, bool leaf, int64_t& key) 
   const uint32_t header = HeaderOffset(page.number);
   const uint32_t pointer = header + (leaf ? 8 : 12) + 2 * static_cast<uint32_t>(cell);
   if (pointer + 2 > usable_size_) return false;
-  const unsigned char* p = bytes + Get16(bytes + pointer);
+  const uint32_t offset = Get16(bytes + pointer);
+  if (offset + (leaf ? 0 : 4) >= usable_size_) return false;
+  const unsigned char* p = bytes + offset;
   uint64_t value = 0;
   if (leaf) {
     const size_t length = GetVarint(p, end, value);  // the payload size
@@ -348,7 +350,7 @@ bool DirectIndex::ParseCell(const Page& page, int cell, bool table, Cell& out) {
   if (offset >= usable_size_ || offset < pointer) return false;
   const unsigned char* p = bytes + offset;
   if (!leaf) {
-    if (p + 4 > end) return false;
+    if (end - p < 4) return false;
     out.child = Get32(p);
     p += 4;
   }
@@ -364,7 +366,8 @@ bool DirectIndex::ParseCell(const Page& page, int cell, bool table, Cell& out) {
     return true;
   }
   size_t length = GetVarint(p, end, out.payload_size);
-  if (length == 0) return false;
+  // No payload is larger than the file.
+  if (length == 0 || out.payload_size > uint64_t{page_count_} * usable_size_) return false;
   p += length;
   if (table) {
     length = GetVarint(p, end, value);
@@ -384,9 +387,10 @@ bool DirectIndex::ParseCell(const Page& page, int cell, bool table, Cell& out) {
   out.local = p;
   out.local_size = static_cast<uint32_t>(local);
   out.overflow = 0;
-  if (p + local > end) return false;
+  const uint64_t left = static_cast<uint64_t>(end - p);
+  if (local > left) return false;
   if (local < out.payload_size) {
-    if (p + local + 4 > end) return false;
+    if (left - local < 4) return false;
     out.overflow = Get32(p + local);
   }
   return true;
@@ -424,7 +428,7 @@ bool DirectIndex::IndexEntry(const Cell& cell, std::string_view& text, bool& is_
   const unsigned char* types_end = begin + header_size;
   uint64_t first_type = 0;
   uint64_t last_type = 0;
-  uint64_t body = header_size;
+  uint64_t body = header_size;  // where the next field's value begins, never past the end
   uint64_t last_offset = 0;
   int fields = 0;
   while (types < types_end) {
@@ -432,13 +436,16 @@ bool DirectIndex::IndexEntry(const Cell& cell, std::string_view& text, bool& is_
     length = GetVarint(types, types_end, type);
     if (length == 0 || type == 10 || type == 11) return false;
     types += length;
+    // Each size against what is left: a sum of sizes from the file may wrap.
+    const uint64_t size = SerialSize(type);
+    if (size > payload.size() - body) return false;
     if (fields == 0) first_type = type;
     last_type = type;
     last_offset = body;
-    body += SerialSize(type);
+    body += size;
     ++fields;
   }
-  if (fields < 2 || body > payload.size() || !IsIntegerType(last_type)) return false;
+  if (fields < 2 || !IsIntegerType(last_type)) return false;
   is_blob = first_type >= 12 && first_type % 2 == 0;
   text = payload.substr(header_size, SerialSize(first_type));
   rowid = IntegerValue(last_type, begin + last_offset);
@@ -506,11 +513,14 @@ std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view 
       length = GetVarint(types, begin + header_size, type);
       if (length == 0) break;
       types += length;
+      // Each size against what is left: a sum of sizes from the file may wrap.
+      const uint64_t size = SerialSize(type);
+      if (size > payload.size() - offset) break;
       if (i == column) {
-        if (type < 12 || offset + SerialSize(type) > payload.size()) break;
-        return std::string(payload.substr(offset, SerialSize(type)));
+        if (type < 12) break;
+        return std::string(payload.substr(offset, size));
       }
-      offset += SerialSize(type);
+      offset += size;
     }
     // A record without the field, or not a text: left to SQLite.
     Unsound();

@@ -1,0 +1,198 @@
+// Dictionaries made by the import and then damaged on purpose: a cell whose sizes add up
+// past 2^64, a record header whose field sizes wrap, a file cut short. Reading them
+// must never leave the pages, abort or walk without end; it gives what can be read or
+// says the file is damaged.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary_database.h"
+#include "dictionary/direct_index.h"
+#include "dictionary/entry_codec.h"
+#include "dictionary/table_cursor.h"
+#include "languages/language_catalogue.h"
+#include "support/cli_test.h"
+#include "support/temp_folder.h"
+#include "support/translation_fixture.h"
+#include "translate/table_rows.h"
+
+namespace corvane {
+namespace {
+
+using testing::CliResult;
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
+// A value of the file format's variable-length integers in its nine-byte form: 56 bits
+// in eight bytes of seven, then eight bits.
+std::string NineByteVarint(uint64_t value) {
+  std::string bytes;
+  for (int group = 0; group < 8; ++group) {
+    bytes.push_back(static_cast<char>(0x80 | ((value >> (57 - 7 * group)) & 0x7f)));
+  }
+  bytes.push_back(static_cast<char>(value & 0xff));
+  return bytes;
+}
+
+// The serial type of a BLOB of `size` bytes; the largest even type is 2^64 - 2, a BLOB
+// of 2^63 - 7 bytes.
+constexpr uint64_t kHugeBlobType = ~uint64_t{0} - 1;
+// A BLOB type of 2^63 - 12 bytes: two of them and a 20-byte header add up to 2^64 - 4.
+constexpr uint64_t kWrappingBlobType = ~uint64_t{0} - 11;
+
+// Overwrites the one place where `pattern` occurs in `bytes` with `replacement`.
+void Patch(std::string& bytes, const std::string& pattern, const std::string& replacement) {
+  const size_t at = bytes.find(pattern);
+  ASSERT_NE(at, std::string::npos) << "pattern not in the file";
+  ASSERT_EQ(bytes.find(pattern, at + 1), std::string::npos) << "pattern found twice";
+  bytes.replace(at, replacement.size(), replacement);
+}
+
+constexpr const char kWords[] =
+    "house\tHaus\n"
+    "tree\tBaum\n"
+    "internationalization\tInternationalisierung\n"
+    "water\tWasser\n"
+    "green house\tGewaechshaus\n";
+
+// The row stored last in the source index: a text of 1100 bytes of 0xff, too long to
+// stay on its leaf page, so that its index entry continues on an overflow page.
+const std::string kLongText(1100, '\xff');
+
+class DamagedDictionaryTest : public testing::CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    path_ = testing::WriteDictionary(home_, kGerman, kWords);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "INSERT INTO perevodka (src, trg, src1, trg1) VALUES (?1, x'78', "
+                                 "1, 1)",
+                                 -1, &insert, nullptr),
+              SQLITE_OK);
+    BindBytes(insert, 1, kLongText);
+    ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    long_rowid_ = sqlite3_last_insert_rowid(db);
+    sqlite3_close(db);
+    ASSERT_LT(long_rowid_, 128);  // its rowid is one byte of type 1
+  }
+
+  // The index entry of the long row with a header whose two text sizes add up, with the
+  // header, to 2^64 - 4: its rowid would be read four bytes before the payload.
+  void DamageLongIndexEntry() {
+    std::string bytes = ReadFileBytes(path_);
+    // Header size 5; BLOB of 1100 bytes (2212 as a varint); rank 1 (type 9); rowid type 1.
+    const std::string header = std::string("\x05\x91\x24\x09\x01", 5) + kLongText.substr(0, 8);
+    Patch(bytes, header,
+          std::string(1, 20) + NineByteVarint(kWrappingBlobType) +
+              NineByteVarint(kWrappingBlobType) + "\x06");
+    WriteFileBytes(path_, bytes);
+  }
+
+  // The table record of "internationalization" with a header of two fields of
+  // 2^63 - 7 bytes each: the second would begin 7 bytes into the payload, the first
+  // past its end.
+  void DamageRecordOfLongWord() {
+    std::string bytes = ReadFileBytes(path_);
+    const std::string src = EncodeEntry("internationalization", kEnglish);
+    ASSERT_EQ(src.size(), 20u);
+    // Header size 5; BLOBs of 20 and 21 bytes; ranks 1 and 1.
+    Patch(bytes, std::string("\x05\x34\x36\x09\x09", 5) + src,
+          std::string(1, 21) + NineByteVarint(kHugeBlobType) + NineByteVarint(kHugeBlobType) +
+              "\x09\x09");
+    WriteFileBytes(path_, bytes);
+  }
+
+  CliResult Translate(const std::string& text) {
+    WriteFileBytes(folder_ / "text.txt", text);
+    return cli_.Run({"translate", "--lang", "ger"}, folder_ / "text.txt");
+  }
+
+  std::filesystem::path path_;
+  int64_t long_rowid_ = 0;
+};
+
+// A run that ended by itself, not by a signal or a sanitizer's report.
+void ExpectCleanEnd(const CliResult& result) {
+  EXPECT_GE(result.exit_status, 0) << result.err;
+  EXPECT_NE(result.exit_status, 134) << result.err;
+  EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("runtime error"), std::string::npos) << result.err;
+}
+
+TEST_F(DamagedDictionaryTest, AnIndexEntryWhoseSizesWrapIsNotReadAndTheReaderGivesUp) {
+  DamageLongIndexEntry();
+  auto db = testing::OpenDictionary(path_);
+  ReadSession session(*db);
+  db->Execute("SELECT count(*) FROM sqlite_schema");
+  std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, kSourceIndexName);
+  ASSERT_NE(index, nullptr);
+  DirectIndex::Cursor cursor(*index);
+  int walked = 0;
+  for (bool on = cursor.Seek(""); on; on = cursor.Next()) {
+    EXPECT_NE(cursor.Rowid(), long_rowid_);
+    ++walked;
+  }
+  EXPECT_EQ(walked, 5);  // the sound entries before it
+  EXPECT_FALSE(index->sound());
+  EXPECT_FALSE(cursor.Seek(kLongText));
+}
+
+TEST_F(DamagedDictionaryTest, ARecordWhoseFieldSizesWrapIsNotRead) {
+  DamageRecordOfLongWord();
+  auto db = testing::OpenDictionary(path_);
+  ReadSession session(*db);
+  db->Execute("SELECT count(*) FROM sqlite_schema");
+  std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, kSourceIndexName);
+  ASSERT_NE(index, nullptr);
+  DirectIndex::Cursor cursor(*index);
+  ASSERT_TRUE(cursor.Seek(EncodeEntry("internationalization", kEnglish)));
+  const int64_t rowid = cursor.Rowid();
+  EXPECT_EQ(index->RowText(rowid, "trg"), std::nullopt);
+  EXPECT_FALSE(index->sound());
+}
+
+TEST_F(DamagedDictionaryTest, TheMatchersViewFallsBackToSqliteOverDamagedCells) {
+  DamageRecordOfLongWord();
+  auto db = testing::OpenDictionary(path_);
+  TableCursor table(db);
+  TableRows rows(table);
+  ReadSession session(*db);
+  const std::string key = EncodeEntry("internationalization", kEnglish);
+  const KeyPresence presence = rows.Probe(key, key + " ", "src");
+  ASSERT_TRUE(presence.equal);
+  ASSERT_EQ(presence.rows.size(), 1u);
+  rows.TextOf(presence.rows.front(), "trg");
+  // SQLite reads the same record and says what is wrong with the file.
+  EXPECT_FALSE(rows.error().ok());
+  EXPECT_NE(rows.error().message().find("engger.dic"), std::string::npos)
+      << rows.error().message();
+}
+
+TEST_F(DamagedDictionaryTest, TranslatingOverDamagedCellsEndsCleanly) {
+  // Every translation of two words reads the last entry of the leaf it stands on.
+  // What can be read is translated; the damage is reported by the file's name.
+  DamageLongIndexEntry();
+  CliResult result = Translate("the green house by the water\n");
+  ExpectCleanEnd(result);
+  EXPECT_EQ(result.exit_status, 4);
+  EXPECT_NE(result.out.find("wasser"), std::string::npos) << result.out;
+  EXPECT_NE(result.err.find("engger.dic"), std::string::npos) << result.err;
+  DamageRecordOfLongWord();
+  result = Translate("internationalization of the house\n");
+  ExpectCleanEnd(result);
+  EXPECT_EQ(result.exit_status, 4);
+  EXPECT_NE(result.out.find("haus"), std::string::npos) << result.out;
+  EXPECT_NE(result.err.find("engger.dic"), std::string::npos) << result.err;
+}
+
+}  // namespace
+}  // namespace corvane
