@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,8 +175,7 @@ TEST_F(DamagedDictionaryTest, TheMatchersViewFallsBackToSqliteOverDamagedCells) 
   rows.TextOf(presence.rows.front(), "trg");
   // SQLite reads the same record and says what is wrong with the file.
   EXPECT_FALSE(rows.error().ok());
-  EXPECT_NE(rows.error().message().find("engger.dic"), std::string::npos)
-      << rows.error().message();
+  EXPECT_NE(rows.error().message().find("engger.dic"), std::string::npos) << rows.error().message();
 }
 
 TEST_F(DamagedDictionaryTest, TranslatingOverDamagedCellsEndsCleanly) {
@@ -192,6 +193,155 @@ TEST_F(DamagedDictionaryTest, TranslatingOverDamagedCellsEndsCleanly) {
   EXPECT_EQ(result.exit_status, 4);
   EXPECT_NE(result.out.find("haus"), std::string::npos) << result.out;
   EXPECT_NE(result.err.find("engger.dic"), std::string::npos) << result.err;
+}
+
+// Made-up English words and German ones, one row each, as many as asked for.
+std::string ManyRows(int rows) {
+  std::mt19937 random(5);
+  auto word = [&random](int letters) {
+    std::string text;
+    for (int i = 0; i < letters; ++i) text.push_back(static_cast<char>('a' + random() % 26));
+    return text;
+  };
+  std::string tsv;
+  for (int i = 0; i < rows; ++i) {
+    tsv += word(3 + static_cast<int>(random() % 8)) + std::to_string(i) + '\t' +
+           word(3 + static_cast<int>(random() % 10)) + '\n';
+  }
+  return tsv;
+}
+
+size_t LineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+class DamagedWalkTest : public testing::CliTest {
+ protected:
+  // A dictionary of `rows` rows imported by corvane-cli; its bytes.
+  std::string Import(int rows) {
+    WriteFileBytes(folder_ / "in.tsv", ManyRows(rows));
+    const CliResult result =
+        Run({"import", "--lang", "ger", "--tsv", (folder_ / "in.tsv").string()});
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    return ReadFileBytes(path_);
+  }
+
+  std::filesystem::path path_ = home_ / "engger.dic";
+};
+
+TEST_F(DamagedWalkTest, ExportOfACutFileEndsWithEveryRowOrAnErrorNamingTheFile) {
+  constexpr int kRows = 20000;
+  const std::string bytes = Import(kRows);
+  const CliResult sound[2] = {Run({"export", "--lang", "ger"}),
+                              Run({"export", "--lang", "ger", "--reverse"})};
+  for (const size_t cut : {1, 100}) {
+    WriteFileBytes(path_, std::string_view(bytes).substr(0, bytes.size() - cut));
+    for (const bool reverse : {false, true}) {
+      std::vector<std::string> arguments = {"export", "--lang", "ger"};
+      if (reverse) arguments.push_back("--reverse");
+      // Killed when it writes far more than the rows.
+      const CliResult result = cli_.Run(arguments, "/dev/null", 4 * sound[reverse].out.size());
+      SCOPED_TRACE(std::to_string(cut) + (reverse ? " bytes cut, reverse" : " bytes cut"));
+      ASSERT_GE(result.exit_status, 0) << "killed after " << LineCount(result.out) << " rows";
+      EXPECT_LE(LineCount(result.out), static_cast<size_t>(kRows));
+      // A damaged byte SQLite does not notice may change a text, never the rows given.
+      if (result.exit_status == 0) {
+        EXPECT_EQ(LineCount(result.out), static_cast<size_t>(kRows));
+      } else {
+        EXPECT_EQ(result.exit_status, 4) << result.err;
+        EXPECT_NE(result.err.find("engger.dic"), std::string::npos) << result.err;
+      }
+    }
+  }
+}
+
+// Both ways through both indexes of copies damaged at random places after the schema,
+// reading each row whole as a listing does: every walk ends, at the last row or with an
+// error naming the file.
+TEST_F(DamagedWalkTest, CursorWalksOverDamagedIndexesEnd) {
+  constexpr int kRows = 1000;
+  const std::string bytes = Import(kRows);
+  std::mt19937 random(11);
+  int errors = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    std::string damaged = bytes;
+    for (int hit = 0; hit < 1 + trial % 8; ++hit) {
+      damaged[4096 + random() % (damaged.size() - 4096)] = static_cast<char>(random());
+    }
+    const std::filesystem::path path = folder_ / ("damaged" + std::to_string(trial) + ".dic");
+    WriteFileBytes(path, damaged);
+    auto db = std::make_shared<DictionaryDatabase>();
+    if (!db->Open(path).ok()) continue;
+    TableCursor cursor(db);
+    for (const std::string_view index : {kSourceIndexName, kTargetIndexName}) {
+      cursor.SetIndex(index);
+      int forward = 0;
+      for (cursor.MoveFirst(); cursor.HasRow() && forward <= 2 * kRows; cursor.MoveNext()) {
+        cursor.Text("src");
+        cursor.Text("trg");
+        ++forward;
+      }
+      int backward = 0;
+      for (cursor.MoveLast(); cursor.HasRow() && backward <= 2 * kRows; cursor.MovePrevious()) {
+        cursor.Text("src");
+        cursor.Text("trg");
+        ++backward;
+      }
+      SCOPED_TRACE("trial " + std::to_string(trial) + ", " + std::string(index));
+      EXPECT_LE(forward, 2 * kRows);
+      EXPECT_LE(backward, 2 * kRows);
+      if (!cursor.error().ok()) {
+        ++errors;
+        EXPECT_NE(cursor.error().message().find(path.filename().string()), std::string::npos)
+            << cursor.error().message();
+      }
+    }
+  }
+  EXPECT_GT(errors, 0);
+}
+
+// Every child of the index's root made to point to its first child: a walk through the
+// tree would give that subtree's entries again and again, far more than the table holds.
+TEST_F(DamagedWalkTest, AWalkOfTheDirectReaderNeverGivesAnEntryTwice) {
+  constexpr int kRows = 20000;
+  std::string bytes = Import(kRows);
+  uint32_t root = 0;
+  {
+    auto db = testing::OpenDictionary(path_);
+    TableCursor probe(db);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db->handle(),
+                                 "SELECT rootpage FROM sqlite_schema WHERE name = 'src-ind1'", -1,
+                                 &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    root = static_cast<uint32_t>(sqlite3_column_int(stmt, 0));
+    sqlite3_finalize(stmt);
+  }
+  constexpr size_t kPageSize = 4096;
+  ASSERT_EQ(static_cast<unsigned char>(bytes[16]) * 256 + static_cast<unsigned char>(bytes[17]),
+            static_cast<int>(kPageSize));
+  auto* page = reinterpret_cast<unsigned char*>(bytes.data()) + (root - 1) * kPageSize;
+  ASSERT_EQ(page[0], 2) << "the index's root is an interior page";
+  const int cells = page[3] * 256 + page[4];
+  ASSERT_GT(cells, 2);
+  auto child_at = [page](size_t offset) { return page + offset; };
+  const size_t first = page[12] * 256 + page[13];
+  for (int cell = 0; cell < cells; ++cell) {
+    const size_t at = page[12 + 2 * cell] * 256 + page[13 + 2 * cell];
+    std::copy(child_at(first), child_at(first) + 4, child_at(at));
+  }
+  std::copy(child_at(first), child_at(first) + 4, child_at(8));  // the right child
+  WriteFileBytes(path_, bytes);
+
+  auto db = testing::OpenDictionary(path_);
+  ReadSession session(*db);
+  db->Execute("SELECT count(*) FROM sqlite_schema");
+  std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, kSourceIndexName);
+  ASSERT_NE(index, nullptr);
+  DirectIndex::Cursor cursor(*index);
+  int walked = 0;
+  for (bool on = cursor.Seek(""); on && walked <= 10 * kRows; on = cursor.Next()) ++walked;
+  EXPECT_LT(walked, kRows);
+  EXPECT_FALSE(index->sound());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/table_cursor.h"
+#include "support/cli_runner.h"
 #include "support/temp_folder.h"
 #include "support/translation_fixture.h"
 #include "translate/table_rows.h"
@@ -325,6 +326,39 @@ TEST_F(DirectIndexTest, TableRowsSeesChangesMadeBetweenRuns) {
     EXPECT_EQ(DecodeEntry(rows.TextOf(presence.rows.front(), "trg"), kGerman), "Zebra");
   }
   EXPECT_TRUE(rows.error().ok()) << rows.error().message();
+}
+
+// The dictionaries corvane-cli makes, extends and compacts are read from their pages:
+// a change of how they are created or opened that turned the direct reader off would
+// pass every other test, only slower.
+TEST_F(DirectIndexTest, TheProgramsOwnDictionariesAreReadDirectly) {
+  const std::filesystem::path home = folder_ / "home";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(folder_ / "config");
+  const testing::CliRunner cli(home, folder_ / "config");
+  testing::WriteFileBytes(folder_ / "in.tsv", "house\tHaus\nwater\tWasser\n");
+  const std::vector<std::vector<std::string>> steps = {
+      {"import", "--lang", "ger", "--tsv", (folder_ / "in.tsv").string()},
+      {"add", "--lang", "ger", "tree", "Baum"},
+      {"compact", "--lang", "ger"},
+  };
+  for (const std::vector<std::string>& step : steps) {
+    const testing::CliResult result = cli.Run(step);
+    ASSERT_EQ(result.exit_status, 0) << result.err;
+    auto db = OpenFile(home / "engger.dic");
+    TableCursor cursor(db);
+    for (const auto& [index, field] :
+         {std::pair{kSourceIndexName, "src"}, std::pair{kTargetIndexName, "trg"}}) {
+      SCOPED_TRACE(step.front() + ", " + std::string(index));
+      ASSERT_TRUE(cursor.SetIndex(index));
+      TableRows rows(cursor);
+      ReadSession session(*db);
+      const std::string key = field == std::string("src") ? EncodeEntry("water", kEnglish)
+                                                          : EncodeEntry("wasser", kGerman);
+      EXPECT_TRUE(rows.Probe(key, key + " ", field).equal);
+      EXPECT_TRUE(rows.ReadsPagesDirectly());
+    }
+  }
 }
 
 // A dictionary file whose pages were damaged after it was written (a bad disk, a cut

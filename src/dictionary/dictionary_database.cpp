@@ -296,7 +296,8 @@ int64_t DictionaryDatabase::RowCount() {
   if (db_ == nullptr) return -1;
   sqlite3_stmt* stmt = nullptr;
   int64_t count = -1;
-  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM perevodka", -1, &stmt, nullptr) == SQLITE_OK &&
+  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM perevodka NOT INDEXED", -1, &stmt, nullptr) ==
+          SQLITE_OK &&
       sqlite3_step(stmt) == SQLITE_ROW) {
     count = sqlite3_column_int64(stmt, 0);
   }

@@ -111,7 +111,8 @@ class DictionaryDatabase {
   // meanwhile, is said to be busy.
   std::string ErrorMessage(std::string_view what) const;
 
-  // Number of rows of the table; -1 on an error.
+  // Number of rows of the table, counted in the table itself (an index may be damaged);
+  // -1 on an error.
   int64_t RowCount();
   // False only when the table is known to hold no row (an error counts as rows).
   bool HasRows();

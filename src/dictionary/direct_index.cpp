@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <utility>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -81,6 +84,101 @@ int64_t IntegerValue(uint64_t type, const unsigned char* p) {
 
 }  // namespace
 
+// The cells of an interior index page laid out for the search, in the page's order:
+// the first eight bytes of each text as one number (zero-filled), the text, the child.
+struct DirectIndex::InteriorKeys {
+  std::vector<uint64_t> heads;
+  std::vector<std::string_view> texts;
+  std::vector<uint32_t> children;
+};
+
+// A page read: its bytes stay valid until the next read of a page.
+struct DirectIndex::Page {
+  uint32_t number = 0;
+  const unsigned char* bytes = nullptr;  // null when the page could not be read
+  // Of a kept interior index page whose cells are all small BLOB entries; else null.
+  const InteriorKeys* keys = nullptr;
+};
+
+// The file's pages as read and kept, and the file format's rules for their cells.
+class DirectIndex::Pages {
+ public:
+  // An entry's cell, parsed.
+  struct Cell {
+    uint32_t child = 0;          // left child of an interior cell
+    int64_t key = 0;             // a table cell's rowid
+    const unsigned char* local;  // the payload's bytes on the page
+    uint32_t local_size = 0;
+    uint64_t payload_size = 0;
+    uint32_t overflow = 0;  // first overflow page, 0 when none
+  };
+  // A page read into memory of our own.
+  struct Slot {
+    uint32_t number = 0;
+    uint8_t uses = 0;  // uses since the clock's hand last passed, a few at most
+    std::unique_ptr<unsigned char[]> bytes;
+    std::unique_ptr<InteriorKeys> keys;
+  };
+
+  // A page not kept yet is read into a slot of the leaf cache; with `apart`, into that
+  // slot instead, which keeps only the last page read into it. Table leaves (a row's leaf
+  // is seldom needed again) and overflow pages go apart: the cache keeps the index's
+  // leaves, and the leaf a walk stands on stays while it reads the overflow pages of a
+  // cell.
+  Page Read(uint32_t number, Slot* apart = nullptr);
+  // The search layout of an interior index page, or null when a cell does not read simply.
+  std::unique_ptr<InteriorKeys> LayOut(const Page& page) const;
+  bool ParseCell(const Page& page, int cell, bool table, Cell& out);
+  // The cell's whole payload: on the page, or gathered from the overflow pages.
+  bool Payload(const Cell& cell, std::string_view& payload, std::string& buffer);
+  // The text (and with `key` the rank and rowid) of an index cell whose payload lies on
+  // the page with one-byte sizes, as nearly all do; false for any other cell, which
+  // ParseCell and IndexEntry read.
+  bool SmallEntry(const Page& page, int cell, std::string_view& text, bool& is_blob,
+                  EntryKey* key) const;
+  // Either way; a cell that reads neither way makes the pages unsound.
+  bool EntryOf(const Page& page, int cell, std::string_view& text, bool& is_blob, EntryKey* key,
+               std::string& buffer);
+  // The rowid key of a table cell; false when the cell does not read.
+  bool TableKey(const Page& page, int cell, bool leaf, int64_t& key) const;
+  int CellCount(const Page& page) const;
+  bool IsLeaf(const Page& page) const;
+  uint32_t RightChild(const Page& page) const;
+  // The text, rank and rowid of an index entry, which has these three fields; false when
+  // the record is not such an entry. `is_blob` false for a text that is not a BLOB.
+  bool IndexEntry(const Cell& cell, std::string_view& text, bool& is_blob, EntryKey& key,
+                  std::string& buffer);
+  std::optional<std::string> RowText(int64_t rowid, std::string_view field);
+  void Unsound() { sound_ = false; }
+
+  sqlite3_file* file_ = nullptr;
+  uint32_t page_size_ = 0;
+  uint32_t usable_size_ = 0;
+  uint32_t page_count_ = 0;
+  uint32_t index_root_ = 0;
+  uint32_t table_root_ = 0;
+  bool sound_ = true;
+  size_t hand_ = 0;               // the clock's hand over leaves_
+  uint32_t last_leaf_ = 0;        // the kept leaf read last
+  uint64_t index_local_max_ = 0;  // the most payload an index cell keeps on its page
+  std::vector<Slot> leaves_;      // the leaf pages last used
+  std::deque<Slot> interior_;     // every interior page read (a deque keeps their places)
+  Slot row_leaf_;                 // the last table leaf read for a row
+  Slot overflow_page_;            // the last overflow page read
+  // Page number -> 1 + its place in leaves_, or kCachedLeaves + 1 + its place in
+  // interior_; 0 when not kept.
+  std::vector<uint16_t> slots_;
+};
+
+DirectIndex::DirectIndex(std::unique_ptr<Pages> pages) : pages_(std::move(pages)) {}
+DirectIndex::~DirectIndex() = default;
+
+bool DirectIndex::sound() const { return pages_->sound_; }
+
+std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view field) {
+  return pages_->RowText(rowid, field);
+}
+
 bool DirectIndex::CanRead(DictionaryDatabase& db) {
   if (!db.is_open()) return false;
   // Without a schema name: the higher state of the main database and the temporary one,
@@ -103,7 +201,7 @@ std::unique_ptr<DirectIndex> DirectIndex::Open(DictionaryDatabase& db,
   const bool by_src = index_name == kSourceIndexName;
   if (!by_src && index_name != kTargetIndexName) return nullptr;
   sqlite3* handle = db.handle();
-  std::unique_ptr<DirectIndex> index(new DirectIndex());
+  auto index = std::make_unique<Pages>();
 
   // The table and the index exactly as a dictionary is created, so that their records
   // are laid out as read below (fields in this order, keys ascending in byte order);
@@ -163,10 +261,10 @@ std::unique_ptr<DirectIndex> DirectIndex::Open(DictionaryDatabase& db,
   index->file_ = file;
   index->leaves_.reserve(kCachedLeaves);
   index->slots_.assign(index->page_count_ + 1, 0);
-  return index;
+  return std::unique_ptr<DirectIndex>(new DirectIndex(std::move(index)));
 }
 
-DirectIndex::Page DirectIndex::Read(uint32_t number, Slot* apart) {
+DirectIndex::Page DirectIndex::Pages::Read(uint32_t number, Slot* apart) {
   if (!sound_) return Page{};
   if (number == 0 || number > page_count_) {
     Unsound();
@@ -230,7 +328,7 @@ DirectIndex::Page DirectIndex::Read(uint32_t number, Slot* apart) {
   return Page{number, slot->bytes.get()};
 }
 
-std::unique_ptr<DirectIndex::InteriorKeys> DirectIndex::LayOut(const Page& page) const {
+std::unique_ptr<DirectIndex::InteriorKeys> DirectIndex::Pages::LayOut(const Page& page) const {
   auto keys = std::make_unique<InteriorKeys>();
   const int count = CellCount(page);
   const uint32_t header = HeaderOffset(page.number);
@@ -250,8 +348,8 @@ std::unique_ptr<DirectIndex::InteriorKeys> DirectIndex::LayOut(const Page& page)
   return keys;
 }
 
-bool DirectIndex::SmallEntry(const Page& page, int cell, std::string_view& text, bool& is_blob,
-                             int64_t* rowid) const {
+bool DirectIndex::Pages::SmallEntry(const Page& page, int cell, std::string_view& text,
+                                    bool& is_blob, EntryKey* key) const {
   const unsigned char* bytes = page.bytes;
   const uint32_t header = HeaderOffset(page.number);
   const bool interior = bytes[header] == kInteriorIndex;
@@ -272,37 +370,34 @@ bool DirectIndex::SmallEntry(const Page& page, int cell, std::string_view& text,
   if (type == 10 || type == 11 || header_size + text_size > payload) return false;
   is_blob = type >= 12 && type % 2 == 0;
   text = std::string_view(reinterpret_cast<const char*>(record) + header_size, text_size);
-  if (rowid != nullptr) {
-    // The rowid is the last field; the fields between take one-byte types too.
-    uint32_t offset = header_size + text_size;
-    uint64_t last = 0;
-    for (uint32_t i = 2; i < header_size; ++i) {
-      if (record[i] >= 0x80) return false;
-      if (i + 1 < header_size) offset += static_cast<uint32_t>(SerialSize(record[i]));
-      last = record[i];
-    }
-    if (header_size < 3 || !IsIntegerType(last) || offset + SerialSize(last) > payload) {
-      return false;
-    }
-    *rowid = IntegerValue(last, record + offset);
+  if (key != nullptr) {
+    // The rank and the rowid follow the text, with one-byte types too.
+    const uint32_t rank_type = record[2];
+    const uint32_t rowid_type = record[3];
+    if (header_size != 4 || !IsIntegerType(rank_type) || !IsIntegerType(rowid_type)) return false;
+    const uint32_t rank_at = header_size + text_size;
+    const uint32_t rowid_at = rank_at + static_cast<uint32_t>(SerialSize(rank_type));
+    if (rowid_at + SerialSize(rowid_type) > payload) return false;
+    key->rank = IntegerValue(rank_type, record + rank_at);
+    key->rowid = IntegerValue(rowid_type, record + rowid_at);
   }
   return true;
 }
 
-bool DirectIndex::EntryOf(const Page& page, int cell, std::string_view& text, bool& is_blob,
-                          int64_t* rowid, std::string& buffer) {
-  if (SmallEntry(page, cell, text, is_blob, rowid)) return true;
+bool DirectIndex::Pages::EntryOf(const Page& page, int cell, std::string_view& text, bool& is_blob,
+                                 EntryKey* key, std::string& buffer) {
+  if (SmallEntry(page, cell, text, is_blob, key)) return true;
   Cell parsed;
-  int64_t last = 0;
-  if (!ParseCell(page, cell, false, parsed) || !IndexEntry(parsed, text, is_blob, last, buffer)) {
+  EntryKey read;
+  if (!ParseCell(page, cell, false, parsed) || !IndexEntry(parsed, text, is_blob, read, buffer)) {
     Unsound();
     return false;
   }
-  if (rowid != nullptr) *rowid = last;
+  if (key != nullptr) *key = read;
   return true;
 }
 
-bool DirectIndex::TableKey(const Page& page, int cell, bool leaf, int64_t& key) const {
+bool DirectIndex::Pages::TableKey(const Page& page, int cell, bool leaf, int64_t& key) const {
   const unsigned char* bytes = page.bytes;
   const unsigned char* end = bytes + usable_size_;
   const uint32_t header = HeaderOffset(page.number);
@@ -324,20 +419,20 @@ bool DirectIndex::TableKey(const Page& page, int cell, bool leaf, int64_t& key) 
   return true;
 }
 
-int DirectIndex::CellCount(const Page& page) const {
+int DirectIndex::Pages::CellCount(const Page& page) const {
   return static_cast<int>(Get16(page.bytes + HeaderOffset(page.number) + 3));
 }
 
-bool DirectIndex::IsLeaf(const Page& page) const {
+bool DirectIndex::Pages::IsLeaf(const Page& page) const {
   const unsigned char type = page.bytes[HeaderOffset(page.number)];
   return type == kLeafIndex || type == kLeafTable;
 }
 
-uint32_t DirectIndex::RightChild(const Page& page) const {
+uint32_t DirectIndex::Pages::RightChild(const Page& page) const {
   return Get32(page.bytes + HeaderOffset(page.number) + 8);
 }
 
-bool DirectIndex::ParseCell(const Page& page, int cell, bool table, Cell& out) {
+bool DirectIndex::Pages::ParseCell(const Page& page, int cell, bool table, Cell& out) {
   const unsigned char* bytes = page.bytes;
   const unsigned char* end = bytes + usable_size_;
   const uint32_t header = HeaderOffset(page.number);
@@ -396,7 +491,7 @@ bool DirectIndex::ParseCell(const Page& page, int cell, bool table, Cell& out) {
   return true;
 }
 
-bool DirectIndex::Payload(const Cell& cell, std::string_view& payload, std::string& buffer) {
+bool DirectIndex::Pages::Payload(const Cell& cell, std::string_view& payload, std::string& buffer) {
   if (cell.overflow == 0) {
     payload = std::string_view(reinterpret_cast<const char*>(cell.local), cell.local_size);
     return true;
@@ -415,8 +510,8 @@ bool DirectIndex::Payload(const Cell& cell, std::string_view& payload, std::stri
   return true;
 }
 
-bool DirectIndex::IndexEntry(const Cell& cell, std::string_view& text, bool& is_blob,
-                             int64_t& rowid, std::string& buffer) {
+bool DirectIndex::Pages::IndexEntry(const Cell& cell, std::string_view& text, bool& is_blob,
+                                    EntryKey& key, std::string& buffer) {
   std::string_view payload;
   if (!Payload(cell, payload, buffer)) return false;
   const auto* begin = reinterpret_cast<const unsigned char*>(payload.data());
@@ -426,33 +521,33 @@ bool DirectIndex::IndexEntry(const Cell& cell, std::string_view& text, bool& is_
   if (length == 0 || header_size > payload.size()) return false;
   const unsigned char* types = begin + length;
   const unsigned char* types_end = begin + header_size;
-  uint64_t first_type = 0;
-  uint64_t last_type = 0;
+  // The text, the rank and the rowid: their types and where their values begin.
+  std::array<uint64_t, 3> type{};
+  std::array<uint64_t, 3> at{};
   uint64_t body = header_size;  // where the next field's value begins, never past the end
-  uint64_t last_offset = 0;
-  int fields = 0;
+  size_t fields = 0;
   while (types < types_end) {
-    uint64_t type = 0;
-    length = GetVarint(types, types_end, type);
-    if (length == 0 || type == 10 || type == 11) return false;
+    uint64_t field_type = 0;
+    length = GetVarint(types, types_end, field_type);
+    if (length == 0 || field_type == 10 || field_type == 11 || fields == type.size()) return false;
     types += length;
     // Each size against what is left: a sum of sizes from the file may wrap.
-    const uint64_t size = SerialSize(type);
+    const uint64_t size = SerialSize(field_type);
     if (size > payload.size() - body) return false;
-    if (fields == 0) first_type = type;
-    last_type = type;
-    last_offset = body;
+    type[fields] = field_type;
+    at[fields] = body;
     body += size;
     ++fields;
   }
-  if (fields < 2 || !IsIntegerType(last_type)) return false;
-  is_blob = first_type >= 12 && first_type % 2 == 0;
-  text = payload.substr(header_size, SerialSize(first_type));
-  rowid = IntegerValue(last_type, begin + last_offset);
+  if (fields != type.size() || !IsIntegerType(type[1]) || !IsIntegerType(type[2])) return false;
+  is_blob = type[0] >= 12 && type[0] % 2 == 0;
+  text = payload.substr(at[0], SerialSize(type[0]));
+  key.rank = IntegerValue(type[1], begin + at[1]);
+  key.rowid = IntegerValue(type[2], begin + at[2]);
   return true;
 }
 
-std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view field) {
+std::optional<std::string> DirectIndex::Pages::RowText(int64_t rowid, std::string_view field) {
   const int column = field == "src" ? kSrcColumn : field == "trg" ? kTrgColumn : -1;
   if (column < 0) return std::nullopt;
   uint32_t number = table_root_;
@@ -531,8 +626,8 @@ std::optional<std::string> DirectIndex::RowText(int64_t rowid, std::string_view 
 }
 
 bool DirectIndex::Cursor::Load(const Page& page, int cell) {
-  bool is_blob = false;
-  if (page.bytes == nullptr || !index_.EntryOf(page, cell, text_, is_blob, &rowid_, text_buffer_)) {
+  if (page.bytes == nullptr ||
+      !index_.pages_->EntryOf(page, cell, text_, blob_, &key_, text_buffer_)) {
     valid_ = false;
     return false;
   }
@@ -542,44 +637,47 @@ bool DirectIndex::Cursor::Load(const Page& page, int cell) {
   return true;
 }
 
+bool DirectIndex::Cursor::Damaged() {
+  index_.pages_->Unsound();
+  valid_ = false;
+  return false;
+}
+
 bool DirectIndex::Cursor::Push(uint32_t page, int cell) {
-  if (depth_ == path_.size()) {
-    index_.Unsound();
-    valid_ = false;
-    return false;
-  }
+  if (depth_ == path_.size()) return Damaged();
   path_[depth_++] = Level{page, cell};
   return true;
 }
 
 bool DirectIndex::Cursor::Climb() {
+  Pages& pages = *index_.pages_;
   while (depth_ > 0) {
     const Level level = path_[--depth_];
-    const Page page = index_.Read(level.page);
+    const Page page = pages.Read(level.page);
     if (page.bytes == nullptr) break;
-    if (level.cell < index_.CellCount(page)) return Load(page, level.cell);
+    if (level.cell < pages.CellCount(page)) return Load(page, level.cell);
   }
   valid_ = false;
   return false;
 }
 
 bool DirectIndex::Cursor::DescendLeftmost(uint32_t page_number) {
+  Pages& pages = *index_.pages_;
   for (;;) {
-    const Page page = index_.Read(page_number);
+    const Page page = pages.Read(page_number);
     if (page.bytes == nullptr) break;
-    if (index_.IsLeaf(page)) {
-      if (index_.CellCount(page) > 0) return Load(page, 0);
+    if (pages.IsLeaf(page)) {
+      if (pages.CellCount(page) > 0) return Load(page, 0);
       return Climb();
     }
     if (!Push(page_number, 0)) return false;
-    Cell cell;
-    if (index_.CellCount(page) == 0) {
-      page_number = index_.RightChild(page);
-    } else if (index_.ParseCell(page, 0, false, cell)) {
+    Pages::Cell cell;
+    if (pages.CellCount(page) == 0) {
+      page_number = pages.RightChild(page);
+    } else if (pages.ParseCell(page, 0, false, cell)) {
       page_number = cell.child;
     } else {
-      index_.Unsound();
-      break;
+      return Damaged();
     }
   }
   valid_ = false;
@@ -591,14 +689,15 @@ bool DirectIndex::Cursor::SeekInLeaf(std::string_view key) {
   // (an equal one before it might be elsewhere) and its last is not; the way down to it
   // (path_) stays the same. Look-ups of a phrase and its longer phrases mostly land so.
   if (page_ == 0) return false;
-  const Page page = index_.Read(page_);
-  if (page.bytes == nullptr || !index_.IsLeaf(page)) return false;
-  const int count = index_.CellCount(page);
+  Pages& pages = *index_.pages_;
+  const Page page = pages.Read(page_);
+  if (page.bytes == nullptr || !pages.IsLeaf(page)) return false;
+  const int count = pages.CellCount(page);
   std::string_view text;
   bool is_blob = false;
-  if (count < 2 || !index_.EntryOf(page, 0, text, is_blob, nullptr, text_buffer_) ||
+  if (count < 2 || !pages.EntryOf(page, 0, text, is_blob, nullptr, text_buffer_) ||
       (is_blob && text >= key) ||
-      !index_.EntryOf(page, count - 1, text, is_blob, nullptr, text_buffer_) || !is_blob ||
+      !pages.EntryOf(page, count - 1, text, is_blob, nullptr, text_buffer_) || !is_blob ||
       text < key) {
     return false;
   }
@@ -611,7 +710,7 @@ bool DirectIndex::Cursor::LowerBound(const Page& page, std::string_view key, int
     const int middle = (low + high) / 2;
     std::string_view text;
     bool is_blob = false;
-    if (!index_.EntryOf(page, middle, text, is_blob, nullptr, text_buffer_)) return false;
+    if (!index_.pages_->EntryOf(page, middle, text, is_blob, nullptr, text_buffer_)) return false;
     if (!is_blob || text < key) {
       low = middle + 1;
     } else {
@@ -622,16 +721,24 @@ bool DirectIndex::Cursor::LowerBound(const Page& page, std::string_view key, int
 }
 
 bool DirectIndex::Cursor::Seek(std::string_view key) {
+  if (!Find(key)) return false;
+  // In a sound index the entry found is a BLOB not below the key.
+  if (!blob_ || text_ < key) return Damaged();
+  return true;
+}
+
+bool DirectIndex::Cursor::Find(std::string_view key) {
   if (SeekInLeaf(key)) return true;
-  if (!index_.sound()) return false;
+  Pages& pages = *index_.pages_;
+  if (!pages.sound_) return false;
   depth_ = 0;
   valid_ = false;
   page_ = 0;
-  uint32_t page_number = index_.index_root_;
+  uint32_t page_number = pages.index_root_;
   for (;;) {
-    const Page page = index_.Read(page_number);
+    const Page page = pages.Read(page_number);
     if (page.bytes == nullptr) return false;
-    const int count = index_.CellCount(page);
+    const int count = pages.CellCount(page);
     const InteriorKeys* keys = page.keys;
     // The first cell whose text is not below the key.
     int low = 0;
@@ -651,47 +758,58 @@ bool DirectIndex::Cursor::Seek(std::string_view key) {
     } else if (!LowerBound(page, key, low, high)) {
       return false;
     }
-    if (index_.IsLeaf(page)) {
+    if (pages.IsLeaf(page)) {
       if (low < count) return Load(page, low);
       return Climb();
     }
     // The entries of the subtree left of cell `low` come before it.
     if (!Push(page_number, low)) return false;
-    Cell cell;
+    Pages::Cell cell;
     if (low == count) {
-      page_number = index_.RightChild(page);
+      page_number = pages.RightChild(page);
     } else if (keys != nullptr) {
       page_number = keys->children[static_cast<size_t>(low)];
-    } else if (index_.ParseCell(page, low, false, cell)) {
+    } else if (pages.ParseCell(page, low, false, cell)) {
       page_number = cell.child;
     } else {
-      index_.Unsound();
-      return false;
+      return Damaged();
     }
   }
 }
 
 bool DirectIndex::Cursor::Next() {
   if (!valid_) return false;
-  const Page page = index_.Read(page_);
+  // Every step must go forward in the index's order; in a damaged tree (a child that
+  // points back, the same subtree twice) it could otherwise go round without end.
+  previous_text_.assign(text_);
+  const EntryKey previous = key_;
+  if (!Step()) return false;
+  const int order = text_.compare(previous_text_);
+  if (!blob_ || order < 0 ||
+      (order == 0 && (key_.rank < previous.rank ||
+                      (key_.rank == previous.rank && key_.rowid <= previous.rowid)))) {
+    return Damaged();
+  }
+  return true;
+}
+
+bool DirectIndex::Cursor::Step() {
+  Pages& pages = *index_.pages_;
+  const Page page = pages.Read(page_);
   if (page.bytes == nullptr) {
     valid_ = false;
     return false;
   }
-  if (index_.IsLeaf(page)) {
-    if (cell_ + 1 < index_.CellCount(page)) return Load(page, cell_ + 1);
+  if (pages.IsLeaf(page)) {
+    if (cell_ + 1 < pages.CellCount(page)) return Load(page, cell_ + 1);
     return Climb();
   }
   // On an interior entry: next is the first entry of the subtree on its right.
   const int next = cell_ + 1;
   if (!Push(page_, next)) return false;
-  if (next == index_.CellCount(page)) return DescendLeftmost(index_.RightChild(page));
-  Cell cell;
-  if (!index_.ParseCell(page, next, false, cell)) {
-    index_.Unsound();
-    valid_ = false;
-    return false;
-  }
+  if (next == pages.CellCount(page)) return DescendLeftmost(pages.RightChild(page));
+  Pages::Cell cell;
+  if (!pages.ParseCell(page, next, false, cell)) return Damaged();
   return DescendLeftmost(cell.child);
 }
 

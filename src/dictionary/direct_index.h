@@ -7,16 +7,12 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dictionary/dictionary_database.h"
-
-struct sqlite3_file;
 
 namespace corvane {
 
@@ -36,31 +32,23 @@ class DirectIndex {
   // Changes whenever the database changes, by this connection or another.
   static uint32_t DataVersion(DictionaryDatabase& db);
 
+  ~DirectIndex();
+  DirectIndex(const DirectIndex&) = delete;
+  DirectIndex& operator=(const DirectIndex&) = delete;
+
  private:
-  // The cells of an interior index page laid out for the search, in the page's order:
-  // the first eight bytes of each text as one number (zero-filled), the text, the child.
-  struct InteriorKeys {
-    std::vector<uint64_t> heads;
-    std::vector<std::string_view> texts;
-    std::vector<uint32_t> children;
-  };
-  // A page read: its bytes stay valid until the next read of a page.
-  struct Page {
-    uint32_t number = 0;
-    const unsigned char* bytes = nullptr;  // null when the page could not be read
-    // Of a kept interior index page whose cells are all small BLOB entries; else null.
-    const InteriorKeys* keys = nullptr;
-  };
-  // A page read into memory of our own.
-  struct Slot {
-    uint32_t number = 0;
-    uint8_t uses = 0;  // uses since the clock's hand last passed, a few at most
-    std::unique_ptr<unsigned char[]> bytes;
-    std::unique_ptr<InteriorKeys> keys;
+  class Pages;  // the pages read and kept, and the file format's rules for their cells
+  struct Page;
+  struct InteriorKeys;
+  // What follows an entry's text in the index's order.
+  struct EntryKey {
+    int64_t rank = 0;
+    int64_t rowid = 0;
   };
 
  public:
-  // A position in the index, in the index's order (text, rank, rowid).
+  // A position in the index, in the index's order (text, rank, rowid). A walk goes only
+  // forward: an entry that is not after the one before it is damage, and ends the walk.
   class Cursor {
    public:
     explicit Cursor(DirectIndex& index) : index_(index) {}
@@ -71,13 +59,15 @@ class DirectIndex {
     bool Next();
     // The entry's text and rowid; the text is valid until the next move.
     std::string_view Text() const { return text_; }
-    int64_t Rowid() const { return rowid_; }
+    int64_t Rowid() const { return key_.rowid; }
 
    private:
     struct Level {
       uint32_t page = 0;
       int cell = 0;  // the cell of this page whose entry follows the subtree below
     };
+    bool Find(std::string_view key);
+    bool Step();
     bool Load(const Page& page, int cell);
     bool SeekInLeaf(std::string_view key);
     // Moves `low` to the first cell of low..high whose text is not below `key` (high when
@@ -86,6 +76,8 @@ class DirectIndex {
     bool DescendLeftmost(uint32_t page);
     bool Climb();
     bool Push(uint32_t page, int cell);
+    // Marks the index unsound and leaves no entry; false.
+    bool Damaged();
 
     DirectIndex& index_;
     std::array<Level, kMaxDepth> path_;  // the interior pages above the current entry
@@ -93,9 +85,11 @@ class DirectIndex {
     uint32_t page_ = 0;
     int cell_ = 0;
     bool valid_ = false;
+    bool blob_ = false;
     std::string_view text_;
     std::string text_buffer_;
-    int64_t rowid_ = 0;
+    EntryKey key_;
+    std::string previous_text_;
   };
 
   // The stored value of the text field ("src" or "trg") of row `rowid`; nullopt when
@@ -103,66 +97,12 @@ class DirectIndex {
   std::optional<std::string> RowText(int64_t rowid, std::string_view field);
 
   // False once a page did not read as the format says; reads then give nothing.
-  bool sound() const { return sound_; }
+  bool sound() const;
 
  private:
-  // An entry's cell, parsed.
-  struct Cell {
-    uint32_t child = 0;          // left child of an interior cell
-    int64_t key = 0;             // a table cell's rowid
-    const unsigned char* local;  // the payload's bytes on the page
-    uint32_t local_size = 0;
-    uint64_t payload_size = 0;
-    uint32_t overflow = 0;  // first overflow page, 0 when none
-  };
+  explicit DirectIndex(std::unique_ptr<Pages> pages);
 
-  DirectIndex() = default;
-  // A page not kept yet is read into a slot of the leaf cache; with `apart`, into that
-  // slot instead, which keeps only the last page read into it. Table leaves (a row's leaf
-  // is seldom needed again) and overflow pages go apart: the cache keeps the index's
-  // leaves, and the leaf a walk stands on stays while it reads the overflow pages of a
-  // cell.
-  Page Read(uint32_t number, Slot* apart = nullptr);
-  // The search layout of an interior index page, or null when a cell does not read simply.
-  std::unique_ptr<InteriorKeys> LayOut(const Page& page) const;
-  bool ParseCell(const Page& page, int cell, bool table, Cell& out);
-  // The cell's whole payload: on the page, or gathered from the overflow pages.
-  bool Payload(const Cell& cell, std::string_view& payload, std::string& buffer);
-  // The text and rowid of an index cell whose payload lies on the page with one-byte
-  // sizes, as nearly all do; false for any other cell, which ParseCell and IndexEntry read.
-  bool SmallEntry(const Page& page, int cell, std::string_view& text, bool& is_blob,
-                  int64_t* rowid) const;
-  // Either way.
-  bool EntryOf(const Page& page, int cell, std::string_view& text, bool& is_blob, int64_t* rowid,
-               std::string& buffer);
-  // The rowid key of a table cell; false when the cell does not read.
-  bool TableKey(const Page& page, int cell, bool leaf, int64_t& key) const;
-  int CellCount(const Page& page) const;
-  bool IsLeaf(const Page& page) const;
-  uint32_t RightChild(const Page& page) const;
-  // The text (first field) and rowid (last field) of an index entry; false when the
-  // record is not such an entry. `is_blob` false for a text that is not a BLOB.
-  bool IndexEntry(const Cell& cell, std::string_view& text, bool& is_blob, int64_t& rowid,
-                  std::string& buffer);
-  void Unsound() { sound_ = false; }
-
-  sqlite3_file* file_ = nullptr;
-  uint32_t page_size_ = 0;
-  uint32_t usable_size_ = 0;
-  uint32_t page_count_ = 0;
-  uint32_t index_root_ = 0;
-  uint32_t table_root_ = 0;
-  bool sound_ = true;
-  size_t hand_ = 0;               // the clock's hand over leaves_
-  uint32_t last_leaf_ = 0;        // the kept leaf read last
-  uint64_t index_local_max_ = 0;  // the most payload an index cell keeps on its page
-  std::vector<Slot> leaves_;      // the leaf pages last used
-  std::deque<Slot> interior_;     // every interior page read (a deque keeps their places)
-  Slot row_leaf_;                 // the last table leaf read for a row
-  Slot overflow_page_;            // the last overflow page read
-  // Page number -> 1 + its place in leaves_, or kCachedLeaves + 1 + its place in
-  // interior_; 0 when not kept.
-  std::vector<uint16_t> slots_;
+  std::unique_ptr<Pages> pages_;
 };
 
 }  // namespace corvane

@@ -28,9 +28,24 @@ StoreStatus ScanRows(DictionaryDatabase& db, std::string_view index_name,
     sqlite3_finalize(stmt);
     return StoreStatus::Error(db.ErrorMessage("cannot read the rows"));
   }
+  // The rows of the table bound the scan: over a damaged index SQLite's walk may give
+  // rows again and again, or stop early.
+  ReadSession snapshot(db);
+  const int64_t rows = db.RowCount();
+  if (rows < 0) {
+    sqlite3_finalize(stmt);
+    return StoreStatus::Error(db.ErrorMessage("cannot count the rows"));
+  }
+  int64_t visited = 0;
   StoreStatus status;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (++visited > rows) {
+      sqlite3_finalize(stmt);
+      return StoreStatus::Error(db.FileName() +
+                                ": the dictionary is damaged: its index holds more rows than the "
+                                "table");
+    }
     ScannedRow row;
     // The texts first: reading a number could convert a text column in place.
     row.src = BlobOf(stmt, 0);
@@ -41,6 +56,10 @@ StoreStatus ScanRows(DictionaryDatabase& db, std::string_view index_name,
   }
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
     status = StoreStatus::Error(db.ErrorMessage("cannot read the rows"));
+  } else if (rc == SQLITE_DONE && visited < rows) {
+    status = StoreStatus::Error(db.FileName() +
+                                ": the dictionary is damaged: its index holds fewer rows than the "
+                                "table");
   }
   sqlite3_finalize(stmt);
   return status;

@@ -24,8 +24,9 @@ using ScanVisitor = std::function<bool(const ScannedRow& row)>;
 
 // Visits the rows in the order of `index_name` ("src-ind1": (src, src1, rowid), else
 // "trg-ind1": (trg, trg1, rowid)), as a table cursor walks them. The one statement is
-// one read transaction: the file lock is taken once, not once a row. The error names
-// the file.
+// one read transaction: the file lock is taken once, not once a row. A scan gives at
+// most the table's rows; an index that gives more or fewer is reported as damage. The
+// error names the file.
 StoreStatus ScanRows(DictionaryDatabase& db, std::string_view index_name, const ScanVisitor& visit);
 
 }  // namespace corvane

@@ -11,6 +11,14 @@ namespace {
 // from the table only when asked for.
 constexpr const char* kIndexColumns[2] = {"SELECT rowid, src, src1 FROM perevodka ",
                                           "SELECT rowid, trg, trg1 FROM perevodka "};
+// A step from a row also says whether the row found lies on the side of the step: in a
+// damaged index a seek can land behind the row it starts from, and a walk would go round
+// for ever.
+constexpr const char* kStepColumns[2][2] = {
+    {"SELECT rowid, src, src1, (src, src1, rowid) > (?1, ?2, ?3) FROM perevodka ",
+     "SELECT rowid, src, src1, (src, src1, rowid) < (?1, ?2, ?3) FROM perevodka "},
+    {"SELECT rowid, trg, trg1, (trg, trg1, rowid) > (?1, ?2, ?3) FROM perevodka ",
+     "SELECT rowid, trg, trg1, (trg, trg1, rowid) < (?1, ?2, ?3) FROM perevodka "}};
 
 // The statements of one index, in the order of TableCursor::Statement. Field names come
 // from this fixed table only; outside input is always bound.
@@ -157,7 +165,10 @@ sqlite3_stmt* TableCursor::IndexStatement(Statement which) {
       default:
         return nullptr;
     }
-    std::string text = std::string(kIndexColumns[index_]) + tail;
+    const char* columns = which == kNext       ? kStepColumns[index_][0]
+                          : which == kPrevious ? kStepColumns[index_][1]
+                                               : kIndexColumns[index_];
+    std::string text = std::string(columns) + tail;
     int rc = sqlite3_prepare_v3(db_->handle(), text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt,
                                 nullptr);
     if (rc != SQLITE_OK) {
@@ -190,8 +201,16 @@ void TableCursor::ReadFailed(sqlite3_stmt* stmt) {
   sqlite3_reset(stmt);
 }
 
-bool TableCursor::Load(sqlite3_stmt* stmt, bool full) {
+bool TableCursor::Load(sqlite3_stmt* stmt, bool full, bool step) {
   int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW && step && sqlite3_column_int(stmt, 3) == 0) {
+    error_ = StoreStatus::Error(db_->FileName() + ": the dictionary is damaged: its index \"" +
+                                IndexName() + "\" is out of order");
+    sqlite3_reset(stmt);
+    has_row_ = false;
+    positioned_ = false;
+    return false;
+  }
   if (rc == SQLITE_ROW) {
     row_.rowid = sqlite3_column_int64(stmt, 0);
     if (full) {
@@ -265,7 +284,7 @@ void TableCursor::MoveFrom(Statement which) {
     BindBytes(stmt, 1, key);
     sqlite3_bind_int64(stmt, 2, rank);
     sqlite3_bind_int64(stmt, 3, edit_.rowid);
-    if (Load(stmt)) return;
+    if (Load(stmt, false, true)) return;
   }
   NoRow();
   positioned_ = false;
@@ -319,9 +338,22 @@ bool TableCursor::IsIndexed(DictionaryField field) const {
 
 void TableCursor::LoadFullRow() {
   if (full_ || !has_row_) return;
-  // Keep the position should the row have gone meanwhile.
-  const Row key = row_;
-  if (!SetBookmark(key.rowid)) {
+  // Keep the position should the row have gone meanwhile; its other fields are then
+  // empty, not those of an earlier row.
+  Row key = row_;
+  if (SetBookmark(key.rowid)) {
+    // Moves go on from the entry as the index gave it: in a damaged file the table may
+    // hold other values, and a walk that took those could come back to rows it gave.
+    if (index_ == 0) {
+      row_.src = std::move(key.src);
+      row_.src1 = key.src1;
+    } else {
+      row_.trg = std::move(key.trg);
+      row_.trg1 = key.trg1;
+    }
+  } else {
+    (index_ == 0 ? key.trg : key.src).clear();
+    (index_ == 0 ? key.trg1 : key.src1) = 0;
     row_ = key;
     positioned_ = true;
   }

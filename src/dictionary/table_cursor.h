@@ -124,8 +124,9 @@ class TableCursor {
   void ReleaseStatements();
   sqlite3_stmt* IndexStatement(Statement which);
   sqlite3_stmt* SharedStatement(Shared which);
-  // Steps a prepared, bound statement: loads its row, or records the end `at_end`.
-  bool Load(sqlite3_stmt* stmt, bool full = false);
+  // Steps a prepared, bound statement: loads its row, or records the end. A `step` from
+  // the current row refuses a row that does not lie beyond it (a damaged index).
+  bool Load(sqlite3_stmt* stmt, bool full = false, bool step = false);
   bool IsIndexed(DictionaryField field) const;
   void LoadFullRow();
   void NoRow();

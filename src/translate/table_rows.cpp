@@ -80,9 +80,11 @@ class DirectWalk {
 
 // The first text from the key on settles whether the key is there, and the rows that
 // hold it come first; the walk goes on to the first text not below the prefix, which
-// settles whether one begins with it.
+// settles whether one begins with it. Nullopt when the index is out of order: a seek of
+// the prefix gave a text below it, and seeking again would go round for ever.
 template <typename Walk>
-KeyPresence WalkToPrefix(Walk& walk, std::string_view stored_key, std::string_view stored_prefix) {
+std::optional<KeyPresence> WalkToPrefix(Walk& walk, std::string_view stored_key,
+                                        std::string_view stored_prefix) {
   KeyPresence presence;
   bool from_key = true;  // the walk has not been moved on to the prefix
   bool on_row = walk.Seek(stored_key);
@@ -100,6 +102,7 @@ KeyPresence WalkToPrefix(Walk& walk, std::string_view stored_key, std::string_vi
       presence.begins = text.starts_with(stored_prefix);
       break;
     }
+    if (!from_key && steps == 0) return std::nullopt;
     if (steps == kProbeSteps) {
       from_key = false;
       steps = -1;
@@ -195,24 +198,27 @@ KeyPresence TableRows::Probe(std::string_view stored_key, std::string_view store
   if (source_field == (cursor_.IndexName() == kSourceIndexName ? "src" : "trg")) {
     if (DirectIndex* direct = Direct()) {
       DirectWalk walk(*direct, *direct_cursor_);
-      KeyPresence presence = WalkToPrefix(walk, stored_key, stored_prefix);
-      if (!walk.failed()) return presence;
+      std::optional<KeyPresence> presence = WalkToPrefix(walk, stored_key, stored_prefix);
+      if (presence && !walk.failed()) return *presence;
       // A page that did not read as expected: SQLite reads it, and says what is wrong.
     }
   }
   sqlite3_stmt* stmt = Statement(kTextsFrom + (by_src ? 0 : 1));
   if (stmt == nullptr) return DictionaryRows::Probe(stored_key, stored_prefix, source_field);
   StatementWalk walk(stmt);
-  KeyPresence presence = WalkToPrefix(walk, stored_key, stored_prefix);
-  if (walk.failed()) {
+  std::optional<KeyPresence> presence = WalkToPrefix(walk, stored_key, stored_prefix);
+  if (!presence || walk.failed()) {
     // Unknown: taken as present, so that the caller looks further rather than miss a row.
-    presence = KeyPresence{};
-    presence.equal = presence.begins = true;
     if (error_.ok()) {
-      error_ = StoreStatus::Error(cursor_.database()->ErrorMessage("reading the dictionary"));
+      error_ = StoreStatus::Error(
+          presence ? cursor_.database()->ErrorMessage("reading the dictionary")
+                   : cursor_.database()->FileName() + ": the dictionary is damaged: its index \"" +
+                         cursor_.IndexName() + "\" is out of order");
     }
+    presence = KeyPresence{};
+    presence->equal = presence->begins = true;
   }
-  return presence;
+  return *presence;
 }
 
 std::string TableRows::TextOf(int64_t bookmark, std::string_view field) {

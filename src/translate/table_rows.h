@@ -53,6 +53,10 @@ class TableRows : public DictionaryRows {
   // The first error of the cursor or of a range read, or OK.
   StoreStatus error() const;
 
+  // True when probes and row texts are read from the file's pages now: inside a read
+  // session, on a file laid out as the program creates it, not found damaged.
+  bool ReadsPagesDirectly() { return Direct() != nullptr; }
+
  private:
   sqlite3_stmt* Statement(int which);
   void Release();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +52,7 @@ CliRunner::Command::Command(const CliRunner& runner, const std::vector<std::stri
 }
 
 CliResult CliRunner::Run(const std::vector<std::string>& arguments,
-                         const std::filesystem::path& input) const {
+                         const std::filesystem::path& input, size_t max_output) const {
   Command command(*this, arguments);
   const std::string input_name = input.string();
   int out_pipe[2];
@@ -81,6 +82,7 @@ CliResult CliRunner::Run(const std::vector<std::string>& arguments,
       ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
       if (n > 0) {
         sinks[i]->append(buffer, static_cast<size_t>(n));
+        if (result.out.size() > max_output) kill(child, SIGKILL);
       } else {
         close(fds[i].fd);
         fds[i].fd = -1;

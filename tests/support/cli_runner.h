@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,9 +22,11 @@ class CliRunner {
   // CORVANE_HOME = `home`, CORVANE_CONFIG_DIR = `config`.
   CliRunner(std::filesystem::path home, std::filesystem::path config);
 
-  // Runs corvane-cli to its end with `input` as standard input.
+  // Runs corvane-cli to its end with `input` as standard input. A run whose standard
+  // output grows past `max_output` bytes is killed there (exit_status -1).
   CliResult Run(const std::vector<std::string>& arguments,
-                const std::filesystem::path& input = "/dev/null") const;
+                const std::filesystem::path& input = "/dev/null",
+                size_t max_output = SIZE_MAX) const;
   // Starts corvane-cli without waiting; its output goes to /dev/null.
   pid_t Start(const std::vector<std::string>& arguments) const;
 
