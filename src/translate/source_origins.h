@@ -1,6 +1,12 @@
 // Which bytes of a sentence, its translation and the output were copied from the source
 // text, and from where, so that each is decoded with its own code page and a held
 // character comes back as it was typed.
+//
+// A window translates typed text in three steps: ToCodePage(text, source, &held) gives the
+// bytes (a character the code page cannot hold is held); TranslateWithDictionary (or
+// TranslateDocument) translates them; OutputToUtf8(state, source, target, held) gives the
+// text to show. The pop-up's phrase: SetCurrentSentence, TranslateSentence, then
+// TranslatedSentenceToUtf8.
 #ifndef CORVANE_TRANSLATE_SOURCE_ORIGINS_H_
 #define CORVANE_TRANSLATE_SOURCE_ORIGINS_H_
 
