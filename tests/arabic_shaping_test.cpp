@@ -21,13 +21,15 @@ constexpr int kHamza = 193;
 constexpr int kAin = 218;
 constexpr int kBeh = 200;
 constexpr int kFatha = 243;
+constexpr int kZeroWidthJoiner = 158;
 
 bool IsLigatureBase(int16_t base) { return base == 79 || base == 77 || base == 74 || base == 75; }
 
 // Every code a typed Arabic or Farsi text can hold that shaping keeps apart: the base codes
-// of the table (the ligatures are made, not typed) and the blank.
+// of the table (the ligatures are made, not typed), the blank and the zero-width
+// non-joiner and joiner.
 std::vector<int> TypedAlphabet() {
-  std::vector<int> codes = {32};
+  std::vector<int> codes = {32, 157, 158};
   for (const ShapeRow& row : ShapeTable()) {
     if (!IsLigatureBase(row.base)) codes.push_back(row.base);
   }
@@ -35,11 +37,14 @@ std::vector<int> TypedAlphabet() {
 }
 
 // The typed sequences that shaping cannot tell apart: an ain or a hamza followed by a vowel
-// mark. Both give code 207 there, and the mark hides what follows.
+// mark (both give code 207 there, and the mark hides what follows), and a hamza before a
+// zero-width joiner, which reads as the ain that joiner can follow.
 bool HasAinOrHamzaBeforeMark(std::string_view text) {
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     const int c = static_cast<uint8_t>(text[i]);
-    if ((c == kHamza || c == kAin) && IsVowelMark(static_cast<uint8_t>(text[i + 1]))) return true;
+    const int next = static_cast<uint8_t>(text[i + 1]);
+    if ((c == kHamza || c == kAin) && IsVowelMark(next)) return true;
+    if (c == kHamza && next == kZeroWidthJoiner) return true;
   }
   return false;
 }
@@ -132,6 +137,13 @@ std::vector<ShapeCase> ShapeCases() {
       {"ain word start", Bytes({32, 218, 225}), Bytes({32, 207, 236})},
       {"hamza", Bytes({kHamza}), Bytes({207})},
       {"vowel mark lets joining through", Bytes({kBeh, kFatha, kBeh}), Bytes({194, 176, 226})},
+      // The Persian keyboard: its kaf takes the kaf's forms; the zero-width non-joiner stays
+      // and ends the joining on both sides, the joiner stays and lets it through.
+      {"farsi kaf alone", Bytes({152}), Bytes({75})},
+      {"farsi kaf between behs", Bytes({200, 152, 200}), Bytes({194, 107, 226})},
+      {"non-joiner between behs", Bytes({200, 157, 200}), Bytes({66, 157, 66})},
+      {"non-joiner after lam alef", Bytes({225, 199, 157, 200}), Bytes({220, 157, 66})},
+      {"joiner between behs", Bytes({200, 158, 200}), Bytes({194, 158, 226})},
       {"empty", "", ""},
   };
 }
@@ -144,7 +156,8 @@ TEST(ShapeArabic, Examples) {
 
 TEST(UnshapeArabic, UndoesTheExamples) {
   for (const ShapeCase& c : ShapeCases()) {
-    if (c.typed.find('a') != std::string::npos) continue;  // Latin letters become blanks
+    if (c.typed.find('a') != std::string::npos) continue;     // Latin letters become blanks
+    if (c.typed.find('\x98') != std::string::npos) continue;  // the Farsi kaf reads as kaf
     EXPECT_EQ(Codes(UnshapeArabic(c.shaped)), Codes(c.typed)) << c.name;
   }
 }
@@ -184,7 +197,7 @@ TEST(UnshapeArabic, SharedCodeIsAinOnlyWhereAnInitialAinCanStand) {
 
 TEST(UnshapeArabic, RoundTripsEveryTypedTextUpToThreeCharacters) {
   const std::vector<int> alphabet = TypedAlphabet();
-  ASSERT_EQ(alphabet.size(), 78u);
+  ASSERT_EQ(alphabet.size(), 80u);
   std::string text;
   int failures = 0;
   auto check = [&] {

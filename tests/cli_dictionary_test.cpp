@@ -258,6 +258,22 @@ TEST_F(CliDictionaryTest, AddingAStoredMeaningMakesItThePreferredOneAndSaysSo) {
   EXPECT_EQ(Run({"export", "--lang", "ger"}).out, "house\tgebäude\nhouse\thaus\nhouse\theim\n");
 }
 
+// As the editor's Look Up and the pop-up take a text: blanks trimmed, one word without
+// its separators. What was looked up is what a miss names.
+TEST_F(CliDictionaryTest, LookupTakesTheTextAsThePopUpTakesASelection) {
+  Import("ger", "house\thaus\nnew york\tneu york\n");
+  for (const char* text : {"house", " house", "house ", "(house).", "\"House\"", " HOUSE, "}) {
+    const CliResult result = Run({"lookup", "--lang", "ger", text});
+    EXPECT_EQ(result.exit_status, 0) << text << ": " << result.err;
+    EXPECT_EQ(result.out, "haus\n") << text;
+  }
+  EXPECT_EQ(Run({"lookup", "--lang", "ger", " New York "}).out, "neu york\n");
+  const CliResult result = Run({"lookup", "--lang", "ger", " (cow)."});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "corvane-cli: \"cow\" is not in engger.dic\n");
+}
+
 TEST_F(CliDictionaryTest, UsageErrorsAndMissingTextsHaveTheirExitStatus) {
   Import("ger", "dog\thund\n");
   CliResult result = Run({"lookup", "--lang", "ger", "cow"});

@@ -101,11 +101,16 @@ std::string ReferenceEncode(std::string_view text, LanguageId l) {
   return IsSubstituted(l) ? ReferenceSubstitute(visual) : ReferenceScramble(visual, true);
 }
 
-// Decoding as the steps give it, with the shaping undone for Arabic and Farsi.
+// Decoding as the steps give it, with the shaping undone for Arabic and Farsi (whose
+// kaf is the Farsi letter).
 std::string ReferenceDecode(std::string_view stored, LanguageId l) {
   if (IsSubstituted(l)) return ReferenceUnsubstitute(std::string(stored));
   std::string text = ReferenceScramble(std::string(stored), false);
-  if (IsShaped(l)) return UnshapeArabic(ReverseText(text));
+  if (IsShaped(l)) {
+    text = UnshapeArabic(ReverseText(text));
+    if (l == kFarsi) FarsiKafInPlace(text);
+    return text;
+  }
   if (l == kHebrew) return ReverseText(text);
   return text;
 }
@@ -193,8 +198,9 @@ constexpr int kAin = 218;
 constexpr int kHamza = 193;
 
 // Letters (Arabic and Farsi), digits, the shaped punctuation, vowel marks and the blank.
+// With the Farsi kaf and the zero-width non-joiner and joiner.
 std::vector<int> ArabicTypedCodes() {
-  std::vector<int> codes = {32};
+  std::vector<int> codes = {32, 152, 157, 158};
   for (const ShapeRow& row : ShapeTable()) {
     if (row.base != 79 && row.base != 77 && row.base != 74 && row.base != 75) {
       codes.push_back(row.base);
@@ -227,15 +233,27 @@ TEST(EntryCodec, ArabicAndFarsiRoundTripTypedText) {
             (At(text, text.size() - 1) == kAin || At(text, text.size() - 1) == kHamza)) {
           continue;
         }
+        // A hamza before a joiner reads as the ain that a joiner can follow.
+        if (!text.empty() && c == 158 && At(text, text.size() - 1) == kHamza) continue;
         text.push_back(static_cast<char>(c));
       }
       texts.push_back(text);
     }
   }
+  // Either kaf is stored as the kaf; Farsi gives it back as its own letter, Arabic as
+  // the Arabic one.
+  auto with_kaf = [](std::string text, char kaf) {
+    for (char& c : text) {
+      if (c == '\xDF' || c == '\x98') c = kaf;
+    }
+    return text;
+  };
   for (LanguageId l : {kArabic, kFarsi}) {
     for (const std::string& text : texts) {
       const std::string stored = EncodeEntry(text, l);
-      ASSERT_EQ(Codes(DecodeEntry(stored, l)), Codes(text)) << "language " << l;
+      ASSERT_EQ(stored, EncodeEntry(with_kaf(text, '\xDF'), l));
+      ASSERT_EQ(Codes(DecodeEntry(stored, l)), Codes(with_kaf(text, l == kFarsi ? '\x98' : '\xDF')))
+          << "language " << l;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "cli/cli_session.h"
 #include "dictionary/entry_codec.h"
 #include "translate/case_folding.h"
+#include "translate/look_up_text.h"
 
 namespace corvane::cli {
 
@@ -20,9 +21,11 @@ int RunLookup(const CliOptions& options) {
   std::string refusal;
   std::optional<std::string> text = ToEightBit(options.arguments[0], SideText(state, 1), &refusal);
   if (!text) return Fail(kExitRefused, refusal);
+  // As the pop-up takes a selected word: blanks and the separators around one word off.
+  const std::string sought = LookUpText(*text, state.source_language);
   CasePattern pattern;
   const std::string key =
-      EncodeEntry(FoldCase(*text, pattern, SideText(state, 1)), state.source_language);
+      EncodeEntry(FoldCase(sought, pattern, SideText(state, 1)), state.source_language);
 
   TableCursor& cursor = *session.state.table;
   ReadSession read(*session.state.database);  // one file lock for all the meanings
@@ -35,7 +38,14 @@ int RunLookup(const CliOptions& options) {
     ++found;
   }
   if (!cursor.error().ok()) return Fail(kExitStoreFailed, cursor.error().message());
-  return found > 0 ? kExitDone : kExitNotFound;
+  if (found == 0) {
+    std::string miss = "\"";
+    miss += ToUtf8(sought, SideText(state, 1));
+    miss += "\" is not in " + state.database->FileName();
+    PrintError(miss);
+    return kExitNotFound;
+  }
+  return kExitDone;
 }
 
 }  // namespace corvane::cli

@@ -128,7 +128,10 @@ std::string DecodeEntry(std::string_view stored, LanguageId language) {
   ScrambleInPlace(out, kRotateForward);
   if (IsShaped(language)) {
     std::reverse(out.begin(), out.end());
-    return UnshapeArabic(out);
+    out = UnshapeArabic(out);
+    // Farsi writes its kaf as «ک», which is stored as the Arabic letter.
+    if (language == kFarsi) FarsiKafInPlace(out);
+    return out;
   }
   if (language == kHebrew) std::reverse(out.begin(), out.end());
   return out;

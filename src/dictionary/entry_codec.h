@@ -12,7 +12,8 @@ namespace corvane {
 // The stored form of `text`, a text of `language`. Deterministic.
 std::string EncodeEntry(std::string_view text, LanguageId language);
 
-// The text of a stored value; DecodeEntry(EncodeEntry(t, l), l) == t.
+// The text of a stored value; DecodeEntry(EncodeEntry(t, l), l) == t (a Farsi text
+// gives each kaf back as the Farsi letter, 152).
 std::string DecodeEntry(std::string_view stored, LanguageId language);
 
 // True when the stored form of a text of `language` begins with the stored form of

@@ -8,6 +8,13 @@ constexpr int16_t kEdge = 255;  // stands for the position before the first / af
 constexpr uint8_t kAin = 218;
 constexpr uint8_t kHamza = 193;
 constexpr uint8_t kAinOrHamza = 207;  // initial ain and every form of hamza
+constexpr uint8_t kArabicKaf = 223;
+constexpr uint8_t kFarsiKaf = 152;  // «ک», the kaf of the Persian keyboard
+// Kept as they are, between letters that take their forms around them: the
+// zero-width non-joiner of Persian compounds ends the joining on both of its sides, the
+// zero-width joiner lets the letters join through it.
+constexpr uint8_t kZeroWidthNonJoiner = 157;
+constexpr uint8_t kZeroWidthJoiner = 158;
 
 // 256-entry views of the shape table, built once at compile time.
 struct ShapeLookup {
@@ -29,6 +36,8 @@ constexpr ShapeLookup BuildLookup() {
   lookup.base_of_form.fill(-1);
   for (char c : kNonJoiningAfter) lookup.non_joining_after[static_cast<uint8_t>(c)] = true;
   for (char c : kNonJoiningBefore) lookup.non_joining_before[static_cast<uint8_t>(c)] = true;
+  lookup.non_joining_after[kZeroWidthNonJoiner] = true;
+  lookup.non_joining_before[kZeroWidthNonJoiner] = true;
   std::array<bool, 256> unjoined_form{};
   for (int r = kShapeRowCount - 1; r >= 0; --r) {
     const ShapeRow& row = kShapeTable[r];
@@ -82,7 +91,8 @@ bool IsInitialAin(std::string_view shaped, size_t pos, int16_t before) {
   for (size_t k = pos + 1; k < shaped.size(); ++k) {
     const uint8_t next = static_cast<uint8_t>(shaped[k]);
     if (kLookup.transparent[next]) continue;
-    return kLookup.joined_back_only[next];
+    // A joiner stands only after a letter that joins forward, which a hamza never does.
+    return next == kZeroWidthJoiner || kLookup.joined_back_only[next];
   }
   return false;
 }
@@ -116,7 +126,9 @@ std::string ShapeArabic(std::string_view text) {
         continue;
       }
     }
-    out.push_back(static_cast<char>(c));
+    // The Persian keyboard's kaf is the Arabic letter in another shape: it takes the forms
+    // of its row, so that neither text loses it and both seek the same entries.
+    out.push_back(static_cast<char>(c == kFarsiKaf ? kArabicKaf : c));
   }
   // Forms in place: the base code before the current one is kept aside before it is
   // overwritten.
@@ -124,7 +136,9 @@ std::string ShapeArabic(std::string_view text) {
   for (size_t i = 0; i < out.size(); ++i) {
     const int16_t c = static_cast<uint8_t>(out[i]);
     const int16_t after = i + 1 < out.size() ? static_cast<uint8_t>(out[i + 1]) : kEdge;
-    out[i] = static_cast<char>(FormOf(before, c, after));
+    if (c != kZeroWidthNonJoiner && c != kZeroWidthJoiner) {
+      out[i] = static_cast<char>(FormOf(before, c, after));
+    }
     before = c;
   }
   return out;
@@ -152,6 +166,12 @@ std::string UnshapeArabic(std::string_view shaped) {
     before = base;
   }
   return out;
+}
+
+void FarsiKafInPlace(std::string& text) {
+  for (char& c : text) {
+    if (static_cast<uint8_t>(c) == kArabicKaf) c = static_cast<char>(kFarsiKaf);
+  }
 }
 
 std::string ReverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }

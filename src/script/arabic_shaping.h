@@ -24,7 +24,8 @@ std::string_view NonJoiningBefore();
 int16_t FormOf(int16_t before, int16_t code, int16_t after);
 
 // Lam-alef ligatures, then the form code of every character; stays in logical order and
-// may be shorter than `text`.
+// may be shorter than `text`. The Farsi kaf (152) takes the forms of the kaf; the
+// zero-width non-joiner (157) and joiner (158) stay as they are.
 std::string ShapeArabic(std::string_view text);
 
 // The inverse of ShapeArabic on text of letters, digits, the shaped punctuation, vowel marks
@@ -32,6 +33,9 @@ std::string ShapeArabic(std::string_view text);
 // are no form code stay. Code 207, shared by initial ain and hamza, is read by its
 // neighbours (see the definition).
 std::string UnshapeArabic(std::string_view shaped);
+
+// Every kaf (223) of unshaped text as the Farsi kaf (152), the letter a Farsi text has.
+void FarsiKafInPlace(std::string& text);
 
 // The characters of `text` in reverse order.
 std::string ReverseText(std::string_view text);
