@@ -1,8 +1,10 @@
 // corvane-cli: the engine from a terminal.
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_help.h"
 #include "cli/cli_options.h"
 #include "cli/cli_session.h"
 #include "dictionary/dictionary_database.h"
@@ -15,6 +17,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"help", corvane::cli::RunHelp},
+    {"languages", corvane::cli::RunLanguages},
     {"pairs", corvane::cli::RunPairs},
     {"lookup", corvane::cli::RunLookup},
     {"add", corvane::cli::RunAdd},
@@ -24,20 +28,24 @@ constexpr Command kCommands[] = {
     {"translate", corvane::cli::RunTranslate},
 };
 
-int Usage(const corvane::cli::CliOptions& options, std::string_view error) {
-  return corvane::cli::FailUsage(options, error);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  using corvane::cli::CliOptions;
   // corvane-cli runs on one thread.
   corvane::ConfigureSqliteForOneThread();
   corvane::cli::ParseResult parsed = corvane::cli::ParseCommandLine(argc, argv);
-  if (!parsed.error.empty()) return Usage(parsed.options, parsed.error);
-  for (const Command& command : kCommands) {
-    if (command.name == parsed.options.command) return command.run(parsed.options);
+  if (!parsed.error.empty()) return corvane::cli::FailUsage(parsed.options, parsed.error);
+  const CliOptions& options = parsed.options;
+  if (options.command == "--version") {
+    std::printf("%s\n", corvane::cli::VersionText().c_str());
+    return corvane::cli::kExitDone;
   }
-  corvane::cli::CliOptions no_command;
-  return Usage(no_command, "unknown command " + parsed.options.command);
+  for (const Command& command : kCommands) {
+    if (command.name != options.command) continue;
+    // COMMAND --help shows the command's usage.
+    if (options.help) return corvane::cli::PrintHelp(command.name);
+    return command.run(options);
+  }
+  return corvane::cli::FailUsage(CliOptions{}, "unknown command " + options.command);
 }

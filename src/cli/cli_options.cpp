@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace corvane::cli {
 namespace {
@@ -51,9 +52,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     return result;
   }
   result.options.command = argv[1];
+  // The help and the version also as options in the place of a command.
+  if (result.options.command == "--help" || result.options.command == "-h") {
+    result.options.command = "help";
+  }
   bool options_end = false;
   for (int i = 2; i < argc; ++i) {
     std::string_view word = argv[i];
+    if (!options_end && word == "-h") {
+      result.options.help = true;
+      continue;
+    }
     if (options_end || word.size() < 2 || word.substr(0, 2) != "--") {
       result.options.arguments.emplace_back(word);
       continue;
@@ -61,6 +70,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     if (word == "--") {
       options_end = true;
       continue;
+    }
+    if (word == "--help") {
+      result.options.help = true;
+      continue;
+    }
+    // --name=value as well as --name value.
+    std::optional<std::string> attached;
+    if (const size_t equals = word.find('='); equals != std::string_view::npos) {
+      attached.emplace(word.substr(equals + 1));
+      word = word.substr(0, equals);
     }
     const KnownOption* known = nullptr;
     for (const KnownOption& option : kOptions) {
@@ -72,11 +91,21 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
     std::string value;
     if (known->takes_value) {
-      if (i + 1 >= argc) {
+      if (attached) {
+        value = std::move(*attached);
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
         result.error = std::string(word) + " needs a value";
         return result;
       }
-      value = argv[++i];
+      if (value.empty()) {
+        result.error = std::string(word) + " needs a value";
+        return result;
+      }
+    } else if (attached) {
+      result.error = std::string(word) + " takes no value";
+      return result;
     }
     result.options.flags_given.emplace_back(word);
     Store(result.options, word, std::move(value));
@@ -96,20 +125,6 @@ std::string CheckUsage(const CliOptions& options, std::initializer_list<std::str
            (arguments == 1 ? " argument" : " arguments");
   }
   return {};
-}
-
-std::string_view UsageText() {
-  return "usage:\n"
-         "  corvane-cli pairs\n"
-         "  corvane-cli lookup    [--lang CODE] [--reverse] TEXT\n"
-         "  corvane-cli add       [--lang CODE] [--reverse] SOURCE TARGET\n"
-         "  corvane-cli import    --lang CODE --tsv FILE [--replace]\n"
-         "  corvane-cli import    --lang CODE --freedict INDEX_FILE [--freedict INDEX_FILE] "
-         "[--replace]\n"
-         "  corvane-cli export    [--lang CODE] [--reverse]\n"
-         "  corvane-cli compact   [--lang CODE]\n"
-         "  corvane-cli translate [--lang CODE] [--reverse] [--alternatives] [--include-source]"
-         " [--limit] [--keep-lines] [FILE]\n";
 }
 
 }  // namespace corvane::cli

@@ -28,6 +28,7 @@ struct CliOptions {
   bool machine = false;
   bool limit = false;                    // --limit: the window's output limit
   bool keep_lines = false;               // --keep-lines: the source's lines kept
+  bool help = false;                     // --help or -h after the command
   std::string tsv;                       // --tsv FILE
   std::vector<std::string> freedict;     // --freedict INDEX_FILE, once per dictionary
   std::vector<std::string> flags_given;  // every option as written, "--lang" ...
@@ -39,16 +40,15 @@ struct ParseResult {
   std::string error;  // empty when the line could be read
 };
 
-// Reads argv[1..]: the command first, then options and arguments in any order.
+// Reads argv[1..]: the command first, then options and arguments in any order. A value
+// follows its option as the next word or after "=" (--lang=ger). "--help" or "-h" as the
+// command is the command "help".
 ParseResult ParseCommandLine(int argc, const char* const* argv);
 
 // An error text when an option outside `allowed` was given, or the number of arguments
 // is not `arguments`; empty otherwise.
 std::string CheckUsage(const CliOptions& options, std::initializer_list<std::string_view> allowed,
                        size_t arguments);
-
-// The usage lines printed with a usage error.
-std::string_view UsageText();
 
 }  // namespace corvane::cli
 

@@ -1,10 +1,14 @@
 // corvane-cli pairs: the dictionaries of the program folder with their row counts.
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/cli_commands.h"
 #include "cli/cli_session.h"
+#include "cli/cli_table.h"
 #include "dictionary/dictionary_database.h"
+#include "languages/language_names.h"
 
 namespace corvane::cli {
 
@@ -13,6 +17,10 @@ int RunPairs(const CliOptions& options) {
   if (!usage.empty()) return FailUsage(options, usage);
   CliSession session;
   LoadSession(session);
+  // Scripts get file, language and rows; a terminal also the code, under a header.
+  const bool terminal = StdoutIsTerminal();
+  TextTable table = terminal ? TextTable({"CODE", "FILE", "LANGUAGE", "ROWS"})
+                             : TextTable({"FILE", "LANGUAGE", "ROWS"});
   std::string folder_error;
   int listed = 0;
   for (const DictionaryListEntry& entry : ListDictionaryFiles(session.folder, &folder_error)) {
@@ -24,10 +32,14 @@ int RunPairs(const CliOptions& options) {
                                         : status.message());
       continue;
     }
-    std::printf("%s\t%s\t%lld\n", entry.file_name.c_str(),
-                std::string(LanguageName(entry.language_id)).c_str(), static_cast<long long>(rows));
+    std::vector<std::string> row = {entry.file_name, std::string(LanguageName(entry.language_id)),
+                                    std::to_string(rows)};
+    if (terminal) row.insert(row.begin(), std::string(PairCodeOf(entry.language_id)));
+    table.AddRow(std::move(row));
     ++listed;
   }
+  const std::string text = table.Text(terminal);
+  std::fwrite(text.data(), 1, text.size(), stdout);
   if (!folder_error.empty()) session.messages.ShowError(folder_error);
   if (listed == 0) return FailNoDictionary(session.folder, kNoDictionaryMessage);
   return kExitDone;

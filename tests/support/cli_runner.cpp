@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -52,13 +54,23 @@ CliRunner::Command::Command(const CliRunner& runner, const std::vector<std::stri
 }
 
 CliResult CliRunner::Run(const std::vector<std::string>& arguments,
-                         const std::filesystem::path& input, size_t max_output) const {
+                         const std::filesystem::path& input, size_t max_output,
+                         Terminal terminal) const {
   Command command(*this, arguments);
   const std::string input_name = input.string();
   int out_pipe[2];
   int err_pipe[2];
   CliResult result;
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
+  if (terminal != Terminal::kNone) {
+    // The terminal's side in place of the pipe's: raw, so that the bytes come as written.
+    int* replaced = terminal == Terminal::kStdout ? out_pipe : err_pipe;
+    close(replaced[0]);
+    close(replaced[1]);
+    termios raw{};
+    cfmakeraw(&raw);
+    if (openpty(&replaced[0], &replaced[1], nullptr, &raw, nullptr) != 0) return result;
+  }
   pid_t child = fork();
   if (child == 0) {
     int in = open(input_name.c_str(), O_RDONLY);
@@ -94,6 +106,11 @@ CliResult CliRunner::Run(const std::vector<std::string>& arguments,
   waitpid(child, &status, 0);
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+CliResult CliRunner::RunOnTerminal(const std::vector<std::string>& arguments,
+                                   Terminal terminal) const {
+  return Run(arguments, "/dev/null", SIZE_MAX, terminal);
 }
 
 pid_t CliRunner::Start(const std::vector<std::string>& arguments) const {

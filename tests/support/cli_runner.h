@@ -17,6 +17,10 @@ struct CliResult {
   std::string err;
 };
 
+// Which of the outputs is a terminal (a pseudo-terminal the runner reads) instead of a
+// pipe.
+enum class Terminal { kNone, kStdout, kStderr };
+
 class CliRunner {
  public:
   // CORVANE_HOME = `home`, CORVANE_CONFIG_DIR = `config`.
@@ -26,7 +30,9 @@ class CliRunner {
   // output grows past `max_output` bytes is killed there (exit_status -1).
   CliResult Run(const std::vector<std::string>& arguments,
                 const std::filesystem::path& input = "/dev/null",
-                size_t max_output = SIZE_MAX) const;
+                size_t max_output = SIZE_MAX, Terminal terminal = Terminal::kNone) const;
+  // Runs corvane-cli with /dev/null as standard input and `terminal` on a terminal.
+  CliResult RunOnTerminal(const std::vector<std::string>& arguments, Terminal terminal) const;
   // Starts corvane-cli without waiting; its output goes to /dev/null.
   pid_t Start(const std::vector<std::string>& arguments) const;
 
