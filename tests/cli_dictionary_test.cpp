@@ -18,6 +18,7 @@
 #include "dictionary/entry_codec.h"
 #include "dictionary/table_cursor.h"
 #include "script/code_page.h"
+#include "support/byte_text.h"
 #include "support/cli_runner.h"
 #include "support/cli_test.h"
 #include "support/temp_folder.h"
@@ -387,7 +388,7 @@ TEST_F(CliDictionaryTest, AnInputThatCannotBeReadChangesNothing) {
 
 TEST_F(CliDictionaryTest, AnImportThatFailsPartWayStoresNothingAndSaysSo) {
   std::string tsv;
-  for (int i = 0; i < 60000; ++i) tsv += "w" + std::to_string(i) + "\tv" + std::to_string(i) + "\n";
+  for (int i = 0; i < 60000; ++i) tsv += testing::Numbered("w", i) + "\tv" + std::to_string(i) + "\n";
   WriteFileBytes(folder_ / "big.tsv", tsv);
   const std::filesystem::path dic = home_ / "engger.dic";
   for (const ImportCase& c : kImportCases) {
@@ -416,14 +417,16 @@ TEST_F(CliDictionaryTest, AnImportThatFailsPartWayStoresNothingAndSaysSo) {
     EXPECT_EQ(std::filesystem::exists(dic), c.existing) << c.name;
     EXPECT_EQ(ReadFileBytes(dic), before) << c.name;
     EXPECT_FALSE(std::filesystem::exists(home_ / "engger.dic.import")) << c.name;
-    if (c.existing) EXPECT_EQ(Run({"export", "--lang", "ger"}).out, "dog\thund\n");
+    if (c.existing) {
+      EXPECT_EQ(Run({"export", "--lang", "ger"}).out, "dog\thund\n");
+    }
   }
 }
 
 TEST_F(CliDictionaryTest, TwoImportsAtOnceGiveEveryMeaningARankOfItsOwn) {
   Import("ger", "dog\thund\n");
   std::string tsv;
-  for (int i = 0; i < 20000; ++i) tsv += "w" + std::to_string(i % 500) + "\tv" + std::to_string(i) + "\n";
+  for (int i = 0; i < 20000; ++i) tsv += testing::Numbered("w", i % 500) + "\tv" + std::to_string(i) + "\n";
   WriteFileBytes(folder_ / "same.tsv", tsv);
   const std::vector<std::string> arguments = {"import", "--lang", "ger", "--tsv",
                                               (folder_ / "same.tsv").string()};

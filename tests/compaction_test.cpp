@@ -135,7 +135,9 @@ TEST(CompactDictionaryTest, KeepsTheFilesPermissionsAndOwner) {
   const std::filesystem::path path = fixture.DictionaryPath();
   ASSERT_EQ(chmod(path.c_str(), 0600), 0);
   // Root may give the file away; another user owns it as before either way.
-  if (geteuid() == 0) ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);
+  }
   const struct stat before = StatOf(path);
 
   StoreStatus status = CompactDictionary(*fixture.state.database);

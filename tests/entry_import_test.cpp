@@ -96,7 +96,7 @@ TEST_F(EntryImporterTest, NothingIsStoredBeforeFinish) {
   EXPECT_FALSE(db_->InTransaction());
 
   EntryImporter importer(*db_, kEnglishText, TextLanguage{kGerman, 0}, 3);
-  for (int i = 0; i < 7; ++i) importer.Add("w" + std::to_string(i), "v");
+  for (int i = 0; i < 7; ++i) importer.Add(testing::Numbered("w", i), "v");
   ASSERT_TRUE(importer.Finish().ok());
   EXPECT_EQ(importer.counts().stored, 7);
   EXPECT_EQ(reader.RowCount(), 7);
