@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QWidget>
 
 #include "app/pair_fonts.h"
@@ -48,6 +51,16 @@ std::string InstalledFontOr(const std::string& face, const TextLanguage& languag
 
 void SetTextDirection(QWidget& control, LanguageId language) {
   const bool right_to_left = language == kHebrew || language == kArabic || language == kFarsi;
+  if (auto* box = qobject_cast<QPlainTextEdit*>(&control)) {
+    // Each line takes the direction of its first letter, so a box that holds both
+    // languages (the source lines among the translation) shows both as written; a
+    // right-to-left line stands at the right.
+    QTextOption option = box->document()->defaultTextOption();
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setAlignment(right_to_left ? Qt::AlignRight : Qt::AlignLeft);
+    box->document()->setDefaultTextOption(option);
+    return;
+  }
   control.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
