@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 #include <memory>
 
@@ -227,6 +228,15 @@ class MainWindowTest : public QObject {
     rig.Action("mo_3")->trigger();                                       // into English
     QCOMPARE(rig.state.source_language, kRussian);
     QCOMPARE(rig.TranslateInWindow("Дом."), QString("House."));
+    // Typed, as a user types it.
+    rig.Box("Text2")->clear();
+    for (const QChar letter : QString("Дом.")) {
+      QTest::sendKeyEvent(QTest::Click, rig.Box("Text2"), Qt::Key_unknown, QString(letter),
+                          Qt::NoModifier);
+    }
+    QCOMPARE(rig.Box("Text2")->toPlainText(), QString("Дом."));
+    QTest::mouseClick(rig.Button("Command4"), Qt::LeftButton);
+    QCOMPARE(rig.Box("Text1")->toPlainText(), QString("House."));
     // What stays untranslated keeps the source's letters beside the target's.
     QCOMPARE(rig.TranslateInWindow("Дом зебра."), QString("House зебра."));
     QVERIFY(rig.sink.errors.empty());
@@ -356,6 +366,26 @@ class MainWindowTest : public QObject {
     rig.Action("mo_3")->trigger();
     QCOMPARE(rig.state.source_language, kEnglish);
     QCOMPARE(rig.state.source_index, std::string("src-ind1"));
+  }
+
+  void RightToLeftLanguagesAlignTheirBoxesRight() {
+    Rig rig;
+    const auto alignment = [&rig](const char* box) {
+      return rig.Box(box)->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
+    };
+    QCOMPARE(alignment("Text2"), Qt::AlignLeft);
+    for (LanguageId language : {kHebrew, kArabic, kFarsi}) {
+      rig.state.target_language = language;
+      rig.window->ApplyLanguageFonts();
+      QCOMPARE(alignment("Text1"), Qt::AlignRight);
+      QCOMPARE(alignment("Text2"), Qt::AlignLeft);
+      QCOMPARE(rig.Box("Text1")->document()->defaultTextOption().textDirection(),
+               Qt::LayoutDirectionAuto);
+    }
+    std::swap(rig.state.source_language, rig.state.target_language);
+    rig.window->ApplyLanguageFonts();
+    QCOMPARE(alignment("Text2"), Qt::AlignRight);
+    QCOMPARE(alignment("Text1"), Qt::AlignLeft);
   }
 
   void AJapaneseOrChineseTargetShowsTheMachineTranslationButtonInPlace() {
