@@ -199,7 +199,8 @@ TEST_F(CliDictionaryTest, AFileThatIsNoDictionaryIsReportedAndNeverWritten) {
   CliResult result = Run({"pairs"});
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.out, "engfre.dic\tFrench\t1\n");
-  EXPECT_EQ(result.err, "corvane-cli: engger.dic: not a dictionary database\n");
+  EXPECT_EQ(result.err,
+            "corvane-cli: " + (home_ / "engger.dic").string() + ": not a dictionary database\n");
 
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"lookup", "--lang", "ger", "dog"},

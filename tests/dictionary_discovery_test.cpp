@@ -101,8 +101,10 @@ TEST(DictionaryDiscoveryTest, UnusableFilesAreReportedOnceSkippedAndLeftAlone) {
   DictionarySelection selection;
   RecordingSink sink;
   ASSERT_TRUE(FindDictionaries(folder.path(), state, selection, sink).found);
-  EXPECT_EQ(sink.errors, (std::vector<std::string>{"engara.dic: not a dictionary database",
-                                                   "engfre.dic: holds no table \"perevodka\""}));
+  EXPECT_EQ(sink.errors,
+            (std::vector<std::string>{(folder / "engara.dic").string() + ": not a dictionary database",
+                                      (folder / "engfre.dic").string() +
+                                          ": holds no table \"perevodka\""}));
   EXPECT_EQ(Names(selection), (std::vector<std::string>{"engrus.dic"}));
   EXPECT_EQ(state.target_language, kRussian);
   EXPECT_EQ(ReadFileBytes(folder / "engara.dic"), garbage);
@@ -179,7 +181,7 @@ TEST(DictionaryDiscoveryTest, SelectLanguageKeepsTheDirectionAndIgnoresTheChecke
   // A file spoilt meanwhile: the current pair stays open and in use.
   WriteFileBytes(folder / "engfre.dic", "spoilt");
   StoreStatus status = SelectLanguage(folder.path(), 0, state, selection);
-  EXPECT_EQ(status.message(), "engfre.dic: not a dictionary database");
+  EXPECT_EQ(status.message(), (folder / "engfre.dic").string() + ": not a dictionary database");
   EXPECT_EQ(state.dictionary_file, "engger.dic");
   EXPECT_EQ(state.source_language, kGerman);
   EXPECT_TRUE(state.database->is_open());

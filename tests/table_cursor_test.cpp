@@ -349,7 +349,7 @@ TEST(DictionaryDatabaseTest, UnusableFilesAreReportedByNameAndNeverWritten) {
     DictionaryDatabase db;
     StoreStatus status = db.Open(folder / "engger.dic");
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.message(), "engger.dic: not a dictionary database");
+    EXPECT_EQ(status.message(), (folder / "engger.dic").string() + ": not a dictionary database");
     EXPECT_FALSE(db.is_open());
   }
   EXPECT_EQ(ReadFileBytes(folder / "engger.dic"), garbage);
@@ -364,7 +364,7 @@ TEST(DictionaryDatabaseTest, UnusableFilesAreReportedByNameAndNeverWritten) {
   const std::string before = ReadFileBytes(folder / "engrus.dic");
   DictionaryDatabase db;
   StoreStatus status = db.Open(folder / "engrus.dic");
-  EXPECT_EQ(status.message(), "engrus.dic: holds no table \"perevodka\"");
+  EXPECT_EQ(status.message(), (folder / "engrus.dic").string() + ": holds no table \"perevodka\"");
   EXPECT_EQ(ReadFileBytes(folder / "engrus.dic"), before);
 
   // A missing file is not created by opening it.

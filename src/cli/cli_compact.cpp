@@ -21,7 +21,7 @@ int RunCompact(const CliOptions& options) {
   StoreStatus status = CompactDictionary(db);
   if (!status) return Fail(kExitStoreFailed, status.message());
   const uintmax_t after = std::filesystem::file_size(db.path(), ec);
-  std::printf("%s: compacted from %ju to %ju bytes\n", db.FileName().c_str(), before, after);
+  std::printf("%s: compacted from %ju to %ju bytes\n", db.path().filename().c_str(), before, after);
   return kExitDone;
 }
 

@@ -53,8 +53,8 @@ StoreStatus VacuumInto(DictionaryDatabase& db, const std::filesystem::path& targ
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE && rc != SQLITE_OK) {
-    return StoreStatus::Error(std::string(kCompactionFileName) +
-                              ": cannot write the compacted copy of " + db.FileName() + ": " +
+    return StoreStatus::Error(target.string() + ": cannot write the compacted copy of " +
+                              db.FileName() + ": " +
                               sqlite3_errmsg(db.handle()));
   }
   return StoreStatus::Ok();
@@ -68,8 +68,7 @@ StoreStatus CheckCopy(DictionaryDatabase& db, const std::filesystem::path& copy)
   if (!status) return status;
   int64_t rows = written.RowCount();
   if (rows != expected || rows < 0) {
-    return StoreStatus::Error(std::string(kCompactionFileName) +
-                              ": the compacted copy is incomplete");
+    return StoreStatus::Error(copy.string() + ": the compacted copy is incomplete");
   }
   return StoreStatus::Ok();
 }

@@ -8,10 +8,7 @@
 namespace corvane {
 namespace {
 
-std::string NameOf(const std::filesystem::path& path) {
-  std::string name = path.filename().string();
-  return name.empty() ? path.string() : name;
-}
+std::string NameOf(const std::filesystem::path& path) { return path.string(); }
 
 std::string SqliteMessage(sqlite3* db, int rc) {
   if (db != nullptr) return sqlite3_errmsg(db);
@@ -114,8 +111,6 @@ StoreStatus CheckDictionaryFile(const std::filesystem::path& path, const FileSys
 }
 
 DictionaryDatabase::~DictionaryDatabase() { Close(); }
-
-std::string DictionaryDatabase::FileName() const { return NameOf(path_); }
 
 std::string DictionaryDatabase::ErrorMessage(std::string_view what) const {
   std::string message = FileName();
@@ -240,6 +235,7 @@ void DictionaryDatabase::Close() {
   // they see the new generation.
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  transaction_ = false;
   ++generation_;
 }
 
@@ -267,30 +263,51 @@ StoreStatus DictionaryDatabase::Begin() {
   // A connection that waited for the lock while a compaction or an import put a new
   // file in place would write into the old one.
   if (HasMoved()) {
-    Rollback();
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return StoreStatus::Error(FileName() + ": " + std::string(kBusyText));
   }
+  transaction_ = true;
   return status;
 }
 
+StoreStatus DictionaryDatabase::BeginRead() {
+  StoreStatus status = Execute("BEGIN");
+  if (status) transaction_ = true;
+  return status;
+}
+
+StoreStatus DictionaryDatabase::CheckTransaction() const {
+  if (transaction_ && (db_ == nullptr || sqlite3_get_autocommit(db_))) {
+    return StoreStatus::Error(FileName() +
+                              ": a failed read or write ended the transaction; nothing of it "
+                              "was stored");
+  }
+  return StoreStatus::Ok();
+}
+
 StoreStatus DictionaryDatabase::Commit() {
-  StoreStatus status = Execute("COMMIT");
+  StoreStatus status = CheckTransaction();
+  if (!status) {
+    Rollback();
+    return status;
+  }
+  status = Execute("COMMIT");
   if (!status) {
     Rollback();
     return StoreStatus::Error(status.message() + " (nothing was stored)");
   }
+  transaction_ = false;
   return status;
 }
 
 void DictionaryDatabase::Rollback() {
+  transaction_ = false;
   if (db_ != nullptr && !sqlite3_get_autocommit(db_)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
 }
 
-bool DictionaryDatabase::InTransaction() const {
-  return db_ != nullptr && !sqlite3_get_autocommit(db_);
-}
+bool DictionaryDatabase::InTransaction() const { return db_ != nullptr && transaction_; }
 
 int64_t DictionaryDatabase::RowCount() {
   if (db_ == nullptr) return -1;
@@ -322,7 +339,10 @@ int BindBytes(sqlite3_stmt* stmt, int parameter, std::string_view bytes) {
 }
 
 WriteTransaction::WriteTransaction(DictionaryDatabase& db) : db_(db) {
-  if (db_.InTransaction()) return;
+  if (db_.InTransaction()) {
+    status_ = db_.CheckTransaction();
+    return;
+  }
   status_ = db_.Begin();
   owner_ = status_.ok();
 }
@@ -334,13 +354,13 @@ WriteTransaction::~WriteTransaction() {
 StoreStatus WriteTransaction::Commit() {
   if (!status_) return status_;
   done_ = true;
-  if (!owner_) return StoreStatus::Ok();
+  if (!owner_) return db_.CheckTransaction();
   return db_.Commit();
 }
 
 ReadSession::ReadSession(DictionaryDatabase& db) : db_(db) {
   if (!db_.is_open() || db_.InTransaction()) return;
-  owner_ = db_.Execute("BEGIN").ok();
+  owner_ = db_.BeginRead().ok();
 }
 
 ReadSession::~ReadSession() {

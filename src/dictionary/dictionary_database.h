@@ -93,8 +93,8 @@ class DictionaryDatabase {
   bool is_open() const { return db_ != nullptr; }
   sqlite3* handle() const { return db_; }
   const std::filesystem::path& path() const { return path_; }
-  // The file name without folder, as messages name it.
-  std::string FileName() const;
+  // The file as messages name it: its full path.
+  std::string FileName() const { return path_.string(); }
   // Changes whenever the connection is opened or closed.
   uint64_t generation() const { return generation_; }
 
@@ -103,9 +103,17 @@ class DictionaryDatabase {
 
   // A write transaction that takes the write lock at once (waiting for the busy timeout).
   StoreStatus Begin();
+  // A read transaction; writes made in it take the lock when they start.
+  StoreStatus BeginRead();
+  // Fails, and rolls back, when an error ended the transaction meanwhile.
   StoreStatus Commit();
   void Rollback();
+  // True between Begin (or BeginRead) and Commit or Rollback, also when an error has
+  // ended the transaction since: SQLite rolls a transaction back on some errors, and the
+  // writes after it would each be committed on their own.
   bool InTransaction() const;
+  // An error when the transaction begun was ended by an error meanwhile.
+  StoreStatus CheckTransaction() const;
 
   // "<file>: <what>: <SQLite's message>"; a lock held elsewhere, or a file replaced
   // meanwhile, is said to be busy.
@@ -124,6 +132,7 @@ class DictionaryDatabase {
   FileSystem own_files_;
   const FileSystem* files_ = &own_files_;
   sqlite3* db_ = nullptr;
+  bool transaction_ = false;
   std::filesystem::path path_;
   uint64_t generation_ = 0;
 };

@@ -220,6 +220,14 @@ bool EntryImporter::Flush() {
       return false;
     }
   }
+  // A read that failed since the last batch may have ended the transaction; the rows
+  // would then be stored one by one, outside it.
+  if (StoreStatus alive = db_.CheckTransaction(); !alive) {
+    error_ = alive;
+    transaction_.reset();
+    pending_.clear();
+    return false;
+  }
   // In the order of the English index, the inserts walk that index from one end to the
   // other instead of jumping about in it.
   std::sort(pending_.begin(), pending_.end(), [](const PendingRow& a, const PendingRow& b) {
