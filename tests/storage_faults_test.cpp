@@ -134,10 +134,14 @@ void FailEachCall(const Operation& operation, bool sticky, bool changes = true,
     EXPECT_NE(status.message().find(fixture.folder.path().string()), std::string::npos)
         << "call " << n << ": " << status.message();
     EXPECT_FALSE(std::filesystem::exists(fixture.folder / "compress.tmp")) << n;
-    if (!file.empty()) EXPECT_FALSE(std::filesystem::exists(path)) << n;
+    if (!file.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(path)) << n;
+    }
   }
   ASSERT_GT(calls, 0) << "the operation made no file call";
-  if (changes) EXPECT_NE(after, before);
+  if (changes) {
+    EXPECT_NE(after, before);
+  }
   // A failure that did not stop the operation must not have changed its outcome.
   for (int n : got_past) {
     CountingFaults faults;

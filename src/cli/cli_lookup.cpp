@@ -41,7 +41,7 @@ int RunLookup(const CliOptions& options) {
   if (found == 0) {
     std::string miss = "\"";
     miss += ToUtf8(sought, SideText(state, 1));
-    miss += "\" is not in " + state.database->FileName();
+    miss += "\" is not in " + state.database->path().filename().string();
     PrintError(miss);
     return kExitNotFound;
   }
