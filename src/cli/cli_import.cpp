@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +13,10 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/progress_line.h"
 #include "dictionary/dictionary_database.h"
-#include "languages/language_names.h"
 #include "dictionary/file_system.h"
+#include "languages/language_names.h"
 
 namespace corvane::cli {
 
@@ -113,13 +115,31 @@ std::string ImportRun::Report() const {
   return report;
 }
 
+int64_t LinesOf(std::FILE* in) {
+  const long start = std::ftell(in);
+  if (start < 0) return 0;
+  int64_t lines = 0;
+  char buffer[1 << 16];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+    lines += std::count(buffer, buffer + n, '\n');
+  }
+  std::clearerr(in);
+  if (std::fseek(in, start, SEEK_SET) != 0) return 0;
+  return lines;
+}
+
 int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
   char* line = nullptr;
   size_t capacity = 0;
   ssize_t length;
   int status = kExitDone;
+  ProgressLine progress("importing " + std::filesystem::path(file).filename().string(), "lines");
+  const int64_t total = progress.shown_at_all() ? LinesOf(in) : 0;
+  int64_t lines = 0;
   errno = 0;
   while ((length = getline(&line, &capacity, in)) >= 0) {
+    progress.Update(++lines, total);
     std::string_view text(line, static_cast<size_t>(length));
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     if (text.empty()) continue;
@@ -134,6 +154,7 @@ int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
     }
     errno = 0;
   }
+  progress.Clear();
   const int read_error = std::ferror(in) != 0 ? (errno != 0 ? errno : EIO) : 0;
   std::free(line);
   if (status == kExitDone && read_error != 0) {

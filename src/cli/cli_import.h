@@ -77,6 +77,10 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
 // Prints that the import stored nothing and why; gives the storage exit status.
 int ImportFailed(std::string_view why);
 
+// The lines of `in` from where it stands; it is left where it was. 0 when it cannot be
+// read or moved (a pipe).
+int64_t LinesOf(std::FILE* in);
+
 // Reads lines english<TAB>other from `in`, the open file `file`. Gives an exit status.
 int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run);
 

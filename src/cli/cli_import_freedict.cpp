@@ -1,11 +1,13 @@
 // corvane-cli import --freedict: FreeDict dictionaries into the pair's dictionary.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli/cli_import.h"
 #include "cli/cli_options.h"
+#include "cli/progress_line.h"
 #include "dictionary/freedict_import.h"
 
 namespace corvane::cli {
@@ -20,6 +22,29 @@ std::string ReaderReport(const std::string& index_file, const FreedictCounts& co
          " about the dictionary, " + std::to_string(counts.without_headword) +
          " with a headword of symbols only, " + std::to_string(counts.without_translation) +
          " without a translation, " + std::to_string(counts.not_utf8) + " not in UTF-8";
+}
+
+// The headwords of a dictd index as its reader counts them: the lines that follow each
+// other with one headword count once. 0 when the file cannot be read.
+int64_t HeadwordsOf(const std::string& index_file) {
+  std::FILE* index = std::fopen(index_file.c_str(), "rb");
+  if (index == nullptr) return 0;
+  int64_t headwords = 0;
+  std::string previous;
+  char* line = nullptr;
+  size_t capacity = 0;
+  ssize_t length;
+  while ((length = getline(&line, &capacity, index)) >= 0) {
+    std::string_view text(line, static_cast<size_t>(length));
+    text = text.substr(0, text.find('\t'));
+    if (text != previous) {
+      previous.assign(text);
+      ++headwords;
+    }
+  }
+  std::free(line);
+  std::fclose(index);
+  return headwords;
 }
 
 // The evidence of one meaning from the dictionary whose headwords are English or not.
@@ -67,12 +92,24 @@ int ImportFreedict(const std::vector<std::string>& index_files, const std::files
   std::string reports;
   for (size_t i = 0; i < index_files.size(); ++i) {
     const bool english_headwords = pairings[i].english_headwords;
+    // On a terminal: the headwords read of those the index holds.
+    ProgressLine progress("reading " + std::filesystem::path(index_files[i]).filename().string(),
+                          "headwords");
+    const int64_t total = progress.shown_at_all() ? HeadwordsOf(index_files[i]) : 0;
+    int64_t headwords = 0;
+    std::string headword;
     const FreedictResult read = ReadFreedictPairs(
         index_files[i], pairings[i],
         [&](std::string_view english, std::string_view text, FreedictMeaningRank rank) {
+          const std::string_view head = english_headwords ? english : text;
+          if (head != headword) {
+            headword.assign(head);
+            progress.Update(++headwords, total);
+          }
           run.AddUtf8(english, text, EvidenceOf(rank, english_headwords));
           return true;
         });
+    progress.Clear();
     if (!read.ok()) return Fail(kExitUsage, read.error);
     reports += ReaderReport(index_files[i], read.counts) + "\n";
   }

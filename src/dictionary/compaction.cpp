@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -43,7 +44,34 @@ class WriteLock {
   sqlite3* lock_ = nullptr;
 };
 
-StoreStatus VacuumInto(DictionaryDatabase& db, const std::filesystem::path& target) {
+// What the progress handler of a VACUUM INTO needs: the copy grows as it is written.
+struct CopyProgress {
+  const CompactionProgress* report;
+  const std::filesystem::path* target;
+  int64_t total;
+  std::chrono::steady_clock::time_point last;
+};
+
+// Called by SQLite every few thousand steps; reports at most ten times a second.
+int ReportCopyProgress(void* context) {
+  CopyProgress& copy = *static_cast<CopyProgress*>(context);
+  const auto now = std::chrono::steady_clock::now();
+  if (now - copy.last < std::chrono::milliseconds(100)) return 0;
+  copy.last = now;
+  std::error_code ec;
+  const uintmax_t written = std::filesystem::file_size(*copy.target, ec);
+  if (!ec) (*copy.report)(static_cast<int64_t>(written), copy.total);
+  return 0;  // go on
+}
+
+StoreStatus VacuumInto(DictionaryDatabase& db, const std::filesystem::path& target,
+                       const CompactionProgress& progress) {
+  CopyProgress copy{&progress, &target, 0, {}};
+  if (progress) {
+    std::error_code ec;
+    copy.total = static_cast<int64_t>(std::filesystem::file_size(db.path(), ec));
+    sqlite3_progress_handler(db.handle(), 10000, ReportCopyProgress, &copy);
+  }
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db.handle(), "VACUUM INTO ?1", -1, &stmt, nullptr);
   if (rc == SQLITE_OK) {
@@ -52,6 +80,7 @@ StoreStatus VacuumInto(DictionaryDatabase& db, const std::filesystem::path& targ
     rc = sqlite3_step(stmt);
   }
   sqlite3_finalize(stmt);
+  if (progress) sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
   if (rc != SQLITE_DONE && rc != SQLITE_OK) {
     return StoreStatus::Error(target.string() + ": cannot write the compacted copy of " +
                               db.FileName() + ": " +
@@ -86,7 +115,7 @@ std::string CompactionQuestion(uintmax_t file_size) {
          (minutes == 1 ? " minute" : " minutes") + ". Do you want continue? ";
 }
 
-StoreStatus CompactDictionary(DictionaryDatabase& db) {
+StoreStatus CompactDictionary(DictionaryDatabase& db, const CompactionProgress& progress) {
   if (!db.is_open()) return StoreStatus::Error(db.FileName() + ": the dictionary is not open");
   if (db.InTransaction()) {
     return StoreStatus::Error(db.FileName() + ": cannot be compacted while it is being written");
@@ -114,7 +143,7 @@ StoreStatus CompactDictionary(DictionaryDatabase& db) {
     status = files.CreatePrivate(copy);
     created = status.ok();
   }
-  if (status) status = VacuumInto(db, copy);
+  if (status) status = VacuumInto(db, copy, progress);
   if (status) status = files.CopyAttributes(dictionary, copy);
   if (status) status = files.SyncFile(copy);
   if (status) status = CheckCopy(db, copy);

@@ -3,6 +3,7 @@
 #define CORVANE_DICTIONARY_COMPACTION_H_
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,10 @@ std::string CompactionQuestion(uintmax_t file_size);
 // left-over one removed first), makes it durable, checks it and renames it over the
 // dictionary; then opens the database again, so its cursors go on over the new file.
 // On any failure the dictionary file is unchanged and stays open, no "compress.tmp" is
-// left, and the error says what failed.
-StoreStatus CompactDictionary(DictionaryDatabase& db);
+// left, and the error says what failed. While the copy is written, `progress` (when
+// given) is told now and then the bytes written so far and the dictionary's size.
+using CompactionProgress = std::function<void(int64_t written, int64_t total)>;
+StoreStatus CompactDictionary(DictionaryDatabase& db, const CompactionProgress& progress = {});
 
 // The editor's Compress button: asks the question through `messages`, compacts, and
 // shows the first entry group in `group`. A failure is shown through `messages`.
