@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 #include "app/program_state.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/table_cursor.h"
@@ -21,7 +21,7 @@
 #include "translate/phrase_matcher.h"
 #include "translate/phrase_translation.h"
 #include "translate/source_origins.h"
-#include "translate/table_rows.h"
+#include "dictionary/table_rows.h"
 #include "translate/translation_state.h"
 
 namespace corvane {

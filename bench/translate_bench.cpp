@@ -12,14 +12,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/message_sink.h"
 #include "app/program_state.h"
+#include "base/message_sink.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/table_cursor.h"
+#include "dictionary/table_rows.h"
 #include "translate/phrase_lookup.h"
 #include "translate/phrase_matcher.h"
 #include "translate/phrase_translation.h"
-#include "translate/table_rows.h"
 #include "translate/translation_state.h"
 
 namespace corvane {
@@ -76,18 +76,20 @@ void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives
   ProgramState program = EnglishToGerman();
   program.alternative_meaning = alternatives ? 2 : 1;
   TableCursor cursor(database);
-  cursor.SetIndex(program.source_index);
+  cursor.SetIndex(FieldsOf(program).source_index);
   TableRows rows(cursor);
   CountingSink messages;
   TranslationState state;
   int64_t words = 0;
   ReadSession session(*database);  // as TranslateWithDictionary holds for its run
-  PhraseLookup warm_lookup(rows, LookupSidesOf(program), mode);
+  const LanguageDirection direction = DirectionOf(program);
+  const TranslationOptions options = TranslationOptionsOf(program);
+  PhraseLookup warm_lookup(rows, LookupSidesOf(direction, options), mode);
   for (auto _ : bench) {
-    PhraseLookup fresh_lookup(rows, LookupSidesOf(program), mode);
+    PhraseLookup fresh_lookup(rows, LookupSidesOf(direction, options), mode);
     TranslationProgress progress;
-    TranslateWithLookup(source, warm ? warm_lookup : fresh_lookup, state, program, progress,
-                        messages,
+    TranslateWithLookup(source, warm ? warm_lookup : fresh_lookup, state, direction, options,
+                        progress, messages,
                         [&words](TranslationState& sentence) { words += sentence.word_count; });
     benchmark::DoNotOptimize(state.output_text.data());
   }

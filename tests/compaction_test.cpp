@@ -100,25 +100,27 @@ TEST(CompressDictionaryTest, AsksFirstAndShowsTheFirstGroupAfterwards) {
   FillWithHoles(fixture, 20);
   TableCursor cursor(fixture.state.database);
   EntryGroup group;
-  ASSERT_TRUE(ShowEntryGroup(fixture.state, cursor, group, GroupMove::kLast));
+  ASSERT_TRUE(ShowEntryGroup(DirectionOf(fixture.state), cursor, group, GroupMove::kLast));
   const std::string bytes = ReadFileBytes(fixture.DictionaryPath());
 
   RecordingSink sink;
   sink.answer = false;
-  EXPECT_FALSE(CompressDictionary(fixture.state, cursor, group, sink));
+  EXPECT_FALSE(
+      CompressDictionary(fixture.state.database, DirectionOf(fixture.state), cursor, group, sink));
   EXPECT_EQ(
       sink.questions,
       (std::vector<std::string>{"Compression time is about 1 minute. Do you want continue? "}));
   EXPECT_EQ(ReadFileBytes(fixture.DictionaryPath()), bytes);
   EntryGroup last;
-  ShowEntryGroup(fixture.state, cursor, last, GroupMove::kLast);
+  ShowEntryGroup(DirectionOf(fixture.state), cursor, last, GroupMove::kLast);
   EXPECT_EQ(group.source_text, last.source_text);
 
   sink.answer = true;
-  EXPECT_TRUE(CompressDictionary(fixture.state, cursor, group, sink));
+  EXPECT_TRUE(
+      CompressDictionary(fixture.state.database, DirectionOf(fixture.state), cursor, group, sink));
   EXPECT_TRUE(sink.errors.empty());
   EntryGroup first;
-  ShowEntryGroup(fixture.state, cursor, first, GroupMove::kFirst);
+  ShowEntryGroup(DirectionOf(fixture.state), cursor, first, GroupMove::kFirst);
   EXPECT_EQ(group.source_text, first.source_text);
   EXPECT_EQ(EntryGroupCount(group), 1);
 }

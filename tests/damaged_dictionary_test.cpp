@@ -21,7 +21,7 @@
 #include "support/cli_test.h"
 #include "support/temp_folder.h"
 #include "support/translation_fixture.h"
-#include "translate/table_rows.h"
+#include "dictionary/table_rows.h"
 
 namespace corvane {
 namespace {

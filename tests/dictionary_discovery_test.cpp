@@ -1,10 +1,11 @@
-#include "languages/dictionary_discovery.h"
+#include "app/dictionary_discovery.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/langs_menu.h"
 #include "dictionary/dictionary_database.h"
 #include "support/recording_sink.h"
 #include "support/temp_folder.h"
@@ -76,7 +77,7 @@ TEST(DictionaryDiscoveryTest, StoredPairWithoutDictionaryFallsToTheFirstInItsDir
     EXPECT_TRUE(sink.errors.empty());
     EXPECT_EQ(state.source_language, c.want_source);
     EXPECT_EQ(state.target_language, c.want_target);
-    EXPECT_EQ(state.source_index, c.want_index);
+    EXPECT_EQ(FieldsOf(state).source_index, c.want_index);
     EXPECT_EQ(state.interface_language, 1);
     EXPECT_EQ(Names(selection), (std::vector<std::string>{"engara.dic", "engrus.dic"}));
     EXPECT_EQ(MenuCaption(selection, 0), "Arabic");
@@ -170,7 +171,7 @@ TEST(DictionaryDiscoveryTest, SelectLanguageKeepsTheDirectionAndIgnoresTheChecke
   ASSERT_TRUE(SelectLanguage(folder.path(), 1, state, selection).ok());
   EXPECT_EQ(state.source_language, kGerman);
   EXPECT_EQ(state.target_language, kEnglish);
-  EXPECT_EQ(state.source_field, "trg");
+  EXPECT_EQ(FieldsOf(state).source, "trg");
   EXPECT_EQ(state.dictionary_file, "engger.dic");
   EXPECT_EQ(state.database->path(), folder / "engger.dic");
   EXPECT_EQ(selection.checked_item, 1);
@@ -198,16 +199,16 @@ TEST(DictionaryDiscoveryTest, TwoSwapsRestoreDirectionFieldsAndIndex) {
   SwapDirection(state);
   EXPECT_EQ(state.source_language, kGerman);
   EXPECT_EQ(state.target_language, kEnglish);
-  EXPECT_EQ(state.source_field, "trg");
-  EXPECT_EQ(state.target_field, "src");
-  EXPECT_EQ(state.source_index, "trg-ind1");
+  EXPECT_EQ(FieldsOf(state).source, "trg");
+  EXPECT_EQ(FieldsOf(state).target, "src");
+  EXPECT_EQ(FieldsOf(state).source_index, "trg-ind1");
   EXPECT_EQ(state.table->IndexName(), std::string("trg-ind1"));
   EXPECT_EQ(state.dictionary_file, "engger.dic");
   SwapDirection(state);
   EXPECT_EQ(state.source_language, kEnglish);
-  EXPECT_EQ(state.source_field, "src");
-  EXPECT_EQ(state.target_field, "trg");
-  EXPECT_EQ(state.source_index, "src-ind1");
+  EXPECT_EQ(FieldsOf(state).source, "src");
+  EXPECT_EQ(FieldsOf(state).target, "trg");
+  EXPECT_EQ(FieldsOf(state).source_index, "src-ind1");
   EXPECT_EQ(state.table->IndexName(), std::string("src-ind1"));
 }
 

@@ -14,10 +14,10 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/table_cursor.h"
+#include "dictionary/table_rows.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 #include "support/translation_fixture.h"
-#include "translate/table_rows.h"
 
 namespace corvane {
 namespace {

@@ -43,7 +43,8 @@ class DocumentTest : public ::testing::Test {
     TranslationProgress progress(
         [this](double value, double max) { progress_log_.emplace_back(value, max); });
     const StoreStatus status =
-        TranslateWithDictionary(source, database, state_, program, progress, messages_, mode);
+        TranslateWithDictionary(source, database, state_, DirectionOf(program),
+                                TranslationOptionsOf(program), progress, messages_, mode);
     EXPECT_TRUE(status.ok()) << status.message();
     return state_.output_text;
   }
@@ -171,7 +172,7 @@ TEST_F(DocumentTest, ProgressStopsAtItsMaximum) {
   TranslationProgress progress;
   progress.SetMax(3);
   state.current_sentence = "ten chars!";
-  EXPECT_TRUE(AppendSentence(state, program, progress));
+  EXPECT_TRUE(AppendSentence(state, DirectionOf(program), TranslationOptionsOf(program), progress));
   EXPECT_EQ(progress.value(), 3);
 }
 
@@ -361,9 +362,9 @@ TEST_P(FastPathAgreementTest, SameOutputAndUntranslatedWordsOnRandomDocuments) {
           TranslationState state;
           TranslationProgress progress;
           RecordingSink messages;
-          const StoreStatus status =
-              TranslateWithDictionary(source, database, state, program, progress, messages,
-                                      path == 0 ? LookupMode::kPlain : LookupMode::kFast);
+          const StoreStatus status = TranslateWithDictionary(
+              source, database, state, DirectionOf(program), TranslationOptionsOf(program),
+              progress, messages, path == 0 ? LookupMode::kPlain : LookupMode::kFast);
           ASSERT_TRUE(status.ok()) << status.message();
           outputs[path] = state.output_text;
           ranges[path] = state.output_source_ranges;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/entry_direction.h"
 #include "dictionary/entry_codec.h"
 #include "support/dictionary_fixture.h"
 
@@ -63,7 +64,9 @@ class EntryBrowsingTest : public ::testing::Test {
     fixture_.AddRow(b_, "b1", 1);
   }
 
-  bool Show(GroupMove move) { return ShowEntryGroup(fixture_.state, cursor_, group_, move); }
+  bool Show(GroupMove move) {
+    return ShowEntryGroup(DirectionOf(fixture_.state), cursor_, group_, move);
+  }
 
   const std::vector<std::string> order_ = InIndexOrder({"apple", "cat", "dog"});
   const std::string a_ = order_[0], b_ = order_[1], c_ = order_[2];
@@ -118,7 +121,9 @@ TEST(EntryBrowsingLongTest, TextsWithMoreThanAHundredMeaningsSplitIntoGroups) {
   fixture.AddRow(order[2], "after", 1);
   TableCursor cursor(fixture.state.database);
   EntryGroup group;
-  auto show = [&](GroupMove move) { ShowEntryGroup(fixture.state, cursor, group, move); };
+  auto show = [&](GroupMove move) {
+    ShowEntryGroup(DirectionOf(fixture.state), cursor, group, move);
+  };
 
   show(GroupMove::kFirst);
   show(GroupMove::kNext);
@@ -144,7 +149,7 @@ TEST_F(EntryBrowsingTest, LookUpShowsTheGroupAtOrAfterTheText) {
        {Case{a_, a_}, Case{c_, c_}, Case{b_prefix, b_}, Case{TextAfterEverything(), ""}}) {
     Show(GroupMove::kLast);  // some other view first
     EntryGroup before = group_;
-    bool shown = LookUpEntry(fixture_.state, cursor_, group_, c.text);
+    bool shown = LookUpEntry(DirectionOf(fixture_.state), cursor_, group_, c.text);
     EXPECT_EQ(shown, !c.shown.empty()) << c.text;
     EXPECT_EQ(group_.source_text, c.shown.empty() ? before.source_text : c.shown) << c.text;
     if (c.shown.empty()) {
@@ -158,11 +163,11 @@ TEST_F(EntryBrowsingTest, LookUpShowsTheGroupAtOrAfterTheText) {
 TEST_F(EntryBrowsingTest, DirectionButtonShowsTheSelectedMeaningAsSourceText) {
   fixture_.AddRow("doggy", "hund", 1);
   fixture_.AddRow("hound", "hund", 2);
-  ASSERT_TRUE(LookUpEntry(fixture_.state, cursor_, group_, "doggy"));
+  ASSERT_TRUE(LookUpEntry(DirectionOf(fixture_.state), cursor_, group_, "doggy"));
   ASSERT_EQ(group_.entries[0].meaning, "hund");
   ASSERT_TRUE(SwitchEntryDirection(fixture_.state, cursor_, group_, group_.entries[0].meaning));
   EXPECT_EQ(fixture_.state.source_language, kGerman);
-  EXPECT_EQ(fixture_.state.source_index, "trg-ind1");
+  EXPECT_EQ(FieldsOf(fixture_.state).source_index, "trg-ind1");
   EXPECT_EQ(group_.source_text, "hund");
   // Both rows of "hund" have trg1 = 0, so they lie in the order they were stored.
   EXPECT_EQ(Meanings(group_), (std::vector<std::string>{"doggy", "hound"}));
@@ -189,11 +194,11 @@ TEST(EntryBrowsingEmptyTest, AnEmptyTableShowsAnEmptyViewForEveryMove) {
   group.source_text = "stale";
   for (GroupMove move :
        {GroupMove::kFirst, GroupMove::kPrevious, GroupMove::kNext, GroupMove::kLast}) {
-    EXPECT_FALSE(ShowEntryGroup(fixture.state, cursor, group, move));
+    EXPECT_FALSE(ShowEntryGroup(DirectionOf(fixture.state), cursor, group, move));
     EXPECT_EQ(EntryGroupCount(group), 0);
     EXPECT_EQ(group.source_text, "");
   }
-  EXPECT_FALSE(LookUpEntry(fixture.state, cursor, group, "a"));
+  EXPECT_FALSE(LookUpEntry(DirectionOf(fixture.state), cursor, group, "a"));
   EXPECT_FALSE(SwitchEntryDirection(fixture.state, cursor, group, ""));
 }
 

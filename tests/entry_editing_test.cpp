@@ -10,6 +10,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_browsing.h"
 #include "dictionary/entry_codec.h"
+#include "dictionary/entry_saving.h"
 #include "support/byte_text.h"
 #include "support/dictionary_fixture.h"
 
@@ -23,13 +24,13 @@ std::vector<std::pair<std::string, int64_t>> RowsOf(DictionaryFixture& fixture,
                                                     std::string_view source) {
   const ProgramState& state = fixture.state;
   TableCursor cursor(state.database);
-  cursor.SetIndex(state.source_index);
+  cursor.SetIndex(FieldsOf(state).source_index);
   const std::string key = EncodeEntry(source, state.source_language);
   std::vector<std::pair<std::string, int64_t>> rows;
-  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(state.source_field) == key;
+  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(FieldsOf(state).source) == key;
        cursor.MoveNext()) {
-    rows.emplace_back(DecodeEntry(cursor.Text(state.target_field), state.target_language),
-                      cursor.Rank(state.source_field + "1"));
+    rows.emplace_back(DecodeEntry(cursor.Text(FieldsOf(state).target), state.target_language),
+                      cursor.Rank(FieldsOf(state).source_rank));
   }
   return rows;
 }
@@ -44,7 +45,7 @@ TEST(SaveNewEntryTest, NewMeaningGetsRankOneAndTheOthersMoveDown) {
   fixture.AddRow("cat", "katze", 1);
   TableCursor cursor(fixture.state.database);
 
-  SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, "Dog", "Wauwau ");
+  SaveOutcome outcome = SaveNewEntry(DirectionOf(fixture.state), cursor, "Dog", "Wauwau ");
   ASSERT_TRUE(outcome.stored) << outcome.message;
   EXPECT_TRUE(outcome.message.empty());
   EXPECT_FALSE(outcome.dialog_stays_open);
@@ -56,7 +57,7 @@ TEST(SaveNewEntryTest, NewMeaningGetsRankOneAndTheOthersMoveDown) {
   EXPECT_EQ(RowsOf(fixture, "cat"), (Rows{{"katze", 1}}));
 
   EntryGroup group;
-  ASSERT_TRUE(LookUpEntry(fixture.state, cursor, group, outcome.look_up_text));
+  ASSERT_TRUE(LookUpEntry(DirectionOf(fixture.state), cursor, group, outcome.look_up_text));
   EXPECT_EQ(group.entries[0].meaning, "wauwau");
 }
 
@@ -69,7 +70,7 @@ TEST(SaveNewEntryTest, AStoredMeaningBecomesThePreferredOneInsteadOfACopy) {
   fixture.AddRow("doggy", "rude", 1);
   TableCursor cursor(fixture.state.database);
 
-  SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, "dog", " Rude");
+  SaveOutcome outcome = SaveNewEntry(DirectionOf(fixture.state), cursor, "dog", " Rude");
   ASSERT_TRUE(outcome.stored) << outcome.message;
   EXPECT_TRUE(outcome.made_preferred);
   EXPECT_EQ(outcome.message, kMeaningMadePreferredMessage);
@@ -79,12 +80,12 @@ TEST(SaveNewEntryTest, AStoredMeaningBecomesThePreferredOneInsteadOfACopy) {
   EXPECT_EQ(fixture.state.database->RowCount(), 4);
 
   // The preferred one given again changes nothing.
-  outcome = SaveNewEntry(fixture.state, cursor, "dog", "rude");
+  outcome = SaveNewEntry(DirectionOf(fixture.state), cursor, "dog", "rude");
   EXPECT_TRUE(outcome.made_preferred);
   EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"rude", 1}, {"hund", 2}, {"koeter", 3}}));
 
   // A new meaning still says nothing.
-  outcome = SaveNewEntry(fixture.state, cursor, "dog", "wauwau");
+  outcome = SaveNewEntry(DirectionOf(fixture.state), cursor, "dog", "wauwau");
   EXPECT_FALSE(outcome.made_preferred);
   EXPECT_TRUE(outcome.message.empty());
   EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"wauwau", 1}, {"rude", 2}, {"hund", 3}, {"koeter", 4}}));
@@ -98,7 +99,7 @@ TEST(SaveNewEntryTest, AStoredArabicMeaningIsFoundAsStored) {
   fixture.AddRow("book", library, 1);
   fixture.AddRow("book", book, 2);
   TableCursor cursor(fixture.state.database);
-  SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, "book", book);
+  SaveOutcome outcome = SaveNewEntry(DirectionOf(fixture.state), cursor, "book", book);
   EXPECT_TRUE(outcome.made_preferred);
   EXPECT_EQ(RowsOf(fixture, "book"), (Rows{{book, 1}, {library, 2}}));
 }
@@ -109,7 +110,7 @@ TEST(SaveNewEntryTest, NewSourceTextRenumbersNothing) {
   fixture.AddRow("doggy", "hundchen", 1);  // where a seek for "do" lands
   TableCursor cursor(fixture.state.database);
   for (const char* text : {"do", "\xFF\xFF", "a"}) {
-    ASSERT_TRUE(SaveNewEntry(fixture.state, cursor, text, "x").stored) << text;
+    ASSERT_TRUE(SaveNewEntry(DirectionOf(fixture.state), cursor, text, "x").stored) << text;
     EXPECT_EQ(RowsOf(fixture, text), (Rows{{"x", 1}})) << text;
   }
   EXPECT_EQ(RowsOf(fixture, "dog"), (Rows{{"hund", 1}}));
@@ -125,7 +126,7 @@ TEST(SaveNewEntryTest, TheWholeGroupIsRenumberedAlsoBeyondFiveHundredRows) {
     ASSERT_TRUE(transaction.Commit().ok());
   }
   TableCursor cursor(fixture.state.database);
-  ASSERT_TRUE(SaveNewEntry(fixture.state, cursor, "go", "neu").stored);
+  ASSERT_TRUE(SaveNewEntry(DirectionOf(fixture.state), cursor, "go", "neu").stored);
   Rows rows = RowsOf(fixture, "go");
   ASSERT_EQ(rows.size(), 521u);
   EXPECT_EQ(rows.front(), (std::pair<std::string, int64_t>{"neu", 1}));
@@ -168,7 +169,7 @@ TEST(SaveNewEntryTest, ChecksGiveTheirMessagesAndStoreNothing) {
   for (const Case& c : cases) {
     DictionaryFixture fixture(c.other, c.reverse);
     TableCursor cursor(fixture.state.database);
-    SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, c.text1, c.text2);
+    SaveOutcome outcome = SaveNewEntry(DirectionOf(fixture.state), cursor, c.text1, c.text2);
     EXPECT_EQ(outcome.message, c.message) << c.text1 << " / " << c.text2;
     EXPECT_EQ(outcome.stored, c.message.empty()) << c.text1;
     EXPECT_EQ(outcome.dialog_stays_open, !c.message.empty()) << c.text1;
@@ -180,15 +181,15 @@ TEST(SaveNewEntryTest, JapaneseAndArabicAreStoredWithoutBlanks) {
   // «日本 語» in Shift_JIS, typed as the source of Japanese into English.
   DictionaryFixture japanese(kJapanese, true);
   TableCursor cursor(japanese.state.database);
-  SaveOutcome outcome =
-      SaveNewEntry(japanese.state, cursor, "\x93\xFA\x96\x7B \x8C\xEA", "Japanese language");
+  SaveOutcome outcome = SaveNewEntry(DirectionOf(japanese.state), cursor,
+                                     "\x93\xFA\x96\x7B \x8C\xEA", "Japanese language");
   ASSERT_TRUE(outcome.stored) << outcome.message;
   EXPECT_EQ(outcome.source_box, "\x93\xFA\x96\x7B\x8C\xEA");
   EXPECT_EQ(RowsOf(japanese, "\x93\xFA\x96\x7B\x8C\xEA"), (Rows{{"japanese language", 1}}));
 
   DictionaryFixture arabic(kArabic);
   TableCursor arabic_cursor(arabic.state.database);
-  outcome = SaveNewEntry(arabic.state, arabic_cursor, "good day",
+  outcome = SaveNewEntry(DirectionOf(arabic.state), arabic_cursor, "good day",
                          "\xD5\xC8\xC7\xCD \xC7\xE1\xCE\xED\xD1");
   ASSERT_TRUE(outcome.stored) << outcome.message;
   EXPECT_EQ(RowsOf(arabic, "good day"), (Rows{{"\xD5\xC8\xC7\xCD\xC7\xE1\xCE\xED\xD1", 1}}));
@@ -199,7 +200,8 @@ TEST(SaveChangedEntryTest, ChangingTheMeaningKeepsTheGroupAndTheRanks) {
   fixture.AddRow("dog", "hund", 1);
   Bookmark row = fixture.AddRow("dog", "koeter", 2);
   TableCursor cursor(fixture.state.database);
-  SaveOutcome outcome = SaveChangedEntry(fixture.state, cursor, row, "dog", " Dackel ");
+  SaveOutcome outcome =
+      SaveChangedEntry(DirectionOf(fixture.state), cursor, row, "dog", " Dackel ");
   ASSERT_TRUE(outcome.stored) << outcome.message;
   EXPECT_FALSE(outcome.show_group);
   EXPECT_EQ(outcome.changed_meaning, "Dackel");  // shown as typed until read again
@@ -212,7 +214,7 @@ TEST(SaveChangedEntryTest, ChangingTheSourceTextShowsItsNewGroup) {
   Bookmark row = fixture.AddRow("dog", "hund", 1);
   fixture.AddRow("hound", "jagdhund", 1);
   TableCursor cursor(fixture.state.database);
-  SaveOutcome outcome = SaveChangedEntry(fixture.state, cursor, row, "Hound", "hund");
+  SaveOutcome outcome = SaveChangedEntry(DirectionOf(fixture.state), cursor, row, "Hound", "hund");
   ASSERT_TRUE(outcome.stored) << outcome.message;
   EXPECT_TRUE(outcome.show_group);
   EXPECT_EQ(outcome.look_up_text, "hound");
@@ -232,7 +234,7 @@ TEST(SaveChangedEntryTest, FailedChecksCloseTheDialogWithoutStoring) {
         {"dog", std::string(51, 'x'), "Invalid length of Source or Target field."},
         {"dog", "hu\nnd", "Source or Target field holds a control character."},
         {"  ", "x", "Source or Target field is empty."}}) {
-    SaveOutcome outcome = SaveChangedEntry(fixture.state, cursor, row, text1, text2);
+    SaveOutcome outcome = SaveChangedEntry(DirectionOf(fixture.state), cursor, row, text1, text2);
     EXPECT_FALSE(outcome.stored);
     EXPECT_EQ(outcome.message, message);
     EXPECT_FALSE(outcome.dialog_stays_open);
@@ -242,7 +244,7 @@ TEST(SaveChangedEntryTest, FailedChecksCloseTheDialogWithoutStoring) {
   // A row that is gone: the write fails and says so; the dialog stays.
   ASSERT_TRUE(cursor.SetBookmark(row));
   ASSERT_TRUE(cursor.Delete().ok());
-  SaveOutcome outcome = SaveChangedEntry(fixture.state, cursor, row, "dog", "x");
+  SaveOutcome outcome = SaveChangedEntry(DirectionOf(fixture.state), cursor, row, "dog", "x");
   EXPECT_FALSE(outcome.stored);
   EXPECT_TRUE(outcome.dialog_stays_open);
   EXPECT_NE(outcome.message.find("engger.dic"), std::string::npos);
@@ -253,14 +255,15 @@ TEST(SaveChangedEntryTest, ArabicKeepsItsBlanksJapaneseLosesThem) {
   Bookmark row = arabic.AddRow("day", "\xED\xE6\xE3", 1);
   TableCursor cursor(arabic.state.database);
   const std::string two_words = "\xD5\xC8\xC7\xCD \xC7\xE1\xCE\xED\xD1";
-  SaveOutcome outcome = SaveChangedEntry(arabic.state, cursor, row, two_words, "morning");
+  SaveOutcome outcome =
+      SaveChangedEntry(DirectionOf(arabic.state), cursor, row, two_words, "morning");
   ASSERT_TRUE(outcome.stored) << outcome.message;
   EXPECT_EQ(RowsOf(arabic, two_words), (Rows{{"morning", 0}}));
 
   DictionaryFixture japanese(kJapanese);
   row = japanese.AddRow("japanese", "x", 1);
   TableCursor japanese_cursor(japanese.state.database);
-  outcome = SaveChangedEntry(japanese.state, japanese_cursor, row, "japanese",
+  outcome = SaveChangedEntry(DirectionOf(japanese.state), japanese_cursor, row, "japanese",
                              "\x93\xFA\x96\x7B \x8C\xEA");
   ASSERT_TRUE(outcome.stored) << outcome.message;
   EXPECT_EQ(outcome.changed_meaning, "\x93\xFA\x96\x7B\x8C\xEA");
@@ -277,7 +280,7 @@ TEST(SaveNewEntryTest, AFileReplacedMeanwhileIsBusyAndNothingIsStored) {
   std::filesystem::rename(fixture.folder / "copy", path);
 
   TableCursor cursor(fixture.state.database);
-  SaveOutcome outcome = SaveNewEntry(fixture.state, cursor, "dog", "wauwau");
+  SaveOutcome outcome = SaveNewEntry(DirectionOf(fixture.state), cursor, "dog", "wauwau");
   EXPECT_FALSE(outcome.stored);
   EXPECT_TRUE(outcome.dialog_stays_open);
   EXPECT_NE(outcome.message.find("engger.dic: the dictionary is busy"), std::string::npos)

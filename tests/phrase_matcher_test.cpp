@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/dictionary_rows.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/table_cursor.h"
+#include "dictionary/table_rows.h"
 #include "script/code_page.h"
 #include "support/byte_text.h"
 #include "support/translation_fixture.h"
-#include "translate/dictionary_rows.h"
 #include "translate/phrase_lookup.h"
 #include "translate/source_origins.h"
-#include "translate/table_rows.h"
 
 namespace corvane {
 namespace {
@@ -223,10 +223,11 @@ class MatcherTest : public ::testing::TestWithParam<LookupMode> {
         program.source_language == kEnglish ? program.target_language : program.source_language,
         tsv));
     TableCursor cursor(database_);
-    EXPECT_TRUE(cursor.SetIndex(program.source_index));
+    EXPECT_TRUE(cursor.SetIndex(FieldsOf(program).source_index));
     TableRows rows(cursor);
-    PhraseLookup lookup(rows, LookupSidesOf(program), GetParam());
-    PhraseMatcher matcher(lookup, program, messages_);
+    PhraseLookup lookup(rows, LookupSidesOf(DirectionOf(program), TranslationOptionsOf(program)),
+                        GetParam());
+    PhraseMatcher matcher(lookup, DirectionOf(program), messages_);
     state_.current_sentence.assign(sentence);
     state_.sentence_length = static_cast<int32_t>(sentence.size());
     state_.word_position = 1;
@@ -242,10 +243,11 @@ class MatcherTest : public ::testing::TestWithParam<LookupMode> {
     const std::string bytes = ToCodePage(utf8, SideText(program, 1), &held).bytes;
     Translate(tsv, "", program);
     TableCursor cursor(database_);
-    EXPECT_TRUE(cursor.SetIndex(program.source_index));
+    EXPECT_TRUE(cursor.SetIndex(FieldsOf(program).source_index));
     TableRows rows(cursor);
-    PhraseLookup lookup(rows, LookupSidesOf(program), GetParam());
-    PhraseMatcher matcher(lookup, program, messages_);
+    PhraseLookup lookup(rows, LookupSidesOf(DirectionOf(program), TranslationOptionsOf(program)),
+                        GetParam());
+    PhraseMatcher matcher(lookup, DirectionOf(program), messages_);
     SetCurrentSentence(state_, bytes);
     matcher.TranslateSentence(state_);
     return TranslatedSentenceToUtf8(state_, SideText(program, 1), SideText(program, 2), held);

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "dictionary/table_cursor.h"
+#include "dictionary/table_rows.h"
 #include "support/translation_fixture.h"
 #include "translate/document_translation.h"
 #include "translate/phrase_matcher.h"
 #include "translate/phrase_translation.h"
 #include "translate/segmentation.h"
-#include "translate/table_rows.h"
 
 namespace corvane {
 namespace {
@@ -41,8 +41,9 @@ class PhrasePlanTest : public ::testing::Test {
         program_(Direction(kGerman)),
         cursor_(database_),
         rows_(cursor_),
-        lookup_(rows_, LookupSidesOf(program_), LookupMode::kFast) {
-    EXPECT_TRUE(cursor_.SetIndex(program_.source_index));
+        lookup_(rows_, LookupSidesOf(DirectionOf(program_), TranslationOptionsOf(program_)),
+                LookupMode::kFast) {
+    EXPECT_TRUE(cursor_.SetIndex(FieldsOf(program_).source_index));
   }
 
   // The masks the plan of `text` gives for its sentence `number`, read as the translation
@@ -73,7 +74,7 @@ class PhrasePlanTest : public ::testing::Test {
 
 TEST_F(PhrasePlanTest, FindsEveryPhraseATranslationStandingAtAWordWouldTry) {
   const std::string text = "New York is big. The new york city is big, new. York";
-  const PhrasePlan plan(text, scratch_, program_, lookup_);
+  const PhrasePlan plan(text, scratch_, DirectionOf(program_), lookup_);
   // Bit k - 1: the phrase of k words found there.
   EXPECT_EQ(FoundIn(plan, text, 0), (std::vector<uint32_t>{0b11, 0b1, 0b1, 0b1}));
   // «new york city» is found after «new york»; «big, new» stops at the comma, and the
@@ -84,7 +85,7 @@ TEST_F(PhrasePlanTest, FindsEveryPhraseATranslationStandingAtAWordWouldTry) {
 
 TEST_F(PhrasePlanTest, AnswersOnlyForTheSentenceItPlanned) {
   const std::string text = "New York is big. Big is New York.";
-  const PhrasePlan plan(text, scratch_, program_, lookup_);
+  const PhrasePlan plan(text, scratch_, DirectionOf(program_), lookup_);
   EXPECT_FALSE(FoundIn(plan, text, 0).empty());
   // The second sentence read as if it were the first: not what the plan holds there.
   TranslationState reader;
@@ -99,9 +100,10 @@ TEST_F(PhrasePlanTest, AnswersOnlyForTheSentenceItPlanned) {
 }
 
 TEST_F(PhrasePlanTest, NothingIsPlannedOnThePlainPath) {
-  PhraseLookup plain(rows_, LookupSidesOf(program_), LookupMode::kPlain);
+  PhraseLookup plain(rows_, LookupSidesOf(DirectionOf(program_), TranslationOptionsOf(program_)),
+                     LookupMode::kPlain);
   const std::string text = "New York is big.";
-  const PhrasePlan plan(text, scratch_, program_, plain);
+  const PhrasePlan plan(text, scratch_, DirectionOf(program_), plain);
   EXPECT_TRUE(FoundIn(plan, text, 0).empty());
 }
 
@@ -127,9 +129,9 @@ TEST(PhrasePlanAgreementTest, TheSentencesPastThePlannedPartGiveThePlainOutputTo
       TranslationState state;
       TranslationProgress progress;
       RecordingSink sink;
-      const StoreStatus status =
-          TranslateWithDictionary(source, database, state, program, progress, sink,
-                                  path == 0 ? LookupMode::kPlain : LookupMode::kFast);
+      const StoreStatus status = TranslateWithDictionary(
+          source, database, state, DirectionOf(program), TranslationOptionsOf(program), progress,
+          sink, path == 0 ? LookupMode::kPlain : LookupMode::kFast);
       ASSERT_TRUE(status.ok()) << status.message();
       outputs[path] = state.output_text;
       messages[path] = sink.errors;

@@ -94,9 +94,9 @@ TEST_F(SettingsTest, AFirstRunUsesTheDefaultsAndWritesTheWholeFile) {
   EXPECT_EQ(state.grab_delay, 2);
   EXPECT_EQ(state.copy_keys, "^{INSERT}");
   EXPECT_EQ(state.paste_keys, "+{INSERT}");
-  EXPECT_EQ(state.source_field, "src");
-  EXPECT_EQ(state.target_field, "trg");
-  EXPECT_EQ(state.source_index, "src-ind1");
+  EXPECT_EQ(FieldsOf(state).source, "src");
+  EXPECT_EQ(FieldsOf(state).target, "trg");
+  EXPECT_EQ(FieldsOf(state).source_index, "src-ind1");
   for (LanguageId id = 1; id <= kLastLanguage; ++id) {
     EXPECT_EQ(state.language_fonts[id].font, DefaultFont(id)) << id;
     EXPECT_EQ(state.language_fonts[id].charset, DefaultCharset(id)) << id;
@@ -139,8 +139,8 @@ TEST_F(SettingsTest, SavedValuesLoadBack) {
   EXPECT_EQ(loaded.paste_keys, "^{v}");
   EXPECT_EQ(loaded.include_source_text, 2);
   EXPECT_EQ(loaded.alternative_meaning, 2);
-  EXPECT_EQ(loaded.source_field, "trg");
-  EXPECT_EQ(loaded.source_index, "trg-ind1");
+  EXPECT_EQ(FieldsOf(loaded).source, "trg");
+  EXPECT_EQ(FieldsOf(loaded).source_index, "trg-ind1");
   for (LanguageId id = 1; id <= kLastLanguage; ++id) {
     EXPECT_EQ(loaded.language_fonts[id].font, state.language_fonts[id].font) << id;
     EXPECT_EQ(loaded.language_fonts[id].charset, state.language_fonts[id].charset) << id;
@@ -314,10 +314,10 @@ TEST_F(SettingsTest, HooksRunInTheirOrderWithTheStateOfTheirStep) {
   };
   hooks.open_table = [&](ProgramState&) { calls.push_back("open_table"); };
   hooks.apply_language_fonts = [&](ProgramState& s) {
-    calls.push_back("apply_language_fonts " + s.source_field);
+    calls.push_back("apply_language_fonts " + std::string(FieldsOf(s).source));
   };
   hooks.set_current_index = [&](ProgramState& s) {
-    calls.push_back("set_current_index " + s.source_index);
+    calls.push_back("set_current_index " + std::string(FieldsOf(s).source_index));
   };
   hooks.apply_interface_language = [&](ProgramState&, const WindowPositions& p) {
     calls.push_back("apply_interface_language " + std::to_string(p.bar_left) + " " +

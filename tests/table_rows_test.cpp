@@ -1,6 +1,6 @@
 // The matcher's reads of a real dictionary file: the probe of a key and a prefix, checked
 // against the stored texts read one by one.
-#include "translate/table_rows.h"
+#include "dictionary/table_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/file_status.h"
+#include "base/file_status.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/font_dialog_model.h"
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 #include "app/program_state.h"
 #include "app/window_layout_ui.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/file_status.h"
+#include "base/file_status.h"
 #include "app/interface_strings.h"
 #include "app/program_state.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/file_status.h"
+#include "base/file_status.h"
 #include "app/interface_language.h"
 #include "app/program_state.h"
 

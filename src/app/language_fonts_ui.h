@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 #include "app/program_state.h"
 #include "script/code_page.h"
 

@@ -15,6 +15,7 @@
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/interface_language_ui.h"
+#include "app/langs_menu.h"
 #include "app/language_fonts_ui.h"
 #include "app/screen_twips_ui.h"
 #include "app/text_box_text.h"
@@ -247,8 +248,9 @@ void TranslAuto::Translate() {
   TranslationProgress progress([this](double value, double max) { ShowProgress(value, max); });
   StoreStatus status = StoreStatus::Ok();
   if (state_.database) {
-    status = TranslateWithDictionary(source.bytes, state_.database, translation_, state_, progress,
-                                     messages_);
+    status =
+        TranslateWithDictionary(source.bytes, state_.database, translation_, DirectionOf(state_),
+                                TranslationOptionsOf(state_), progress, messages_);
   }
   // Meanings in the target's letters, what stayed as it was in the source's.
   const std::string output = OutputToUtf8(translation_, source_language, SideText(state_, 2), held);

@@ -12,10 +12,10 @@
 
 #include "app/interface_language.h"
 #include "app/main_window_menus_ui.h"
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 #include "app/program_state.h"
 #include "app/window_layout_ui.h"
-#include "languages/dictionary_discovery.h"
+#include "app/dictionary_discovery.h"
 #include "popup/desktop.h"
 #include "translate/translation_state.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 
 class QWidget;
 

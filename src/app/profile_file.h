@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/file_status.h"
+#include "base/file_status.h"
 
 namespace corvane {
 

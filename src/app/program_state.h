@@ -7,9 +7,12 @@
 #include <string>
 
 #include "dictionary/dictionary_database.h"
+#include "dictionary/direction_fields.h"
 #include "dictionary/table_cursor.h"
 #include "languages/language_catalogue.h"
 #include "script/code_page.h"
+#include "script/language_direction.h"
+#include "translate/translation_options.h"
 
 namespace corvane {
 
@@ -26,16 +29,14 @@ struct ProgramState {
   int16_t copy_paste_style = 0;     // 2 = Ctrl-INS / Shift-INS, other = Ctrl-C / Ctrl-V
   int16_t include_source_text = 0;  // 1 off, 2 on
   int16_t alternative_meaning = 0;  // 1 off, 2 on
-  std::string source_field;         // "src" or "trg"
-  std::string target_field;         // the other one
-  std::string source_index;         // "src-ind1" or "trg-ind1"
   int16_t grab_delay = 0;           // seconds
   std::string source_font_name;
   std::string target_font_name;
   int16_t source_charset = 0;
   int16_t target_charset = 0;
   std::string dictionary_file;  // file name without folder, e.g. "engger.dic"
-  // The open dictionary, and the cursor of translations on it, kept on source_index.
+  // The open dictionary, and the cursor of translations on it, kept on the index of the
+  // direction (FieldsOf(source_language).source_index).
   // Windows that list rows (the editor, the pop-up) hold cursors of their own over the
   // same database, so a translation never moves the rows behind their lists.
   std::shared_ptr<DictionaryDatabase> database;
@@ -70,21 +71,26 @@ inline TextLanguage SideText(const ProgramState& state, int side) {
   return TextLanguage{language, charset};
 }
 
-// Sets the field and index names of the source side from the direction: "src",
-// "trg", "src-ind1" when the source language is English, else "trg", "src", "trg-ind1".
-inline void SetDirectionFieldNames(ProgramState& state) {
-  const bool english_source = state.source_language == kEnglish;
-  state.source_field = english_source ? "src" : "trg";
-  state.target_field = english_source ? "trg" : "src";
-  state.source_index = english_source ? "src-ind1" : "trg-ind1";
+// The two sides of the direction, each with its language's character set in use.
+inline LanguageDirection DirectionOf(const ProgramState& state) {
+  return LanguageDirection{SideText(state, 1), SideText(state, 2)};
+}
+
+// The stored fields and the index of the direction.
+inline DirectionFields FieldsOf(const ProgramState& state) {
+  return FieldsOf(state.source_language);
+}
+
+// The translation options as the engine takes them.
+inline TranslationOptions TranslationOptionsOf(const ProgramState& state) {
+  return TranslationOptions{state.include_source_text == 2, state.alternative_meaning == 2};
 }
 
 // English paired with `other`, translated into `other`, or into English when
-// `into_english`; the field and index names follow.
+// `into_english`.
 inline void SetPairDirection(ProgramState& state, LanguageId other, bool into_english) {
   state.source_language = into_english ? other : kEnglish;
   state.target_language = into_english ? kEnglish : other;
-  SetDirectionFieldNames(state);
 }
 
 }  // namespace corvane

@@ -125,11 +125,8 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
     return result;
   }
   if (hooks.open_table) hooks.open_table(state);
-  if (hooks.set_field_names) {
-    hooks.set_field_names(state);
-  } else {
-    SetDirectionFieldNames(state);
-  }
+  // The field and index names follow from the direction; the hook puts the table on them.
+  if (hooks.set_field_names) hooks.set_field_names(state);
   if (hooks.apply_language_fonts) hooks.apply_language_fonts(state);
   if (hooks.set_current_index) hooks.set_current_index(state);
   if (hooks.apply_interface_language) hooks.apply_interface_language(state, positions);

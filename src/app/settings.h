@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/file_status.h"
 #include "app/program_state.h"
+#include "base/file_status.h"
 #include "script/code_page.h"
 
 namespace corvane {
@@ -41,7 +41,7 @@ struct SettingsHooks {
   std::function<bool(ProgramState& state)> find_dictionaries;
   // Opens the dictionary table.
   std::function<void(ProgramState& state)> open_table;
-  // Sets the field and index names from the direction; when empty the names are set here.
+  // Puts the table on the field and index names of the direction (SetFieldNames).
   std::function<void(ProgramState& state)> set_field_names;
   std::function<void(ProgramState& state)> apply_language_fonts;
   // Makes the source index the current index of the table.

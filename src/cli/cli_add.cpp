@@ -4,7 +4,7 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_session.h"
-#include "dictionary/entry_editing.h"
+#include "dictionary/entry_saving.h"
 
 namespace corvane::cli {
 
@@ -24,7 +24,7 @@ int RunAdd(const CliOptions& options) {
       ToEightBit(options.arguments[1], SideText(state, 2), &refusal);
   if (!target) return Fail(kExitRefused, refusal);
 
-  SaveOutcome outcome = SaveNewEntry(state, *session.state.table, *source, *target);
+  SaveOutcome outcome = SaveNewEntry(DirectionOf(state), *session.state.table, *source, *target);
   if (outcome.stored) {
     // A meaning the text had already is not stored twice; its row became rank 1.
     if (outcome.made_preferred) {

@@ -23,7 +23,7 @@ int RunExport(const CliOptions& options) {
   std::string line;
   bool written = true;
   const StoreStatus read =
-      ScanRows(*state.database, state.source_index, [&](const ScannedRow& row) {
+      ScanRows(*state.database, FieldsOf(state).source_index, [&](const ScannedRow& row) {
         line = ToUtf8(DecodeEntry(row.src, kEnglish), english_text);
         line += '\t';
         line += ToUtf8(DecodeEntry(row.trg, other), other_text);

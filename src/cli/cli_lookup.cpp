@@ -5,7 +5,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_session.h"
 #include "dictionary/entry_codec.h"
-#include "translate/case_folding.h"
+#include "script/case_folding.h"
 #include "translate/look_up_text.h"
 
 namespace corvane::cli {
@@ -29,11 +29,11 @@ int RunLookup(const CliOptions& options) {
 
   TableCursor& cursor = *session.state.table;
   ReadSession read(*session.state.database);  // one file lock for all the meanings
+  const DirectionFields fields = FieldsOf(state);
   int found = 0;
-  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(state.source_field) == key;
-       cursor.MoveNext()) {
-    std::string meaning = ToUtf8(
-        DecodeEntry(cursor.Text(state.target_field), state.target_language), SideText(state, 2));
+  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(fields.source) == key; cursor.MoveNext()) {
+    std::string meaning =
+        ToUtf8(DecodeEntry(cursor.Text(fields.target), state.target_language), SideText(state, 2));
     std::printf("%s\n", meaning.c_str());
     ++found;
   }

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/message_sink.h"
+#include "app/dictionary_discovery.h"
 #include "app/program_state.h"
+#include "base/message_sink.h"
 #include "cli/cli_options.h"
-#include "languages/dictionary_discovery.h"
 #include "script/code_page.h"
 
 namespace corvane::cli {

@@ -114,8 +114,9 @@ int RunTranslate(const CliOptions& options) {
   size_t piece = 0;
   StoreStatus status;
   do {
-    status = TranslateWithDictionary(text.substr(piece), state.database, translation, state,
-                                     progress, messages);
+    status =
+        TranslateWithDictionary(text.substr(piece), state.database, translation, DirectionOf(state),
+                                TranslationOptionsOf(state), progress, messages);
     const std::string output =
         WithFileLineEnds(OutputOfPiece(translation, piece, source_text, target_text, held));
     std::fwrite(output.data(), 1, output.size(), stdout);

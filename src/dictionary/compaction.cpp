@@ -29,8 +29,8 @@ class WriteLock {
                                   ": the dictionary is busy (another program is writing it); "
                                   "not compacted, try again");
       }
-      return StoreStatus::Error(db.FileName() + ": cannot be locked for compaction: " +
-                                sqlite3_errmsg(lock_));
+      return StoreStatus::Error(db.FileName() +
+                                ": cannot be locked for compaction: " + sqlite3_errmsg(lock_));
     }
     return StoreStatus::Ok();
   }
@@ -160,19 +160,20 @@ StoreStatus CompactDictionary(DictionaryDatabase& db, const CompactionProgress& 
   return db.Reopen();
 }
 
-bool CompressDictionary(ProgramState& state, TableCursor& cursor, EntryGroup& group,
+bool CompressDictionary(const std::shared_ptr<DictionaryDatabase>& database,
+                        const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group,
                         MessageSink& messages) {
-  if (!state.database || !state.database->is_open()) return false;
+  if (!database || !database->is_open()) return false;
   std::error_code ec;
-  uintmax_t size = std::filesystem::file_size(state.database->path(), ec);
+  uintmax_t size = std::filesystem::file_size(database->path(), ec);
   if (ec) size = 0;
   if (!messages.AskYesNo(CompactionQuestion(size))) return false;
 
   group = EntryGroup{};
-  StoreStatus status = CompactDictionary(*state.database);
+  StoreStatus status = CompactDictionary(*database);
   if (!status) messages.ShowError(status.message());
-  if (state.table) state.table->SetIndex(state.source_index);
-  ShowEntryGroup(state, cursor, group, GroupMove::kFirst);
+  // The database's cursors keep their index over the reopened file.
+  ShowEntryGroup(direction, cursor, group, GroupMove::kFirst);
   return status.ok();
 }
 

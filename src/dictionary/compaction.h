@@ -4,15 +4,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "app/message_sink.h"
-#include "app/program_state.h"
+#include "base/message_sink.h"
+#include "base/store_status.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_browsing.h"
-#include "dictionary/store_status.h"
 #include "dictionary/table_cursor.h"
+#include "script/language_direction.h"
 
 namespace corvane {
 
@@ -34,10 +35,11 @@ std::string CompactionQuestion(uintmax_t file_size);
 using CompactionProgress = std::function<void(int64_t written, int64_t total)>;
 StoreStatus CompactDictionary(DictionaryDatabase& db, const CompactionProgress& progress = {});
 
-// The editor's Compress button: asks the question through `messages`, compacts, and
-// shows the first entry group in `group`. A failure is shown through `messages`.
-// False when the answer was not Yes or the compaction failed.
-bool CompressDictionary(ProgramState& state, TableCursor& cursor, EntryGroup& group,
+// The editor's Compress button: asks the question through `messages`, compacts
+// `database`, and shows the first entry group of the direction in `group`. A failure is
+// shown through `messages`. False when the answer was not Yes or the compaction failed.
+bool CompressDictionary(const std::shared_ptr<DictionaryDatabase>& database,
+                        const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group,
                         MessageSink& messages);
 
 }  // namespace corvane

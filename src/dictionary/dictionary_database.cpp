@@ -43,8 +43,8 @@ StoreStatus ReadFailure(int rc, const std::string& name, const std::string& mess
 // journal must be rolled back by a writing connection before it can be read.
 StoreStatus CheckSchema(sqlite3* db, const std::string& name, bool* needs_recovery) {
   sqlite3_stmt* stmt = nullptr;
-  int rc =
-      sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('perevodka')", -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(
+      db, "SELECT name FROM pragma_table_info('" CORVANE_DICTIONARY_TABLE "')", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     std::string message = SqliteMessage(db, rc);
     sqlite3_finalize(stmt);
@@ -66,11 +66,12 @@ StoreStatus CheckSchema(sqlite3* db, const std::string& name, bool* needs_recove
   if (rc != SQLITE_DONE) {
     return ReadFailure(rc, name, message, needs_recovery);
   }
-  if (rows == 0) return StoreStatus::Error(name + ": holds no table \"perevodka\"");
+  if (rows == 0)
+    return StoreStatus::Error(name + ": holds no table \"" + std::string(kDictionaryTable) + "\"");
   for (size_t i = 0; i < kFields.size(); ++i) {
     if (!seen[i]) {
-      return StoreStatus::Error(name + ": table \"perevodka\" lacks the field " +
-                                std::string(kFields[i]));
+      return StoreStatus::Error(name + ": table \"" + std::string(kDictionaryTable) +
+                                "\" lacks the field " + std::string(kFields[i]));
     }
   }
   return StoreStatus::Ok();
@@ -313,8 +314,8 @@ int64_t DictionaryDatabase::RowCount() {
   if (db_ == nullptr) return -1;
   sqlite3_stmt* stmt = nullptr;
   int64_t count = -1;
-  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM perevodka NOT INDEXED", -1, &stmt, nullptr) ==
-          SQLITE_OK &&
+  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM " CORVANE_DICTIONARY_TABLE " NOT INDEXED", -1,
+                         &stmt, nullptr) == SQLITE_OK &&
       sqlite3_step(stmt) == SQLITE_ROW) {
     count = sqlite3_column_int64(stmt, 0);
   }
@@ -326,7 +327,8 @@ bool DictionaryDatabase::HasRows() {
   if (db_ == nullptr) return true;
   sqlite3_stmt* stmt = nullptr;
   bool rows = true;
-  if (sqlite3_prepare_v2(db_, "SELECT 1 FROM perevodka LIMIT 1", -1, &stmt, nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, "SELECT 1 FROM " CORVANE_DICTIONARY_TABLE " LIMIT 1", -1, &stmt,
+                         nullptr) == SQLITE_OK) {
     rows = sqlite3_step(stmt) != SQLITE_DONE;
   }
   sqlite3_finalize(stmt);

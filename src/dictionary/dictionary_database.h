@@ -1,4 +1,4 @@
-// One dictionary file: an SQLite database with the table "perevodka" and its two indexes.
+// One dictionary file: an SQLite database with the dictionary table and its two indexes.
 #ifndef CORVANE_DICTIONARY_DICTIONARY_DATABASE_H_
 #define CORVANE_DICTIONARY_DICTIONARY_DATABASE_H_
 
@@ -7,15 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "base/store_status.h"
 #include "dictionary/file_system.h"
-#include "dictionary/store_status.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace corvane {
 
-inline constexpr std::string_view kDictionaryTable = "perevodka";
+// The table's name, written only here: the storage layer's SQL texts are put together
+// with it at compile time.
+#define CORVANE_DICTIONARY_TABLE "perevodka"
+inline constexpr std::string_view kDictionaryTable = CORVANE_DICTIONARY_TABLE;
 inline constexpr std::string_view kSourceIndexName = "src-ind1";
 inline constexpr std::string_view kTargetIndexName = "trg-ind1";
 
@@ -31,12 +34,13 @@ int BindBytes(sqlite3_stmt* stmt, int parameter, std::string_view bytes);
 
 // The schema, as Create writes it and the file keeps it.
 inline constexpr std::string_view kCreateTableSql =
-    "CREATE TABLE perevodka (src BLOB NOT NULL, trg BLOB NOT NULL,"
+    "CREATE TABLE " CORVANE_DICTIONARY_TABLE
+    " (src BLOB NOT NULL, trg BLOB NOT NULL,"
     " src1 INTEGER NOT NULL DEFAULT 0, trg1 INTEGER NOT NULL DEFAULT 0)";
 inline constexpr std::string_view kCreateSourceIndexSql =
-    "CREATE INDEX \"src-ind1\" ON perevodka (src, src1)";
+    "CREATE INDEX \"src-ind1\" ON " CORVANE_DICTIONARY_TABLE " (src, src1)";
 inline constexpr std::string_view kCreateTargetIndexSql =
-    "CREATE INDEX \"trg-ind1\" ON perevodka (trg, trg1)";
+    "CREATE INDEX \"trg-ind1\" ON " CORVANE_DICTIONARY_TABLE " (trg, trg1)";
 
 // Sets SQLite up for a process that uses its connections from one thread only: no
 // mutexes and no memory statistics, which every statement and allocation would pay

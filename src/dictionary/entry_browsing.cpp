@@ -3,43 +3,45 @@
 #include <optional>
 #include <utility>
 
+#include "dictionary/direction_fields.h"
 #include "dictionary/entry_codec.h"
-#include "languages/dictionary_discovery.h"
 
 namespace corvane {
 namespace {
 
-std::string SourceTextOf(const ProgramState& state, TableCursor& cursor) {
-  return DecodeEntry(cursor.Text(state.source_field), state.source_language);
+std::string SourceTextOf(const LanguageDirection& direction, TableCursor& cursor) {
+  return DecodeEntry(cursor.Text(FieldsOf(direction.source.language).source),
+                     direction.source.language);
 }
 
-EntryGroupEntry EntryOf(const ProgramState& state, TableCursor& cursor) {
+EntryGroupEntry EntryOf(const LanguageDirection& direction, TableCursor& cursor) {
   return EntryGroupEntry{cursor.GetBookmark(),
-                         DecodeEntry(cursor.Text(state.target_field), state.target_language)};
+                         DecodeEntry(cursor.Text(FieldsOf(direction.source.language).target),
+                                     direction.target.language)};
 }
 
 // From the current row on, the rows of its source text, at most 100.
-void CollectForward(const ProgramState& state, TableCursor& cursor, EntryGroup& group) {
+void CollectForward(const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group) {
   group.entries.clear();
-  group.source_text = SourceTextOf(state, cursor);
+  group.source_text = SourceTextOf(direction, cursor);
   while (true) {
-    group.entries.push_back(EntryOf(state, cursor));
+    group.entries.push_back(EntryOf(direction, cursor));
     if (EntryGroupCount(group) == kEntryGroupCapacity) break;
     cursor.MoveNext();
     if (cursor.Eof()) break;  // the caller stands on the group's first entry next
-    if (SourceTextOf(state, cursor) != group.source_text) break;
+    if (SourceTextOf(direction, cursor) != group.source_text) break;
   }
 }
 
 // From the current row back, the rows of its source text, at most 100, in index order.
-void CollectBackward(const ProgramState& state, TableCursor& cursor, EntryGroup& group) {
-  group.source_text = SourceTextOf(state, cursor);
-  std::vector<EntryGroupEntry> reversed = {EntryOf(state, cursor)};
+void CollectBackward(const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group) {
+  group.source_text = SourceTextOf(direction, cursor);
+  std::vector<EntryGroupEntry> reversed = {EntryOf(direction, cursor)};
   while (static_cast<int>(reversed.size()) < kEntryGroupCapacity) {
     cursor.MovePrevious();
     if (cursor.Bof()) break;  // the caller stands on the group's first entry next
-    if (SourceTextOf(state, cursor) != group.source_text) break;
-    reversed.push_back(EntryOf(state, cursor));
+    if (SourceTextOf(direction, cursor) != group.source_text) break;
+    reversed.push_back(EntryOf(direction, cursor));
   }
   group.entries.assign(std::make_move_iterator(reversed.rbegin()),
                        std::make_move_iterator(reversed.rend()));
@@ -63,10 +65,10 @@ void StandOnFirstEntry(TableCursor& cursor, const EntryGroup& group) {
 
 }  // namespace
 
-bool ShowEntryGroup(const ProgramState& state, TableCursor& cursor, EntryGroup& group,
+bool ShowEntryGroup(const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group,
                     GroupMove move) {
   GroupRead read(cursor);
-  cursor.SetIndex(state.source_index);
+  cursor.SetIndex(FieldsOf(direction.source.language).source_index);
   if (group.entries.empty() && (move == GroupMove::kPrevious || move == GroupMove::kNext)) {
     move = GroupMove::kFirst;
   }
@@ -102,31 +104,23 @@ bool ShowEntryGroup(const ProgramState& state, TableCursor& cursor, EntryGroup& 
     return false;
   }
   if (move == GroupMove::kFirst || move == GroupMove::kNext) {
-    CollectForward(state, cursor, group);
+    CollectForward(direction, cursor, group);
   } else {
-    CollectBackward(state, cursor, group);
+    CollectBackward(direction, cursor, group);
   }
   StandOnFirstEntry(cursor, group);
   return true;
 }
 
-bool LookUpEntry(const ProgramState& state, TableCursor& cursor, EntryGroup& group,
+bool LookUpEntry(const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group,
                  std::string_view text) {
   GroupRead read(cursor);
-  cursor.SetIndex(state.source_index);
-  cursor.Seek(EncodeEntry(text, state.source_language));
+  cursor.SetIndex(FieldsOf(direction.source.language).source_index);
+  cursor.Seek(EncodeEntry(text, direction.source.language));
   if (cursor.NoMatch()) return false;
-  CollectForward(state, cursor, group);
+  CollectForward(direction, cursor, group);
   StandOnFirstEntry(cursor, group);
   return true;
-}
-
-bool SwitchEntryDirection(ProgramState& state, TableCursor& cursor, EntryGroup& group,
-                          std::string_view selected_meaning) {
-  const std::string remembered(selected_meaning);
-  SwapDirection(state);
-  group = EntryGroup{};
-  return LookUpEntry(state, cursor, group, remembered);
 }
 
 }  // namespace corvane

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
 #include "dictionary/table_cursor.h"
+#include "script/language_direction.h"
 
 namespace corvane {
 
@@ -32,23 +32,17 @@ inline int EntryGroupCount(const EntryGroup& group) {
 
 enum class GroupMove : int16_t { kFirst = 1, kPrevious = 2, kNext = 3, kLast = 4 };
 
-// Positions `cursor` (put on state.source_index) by the move, fills `group` with the
+// Positions `cursor` (put on the direction's index) by the move, fills `group` with the
 // rows of one source text and leaves the cursor on entry 1. Moves 2 and 3 go from the
 // group shown; with no group shown (or its row gone) they show the first group. False,
 // with `group` emptied, when the table holds no row.
-bool ShowEntryGroup(const ProgramState& state, TableCursor& cursor, EntryGroup& group,
+bool ShowEntryGroup(const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group,
                     GroupMove move);
 
 // Shows the group of the first row at or after the encoded `text` (not folded). False,
 // with `group` as it was, when every stored text is less than it.
-bool LookUpEntry(const ProgramState& state, TableCursor& cursor, EntryGroup& group,
+bool LookUpEntry(const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group,
                  std::string_view text);
-
-// The editor's Direction button: swaps the direction (SwapDirection), empties the group
-// and looks up `selected_meaning`, the meaning that was selected. False when that finds
-// nothing; the group then stays empty.
-bool SwitchEntryDirection(ProgramState& state, TableCursor& cursor, EntryGroup& group,
-                          std::string_view selected_meaning);
 
 }  // namespace corvane
 

@@ -1,14 +1,15 @@
-// Adding a meaning and changing one: the checks, the folding and the writes of the two
-// entry dialogs, as operations that give the dialog its outcome.
+// Adding a meaning and changing one: the checks and the folding of the two texts, and
+// the writes.
 #ifndef CORVANE_DICTIONARY_ENTRY_EDITING_H_
 #define CORVANE_DICTIONARY_ENTRY_EDITING_H_
 
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
+#include "base/store_status.h"
 #include "dictionary/table_cursor.h"
 #include "script/code_page.h"
+#include "script/language_direction.h"
 
 namespace corvane {
 
@@ -26,7 +27,7 @@ enum class EntryCheck {
 // The message box text of a failed check; empty for kPassed.
 std::string_view EntryCheckMessage(EntryCheck check);
 
-// The two texts as the add dialog prepares them for storing.
+// The two texts as a dialog prepares them for storing.
 struct PreparedEntry {
   std::string source_box;  // Text1 after removing blanks and folding: what its box shows
   std::string target_box;  // Text2 after removing blanks
@@ -41,41 +42,23 @@ struct PreparedEntry {
 PreparedEntry PrepareNewEntry(std::string_view text1, std::string_view text2,
                               const TextLanguage& source, const TextLanguage& target);
 
-// What the add dialog says when the meaning it saves was stored already.
-inline constexpr std::string_view kMeaningMadePreferredMessage =
-    "The meaning is stored already; it is now the preferred one.";
+// As the change dialog prepares them: blanks removed for Japanese and Chinese, the
+// source folded, the checks of emptiness and length only, the target folded.
+PreparedEntry PrepareChangedEntry(std::string_view text1, std::string_view text2,
+                                  const TextLanguage& source, const TextLanguage& target);
 
-struct SaveOutcome {
-  bool stored = false;
-  // Add dialog: the meaning was one of the text's already; that row became rank 1
-  // instead of a second copy being stored, and `message` says so (a notice, no error).
-  bool made_preferred = false;
-  EntryCheck check = EntryCheck::kPassed;
-  // The message to show (a failed check, or what failed in storing); empty when none.
-  std::string message;
-  bool dialog_stays_open = false;
-  std::string source_box;  // the dialog's Text1 as it now reads (blanks removed, folded)
-  std::string target_box;  // the dialog's Text2 with blanks removed
-  // When stored: the text whose group the editor shows (LookUpEntry), if
-  // `show_group` is set; otherwise the editor keeps its group and its selected item
-  // becomes `changed_meaning`.
-  bool show_group = false;
-  std::string look_up_text;
-  std::string changed_meaning;
-};
+// Stores the meaning `target` of the text `source` (both prepared) with rank 1 and
+// renumbers every other stored meaning of the text 2, 3, ... in index order, all in one
+// transaction: on a failure nothing is stored. A meaning the text has already is not
+// stored twice: its row takes rank 1, and `made_preferred` is set.
+StoreStatus StoreNewMeaning(const LanguageDirection& direction, TableCursor& cursor,
+                            std::string_view source, std::string_view target, bool& made_preferred);
 
-// The add dialog's Save. Renumbers every stored meaning of the source text 2, 3, ... in
-// index order and stores the new one with rank 1, all in one transaction. A meaning the
-// text has already is not stored twice: its row takes rank 1 and the others 2, 3, ...
-// (made_preferred). On a failed check or write nothing is stored and the dialog stays
-// open.
-SaveOutcome SaveNewEntry(const ProgramState& state, TableCursor& cursor, std::string_view text1,
-                         std::string_view text2);
-
-// The change dialog's Save for the row `row`: rewrites its two texts, keeping the ranks.
-// A failed check closes the dialog without storing; a failed write keeps it open.
-SaveOutcome SaveChangedEntry(const ProgramState& state, TableCursor& cursor, Bookmark row,
-                             std::string_view text1, std::string_view text2);
+// Rewrites the two texts of the row `row` (prepared), keeping its ranks; `old_source` is
+// set to the row's source text as it was.
+StoreStatus StoreChangedMeaning(const LanguageDirection& direction, TableCursor& cursor,
+                                Bookmark row, std::string_view source, std::string_view target,
+                                std::string& old_source);
 
 }  // namespace corvane
 

@@ -11,10 +11,10 @@ namespace corvane {
 namespace {
 
 constexpr const char* kInsertSql =
-    "INSERT INTO perevodka (src, trg, src1, trg1) VALUES (?1, ?2, ?3, ?4)";
+    "INSERT INTO " CORVANE_DICTIONARY_TABLE " (src, trg, src1, trg1) VALUES (?1, ?2, ?3, ?4)";
 constexpr const char* kMaxRankSql[2] = {
-    "SELECT max(src1) FROM perevodka WHERE src = ?1",
-    "SELECT max(trg1) FROM perevodka WHERE trg = ?1",
+    "SELECT max(src1) FROM " CORVANE_DICTIONARY_TABLE " WHERE src = ?1",
+    "SELECT max(trg1) FROM " CORVANE_DICTIONARY_TABLE " WHERE trg = ?1",
 };
 
 constexpr const char* kImportCache = "PRAGMA cache_size = -262144";

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/store_status.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_editing.h"
 #include "dictionary/meaning_ranking.h"
-#include "dictionary/store_status.h"
 #include "dictionary/text_counter.h"
 #include "script/code_page.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary/store_status.h"
+#include "base/store_status.h"
 
 namespace corvane {
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/store_status.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/file_system.h"
-#include "dictionary/store_status.h"
 
 namespace corvane {
 

@@ -6,9 +6,9 @@ namespace corvane {
 namespace {
 
 constexpr const char* kBySourceSql =
-    "SELECT src, trg, src1, trg1 FROM perevodka ORDER BY src, src1, rowid";
+    "SELECT src, trg, src1, trg1 FROM " CORVANE_DICTIONARY_TABLE " ORDER BY src, src1, rowid";
 constexpr const char* kByTargetSql =
-    "SELECT src, trg, src1, trg1 FROM perevodka ORDER BY trg, trg1, rowid";
+    "SELECT src, trg, src1, trg1 FROM " CORVANE_DICTIONARY_TABLE " ORDER BY trg, trg1, rowid";
 
 std::string_view BlobOf(sqlite3_stmt* stmt, int column) {
   const void* bytes = sqlite3_column_blob(stmt, column);

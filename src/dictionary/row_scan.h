@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "base/store_status.h"
 #include "dictionary/dictionary_database.h"
-#include "dictionary/store_status.h"
 
 namespace corvane {
 

@@ -6,7 +6,8 @@ namespace corvane {
 
 namespace {
 
-constexpr const char* kFindSql = "SELECT 1 FROM perevodka WHERE src = ?1 AND trg = ?2 LIMIT 1";
+constexpr const char* kFindSql =
+    "SELECT 1 FROM " CORVANE_DICTIONARY_TABLE " WHERE src = ?1 AND trg = ?2 LIMIT 1";
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "base/store_status.h"
 #include "dictionary/dictionary_database.h"
-#include "dictionary/store_status.h"
 
 struct sqlite3_stmt;
 

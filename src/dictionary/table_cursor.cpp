@@ -9,16 +9,21 @@ namespace {
 
 // Moves and seeks read the index alone (text, rank, rowid); the other two fields are read
 // from the table only when asked for.
-constexpr const char* kIndexColumns[2] = {"SELECT rowid, src, src1 FROM perevodka ",
-                                          "SELECT rowid, trg, trg1 FROM perevodka "};
+constexpr const char* kIndexColumns[2] = {
+    "SELECT rowid, src, src1 FROM " CORVANE_DICTIONARY_TABLE " ",
+    "SELECT rowid, trg, trg1 FROM " CORVANE_DICTIONARY_TABLE " "};
 // A step from a row also says whether the row found lies on the side of the step: in a
 // damaged index a seek can land behind the row it starts from, and a walk would go round
 // for ever.
 constexpr const char* kStepColumns[2][2] = {
-    {"SELECT rowid, src, src1, (src, src1, rowid) > (?1, ?2, ?3) FROM perevodka ",
-     "SELECT rowid, src, src1, (src, src1, rowid) < (?1, ?2, ?3) FROM perevodka "},
-    {"SELECT rowid, trg, trg1, (trg, trg1, rowid) > (?1, ?2, ?3) FROM perevodka ",
-     "SELECT rowid, trg, trg1, (trg, trg1, rowid) < (?1, ?2, ?3) FROM perevodka "}};
+    {"SELECT rowid, src, src1, (src, src1, rowid) > (?1, ?2, ?3) FROM " CORVANE_DICTIONARY_TABLE
+     " ",
+     "SELECT rowid, src, src1, (src, src1, rowid) < (?1, ?2, ?3) FROM " CORVANE_DICTIONARY_TABLE
+     " "},
+    {"SELECT rowid, trg, trg1, (trg, trg1, rowid) > (?1, ?2, ?3) FROM " CORVANE_DICTIONARY_TABLE
+     " ",
+     "SELECT rowid, trg, trg1, (trg, trg1, rowid) < (?1, ?2, ?3) FROM " CORVANE_DICTIONARY_TABLE
+     " "}};
 
 // The statements of one index, in the order of TableCursor::Statement. Field names come
 // from this fixed table only; outside input is always bound.
@@ -47,10 +52,11 @@ constexpr IndexSql kIndexSql[2] = {
 };
 
 constexpr const char* kSharedSql[] = {
-    "SELECT rowid, src, trg, src1, trg1 FROM perevodka WHERE rowid = ?1",
-    "UPDATE perevodka SET src = ?1, trg = ?2, src1 = ?3, trg1 = ?4 WHERE rowid = ?5",
-    "INSERT INTO perevodka (src, trg, src1, trg1) VALUES (?1, ?2, ?3, ?4)",
-    "DELETE FROM perevodka WHERE rowid = ?1",
+    "SELECT rowid, src, trg, src1, trg1 FROM " CORVANE_DICTIONARY_TABLE " WHERE rowid = ?1",
+    "UPDATE " CORVANE_DICTIONARY_TABLE
+    " SET src = ?1, trg = ?2, src1 = ?3, trg1 = ?4 WHERE rowid = ?5",
+    "INSERT INTO " CORVANE_DICTIONARY_TABLE " (src, trg, src1, trg1) VALUES (?1, ?2, ?3, ?4)",
+    "DELETE FROM " CORVANE_DICTIONARY_TABLE " WHERE rowid = ?1",
 };
 
 void AssignColumn(sqlite3_stmt* stmt, int column, std::string& out) {

@@ -84,10 +84,10 @@ void TranslationProgress::SetValue(double value) {
   if (listener_) listener_(value_, max_);
 }
 
-bool AppendSentence(TranslationState& state, const ProgramState& program,
-                    TranslationProgress& progress) {
-  const bool source_double_byte = IsDoubleByteLanguage(program.source_language);
-  const bool target_double_byte = IsDoubleByteLanguage(program.target_language);
+bool AppendSentence(TranslationState& state, const LanguageDirection& direction,
+                    const TranslationOptions& options, TranslationProgress& progress) {
+  const bool source_double_byte = IsDoubleByteLanguage(direction.source.language);
+  const bool target_double_byte = IsDoubleByteLanguage(direction.target.language);
   if (source_double_byte || target_double_byte) {
     SpaceDoubleByte(state, source_double_byte, target_double_byte);
   }
@@ -95,8 +95,8 @@ bool AppendSentence(TranslationState& state, const ProgramState& program,
 
   std::string& output = state.output_text;
   if (state.layout == DocumentLayout::kLines) {
-    AppendLineSentence(state, program.include_source_text == 2);
-  } else if (program.include_source_text == 2) {
+    AppendLineSentence(state, options.include_source_text);
+  } else if (options.include_source_text) {
     AppendFormatted(state, state.current_sentence, state.sentence_origins);
     output += state.sentence_terminator;
     output += kLineBreak;
@@ -123,7 +123,7 @@ bool AppendSentence(TranslationState& state, const ProgramState& program,
 }
 
 std::string TranslateDocument(std::string_view source, TranslationState& state,
-                              const ProgramState& program,
+                              const LanguageDirection& direction, const TranslationOptions& options,
                               const SentenceTranslator& translate_sentence,
                               TranslationProgress& progress, MessageSink& messages) {
   state.source_text.assign(source);
@@ -144,7 +144,7 @@ std::string TranslateDocument(std::string_view source, TranslationState& state,
   while (!NextSentence(state)) {
     state.translated_sentence.clear();
     translate_sentence(state);
-    if (!AppendSentence(state, program, progress)) {
+    if (!AppendSentence(state, direction, options, progress)) {
       state.rest_position = state.sentence_start;
       messages.ShowError(kOutputLimitMessage);
       break;

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/message_sink.h"
-#include "app/program_state.h"
+#include "base/message_sink.h"
+#include "script/language_direction.h"
+#include "translate/translation_options.h"
 #include "translate/translation_state.h"
 
 namespace corvane {
@@ -43,14 +44,14 @@ using SentenceTranslator = std::function<void(TranslationState& state)>;
 // laid-out output (also left in state.output_text). Resets the untranslated words.
 // Stops with a message once the output holds more than 32 000 characters.
 std::string TranslateDocument(std::string_view source, TranslationState& state,
-                              const ProgramState& program,
+                              const LanguageDirection& direction, const TranslationOptions& options,
                               const SentenceTranslator& translate_sentence,
                               TranslationProgress& progress, MessageSink& messages);
 
 // Appends the current sentence's translation to state.output_text and moves the
 // progress; false, and nothing appended, when the output is already too long.
-bool AppendSentence(TranslationState& state, const ProgramState& program,
-                    TranslationProgress& progress);
+bool AppendSentence(TranslationState& state, const LanguageDirection& direction,
+                    const TranslationOptions& options, TranslationProgress& progress);
 
 }  // namespace corvane
 

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "dictionary/direction_fields.h"
 #include "dictionary/entry_codec.h"
 #include "translate/segmentation.h"
 
@@ -19,6 +20,8 @@ constexpr int kScanRows = 10;
 PhraseLookup::PhraseLookup(DictionaryRows& rows, LookupSides sides, LookupMode mode)
     : rows_(rows),
       sides_(std::move(sides)),
+      source_field_(FieldsOf(sides_.source_language).source),
+      target_field_(FieldsOf(sides_.source_language).target),
       mode_(mode),
       prefix_preserving_(StoredFormKeepsPrefixes(sides_.source_language)),
       joint_(PhraseJoint(sides_.source_language)) {}
@@ -73,13 +76,13 @@ PhraseLookup::StoredKey PhraseLookup::StoredFormsOf(std::string_view key) {
 
 KeyPresence PhraseLookup::ProbeStored(std::string_view longer, size_t key_size) {
   if (!prefix_preserving_) {
-    KeyPresence presence = rows_.Probe(longer, longer, sides_.source_field);
+    KeyPresence presence = rows_.Probe(longer, longer, source_field_);
     presence.begins = true;
     return presence;
   }
   // Rows lie in byte order of their stored forms: the first text from the stored key and
   // joint on tells whether any text begins so.
-  return rows_.Probe(longer.substr(0, key_size), longer, sides_.source_field);
+  return rows_.Probe(longer.substr(0, key_size), longer, source_field_);
 }
 
 const KeyPresence& PhraseLookup::Presence(std::string_view key) {
@@ -132,7 +135,7 @@ std::vector<const PhraseMeanings*> PhraseLookup::FindAll(
 PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmarks) {
   PhraseMeanings result;
   result.found = true;
-  const std::string_view field = sides_.target_field;
+  const std::string_view field = target_field_;
   result.meaning = DecodeEntry(rows_.TextOf(bookmarks.front(), field), sides_.target_language);
   if (sides_.collect_alternatives) {
     for (size_t i = 1; i < bookmarks.size(); ++i) {
@@ -145,7 +148,7 @@ PhraseMeanings PhraseLookup::MeaningsOfRows(const std::vector<int64_t>& bookmark
 
 PhraseMeanings PhraseLookup::Search(std::string_view key) {
   const std::string stored = EncodeEntry(key, sides_.source_language);
-  const std::string_view field = sides_.source_field;
+  const std::string_view field = source_field_;
   auto current_matches = [&] { return rows_.HasRow() && rows_.Text(field) == stored; };
 
   rows_.Seek(stored);
@@ -185,8 +188,7 @@ PhraseMeanings PhraseLookup::Search(std::string_view key) {
 PhraseMeanings PhraseLookup::SeekOnly(std::string_view key) {
   const std::string stored = EncodeEntry(key, sides_.source_language);
   PhraseMeanings result;
-  rows_.VisitFrom(stored, sides_.source_field, sides_.target_field,
-                  sides_.collect_alternatives ? 0 : 1,
+  rows_.VisitFrom(stored, source_field_, target_field_, sides_.collect_alternatives ? 0 : 1,
                   [&](std::string_view source, std::string_view target) {
                     if (!result.found) {
                       if (source != stored) return false;
@@ -204,13 +206,12 @@ PhraseMeanings PhraseLookup::SeekOnly(std::string_view key) {
 PhraseMeanings PhraseLookup::MatchedRow(std::string_view key) {
   PhraseMeanings result;
   result.found = true;
-  result.meaning = DecodeEntry(rows_.Text(sides_.target_field), sides_.target_language);
+  result.meaning = DecodeEntry(rows_.Text(target_field_), sides_.target_language);
   if (sides_.collect_alternatives) {
-    const std::string_view field = sides_.source_field;
+    const std::string_view field = source_field_;
     rows_.MoveNext();
     while (rows_.HasRow() && DecodeEntry(rows_.Text(field), sides_.source_language) == key) {
-      result.alternatives.push_back(
-          DecodeEntry(rows_.Text(sides_.target_field), sides_.target_language));
+      result.alternatives.push_back(DecodeEntry(rows_.Text(target_field_), sides_.target_language));
       rows_.MoveNext();
     }
   }

@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dictionary/dictionary_rows.h"
 #include "dictionary/entry_codec.h"
 #include "languages/language_catalogue.h"
-#include "translate/dictionary_rows.h"
 
 namespace corvane {
 
@@ -23,12 +23,10 @@ struct PhraseMeanings {
   std::vector<std::string> alternatives;  // target texts of the rows after it with the same key
 };
 
-// Which fields and languages a look-up works on.
+// Which languages a look-up works on; the fields it reads follow from the source.
 struct LookupSides {
   LanguageId source_language = kEnglish;
   LanguageId target_language = kGerman;
-  std::string source_field = "src";
-  std::string target_field = "trg";
   bool collect_alternatives = false;
 };
 
@@ -43,7 +41,7 @@ enum class LookupMode {
 
 class PhraseLookup {
  public:
-  // `rows` must follow the index on `sides.source_field` and stay unchanged while
+  // `rows` must follow the index of the source side's field and stay unchanged while
   // this object lives (a fast look-up remembers what it found).
   PhraseLookup(DictionaryRows& rows, LookupSides sides, LookupMode mode);
 
@@ -114,6 +112,8 @@ class PhraseLookup {
 
   DictionaryRows& rows_;
   LookupSides sides_;
+  std::string_view source_field_;  // "src" or "trg", by the source language
+  std::string_view target_field_;
   LookupMode mode_;
   bool prefix_preserving_;
   std::string joint_;   // what joins the words of a phrase key

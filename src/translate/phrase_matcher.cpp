@@ -4,30 +4,28 @@
 #include <bit>
 #include <utility>
 
-#include "translate/case_folding.h"
+#include "script/case_folding.h"
 #include "translate/segmentation.h"
 #include "translate/source_origins.h"
 
 namespace corvane {
 
-LookupSides LookupSidesOf(const ProgramState& program) {
+LookupSides LookupSidesOf(const LanguageDirection& direction, const TranslationOptions& options) {
   LookupSides sides;
-  sides.source_language = program.source_language;
-  sides.target_language = program.target_language;
-  sides.source_field = program.source_field;
-  sides.target_field = program.target_field;
-  sides.collect_alternatives = program.alternative_meaning == 2;
+  sides.source_language = direction.source.language;
+  sides.target_language = direction.target.language;
+  sides.collect_alternatives = options.alternative_meaning;
   return sides;
 }
 
-PhraseMatcher::PhraseMatcher(PhraseLookup& lookup, const ProgramState& program,
+PhraseMatcher::PhraseMatcher(PhraseLookup& lookup, const LanguageDirection& direction,
                              MessageSink& messages)
     : lookup_(lookup),
-      program_(program),
       messages_(messages),
-      target_text_(SideText(program, 2)),
-      double_byte_source_(IsDoubleByteLanguage(program.source_language)),
-      double_byte_target_(IsDoubleByteLanguage(program.target_language)) {}
+      source_text_(direction.source),
+      target_text_(direction.target),
+      double_byte_source_(IsDoubleByteLanguage(direction.source.language)),
+      double_byte_target_(IsDoubleByteLanguage(direction.target.language)) {}
 
 std::string PhraseKey(const TranslationState& state, int k, LanguageId source_language) {
   const std::string_view joint = PhraseJoint(source_language);
@@ -52,7 +50,7 @@ void RememberUntranslated(TranslationState& state, const std::string& word) {
 
 void PhraseMatcher::ReadWords(TranslationState& state) {
   // The words after the limit are dropped; one message per sentence is enough.
-  if (ReadSentenceWords(state, SideText(program_, 1), double_byte_source_)) {
+  if (ReadSentenceWords(state, source_text_, double_byte_source_)) {
     messages_.ShowError(kWordLimitMessage);
   }
 }
@@ -64,7 +62,7 @@ void PhraseMatcher::TryPhrase(TranslationState& state, int k) {
       return;
     }
   }
-  TryKey(state, k, PhraseKey(state, k, program_.source_language));
+  TryKey(state, k, PhraseKey(state, k, source_text_.language));
 }
 
 void PhraseMatcher::TryKey(TranslationState& state, int k, const std::string& key) {
@@ -94,7 +92,7 @@ void PhraseMatcher::TakeMeanings(TranslationState& state, int k, const PhraseMea
 
 uint32_t PhraseMatcher::FoundInWindow(TranslationState& state, int window) {
   const int cursor = state.word_cursor;
-  const std::string_view joint = PhraseJoint(program_.source_language);
+  const std::string_view joint = PhraseJoint(source_text_.language);
   uint32_t found = 0;
   std::string key;
   for (int k = 1; k <= window; ++k) {
@@ -116,7 +114,7 @@ int PhraseMatcher::TakeLongest(TranslationState& state, uint32_t found,
     if (longest != nullptr) {
       TakeMeanings(state, k, *longest);
     } else {
-      TryKey(state, k, PhraseKey(state, k, program_.source_language));
+      TryKey(state, k, PhraseKey(state, k, source_text_.language));
     }
     if (state.match_found[k] == 1) return k;
   }

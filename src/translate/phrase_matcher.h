@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/message_sink.h"
-#include "app/program_state.h"
+#include "base/message_sink.h"
+#include "script/language_direction.h"
 #include "translate/phrase_lookup.h"
 #include "translate/phrase_plan.h"
+#include "translate/translation_options.h"
 #include "translate/translation_state.h"
 
 namespace corvane {
@@ -16,15 +17,15 @@ namespace corvane {
 inline constexpr std::string_view kWordLimitMessage =
     "Number of words in sentence has reach limits for this version.";
 
-// The fields and languages of the current direction, and whether alternatives are
-// collected (Alternative Meaning on).
-LookupSides LookupSidesOf(const ProgramState& program);
+// The languages of the direction, and whether alternatives are collected (Alternative
+// Meaning on).
+LookupSides LookupSidesOf(const LanguageDirection& direction, const TranslationOptions& options);
 
 class PhraseMatcher {
  public:
-  // The matcher reads the direction and the options from `program` and looks up
-  // through `lookup`; all three must outlive it.
-  PhraseMatcher(PhraseLookup& lookup, const ProgramState& program, MessageSink& messages);
+  // The matcher translates in `direction` and looks up through `lookup`, which collects
+  // alternatives when the option asks for them; `lookup` and `messages` must outlive it.
+  PhraseMatcher(PhraseLookup& lookup, const LanguageDirection& direction, MessageSink& messages);
 
   // Appends the translation of `state.current_sentence` to `state.translated_sentence`
   // (the caller sets the sentence, its length and word position 1 first) and
@@ -58,8 +59,8 @@ class PhraseMatcher {
   int TakeLongest(TranslationState& state, uint32_t found, const PhraseMeanings* longest);
 
   PhraseLookup& lookup_;
-  const ProgramState& program_;
   MessageSink& messages_;
+  TextLanguage source_text_;
   TextLanguage target_text_;
   bool double_byte_source_;
   bool double_byte_target_;

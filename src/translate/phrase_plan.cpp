@@ -88,10 +88,10 @@ class IdTable {
 // The work of one plan: the text's words, then its phrases as they are asked about.
 class Planner {
  public:
-  Planner(const ProgramState& program, PhraseLookup& lookup)
-      : source_text_(SideText(program, 1)),
-        double_byte_(IsDoubleByteLanguage(program.source_language)),
-        joint_(PhraseJoint(program.source_language)),
+  Planner(const LanguageDirection& direction, PhraseLookup& lookup)
+      : source_text_(direction.source),
+        double_byte_(IsDoubleByteLanguage(direction.source.language)),
+        joint_(PhraseJoint(direction.source.language)),
         lookup_(lookup) {}
 
   // Cuts `state.source_text` into sentences and words as the translation will, calling
@@ -250,12 +250,12 @@ void Planner::Sweep(std::vector<PhrasePlan::Word>& words) {
 }  // namespace
 
 PhrasePlan::PhrasePlan(std::string_view source, TranslationState& state,
-                       const ProgramState& program, PhraseLookup& lookup) {
+                       const LanguageDirection& direction, PhraseLookup& lookup) {
   if (lookup.mode() != LookupMode::kFast || source.empty()) return;
   const size_t planned =
       lookup.sides().collect_alternatives ? kPlannedTextWithAlternatives : kPlannedText;
   state.source_text.assign(source.substr(0, std::min(source.size(), planned)));
-  Planner planner(program, lookup);
+  Planner planner(direction, lookup);
   const size_t word_count =
       planner.ReadText(state, [this](const TranslationState& read, uint32_t first_word) {
         sentences_.push_back(

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
+#include "script/language_direction.h"
 #include "translate/phrase_lookup.h"
 #include "translate/translation_state.h"
 
@@ -23,7 +23,7 @@ class PhrasePlan {
   // the output can take, the beginning), asking `lookup` in fast mode, which then holds
   // the phrases found and the meanings the translation will take. `state` is scratch; the
   // translation sets it up anew.
-  PhrasePlan(std::string_view source, TranslationState& state, const ProgramState& program,
+  PhrasePlan(std::string_view source, TranslationState& state, const LanguageDirection& direction,
              PhraseLookup& lookup);
 
   // What the plan found at one word.

@@ -2,16 +2,18 @@
 
 #include <string>
 
+#include "dictionary/direction_fields.h"
 #include "dictionary/table_cursor.h"
+#include "dictionary/table_rows.h"
 #include "translate/phrase_matcher.h"
 #include "translate/phrase_plan.h"
-#include "translate/table_rows.h"
 
 namespace corvane {
 
 StoreStatus TranslateWithDictionary(std::string_view source,
                                     const std::shared_ptr<DictionaryDatabase>& database,
-                                    TranslationState& state, const ProgramState& program,
+                                    TranslationState& state, const LanguageDirection& direction,
+                                    const TranslationOptions& options,
                                     TranslationProgress& progress, MessageSink& messages,
                                     LookupMode mode) {
   if (database == nullptr || !database->is_open()) {
@@ -21,26 +23,28 @@ StoreStatus TranslateWithDictionary(std::string_view source,
   // the look-up may remember, and its reads take no file lock each.
   ReadSession session(*database);
   TableCursor cursor(database);
-  if (!cursor.SetIndex(program.source_index)) {
-    return StoreStatus::Error("no such dictionary index: \"" + program.source_index + "\"");
+  const std::string_view index = FieldsOf(direction.source.language).source_index;
+  if (!cursor.SetIndex(index)) {
+    return StoreStatus::Error("no such dictionary index: \"" + std::string(index) + "\"");
   }
   TableRows rows(cursor);
   // A fresh look-up for every run: what it remembers holds only while the dictionary
   // does not change, and nothing changes it during a run.
-  PhraseLookup lookup(rows, LookupSidesOf(program), mode);
-  TranslateWithLookup(source, lookup, state, program, progress, messages);
+  PhraseLookup lookup(rows, LookupSidesOf(direction, options), mode);
+  TranslateWithLookup(source, lookup, state, direction, options, progress, messages);
   return rows.error();
 }
 
 void TranslateWithLookup(std::string_view source, PhraseLookup& lookup, TranslationState& state,
-                         const ProgramState& program, TranslationProgress& progress,
-                         MessageSink& messages, const SentenceTranslator& sentence_done) {
-  PhraseMatcher matcher(lookup, program, messages);
+                         const LanguageDirection& direction, const TranslationOptions& options,
+                         TranslationProgress& progress, MessageSink& messages,
+                         const SentenceTranslator& sentence_done) {
+  PhraseMatcher matcher(lookup, direction, messages);
   // In fast mode every phrase of the text is looked up first, in the dictionary's order.
-  const PhrasePlan plan(source, state, program, lookup);
+  const PhrasePlan plan(source, state, direction, lookup);
   matcher.UsePlan(&plan);
   TranslateDocument(
-      source, state, program,
+      source, state, direction, options,
       [&matcher, &sentence_done](TranslationState& sentence_state) {
         matcher.TranslateSentence(sentence_state);
         if (sentence_done) sentence_done(sentence_state);

@@ -6,32 +6,35 @@
 #include <memory>
 #include <string_view>
 
-#include "app/message_sink.h"
-#include "app/program_state.h"
+#include "base/message_sink.h"
+#include "base/store_status.h"
 #include "dictionary/dictionary_database.h"
-#include "dictionary/store_status.h"
+#include "script/language_direction.h"
 #include "translate/document_translation.h"
 #include "translate/phrase_lookup.h"
+#include "translate/translation_options.h"
 #include "translate/translation_state.h"
 
 namespace corvane {
 
-// Translates `source` in the direction of `program` with a table cursor of its own
+// Translates `source` in `direction` with `options`, with a table cursor of its own
 // on `database`; the output is left in state.output_text and the untranslated words
 // in state.untranslated_words. An error reading the dictionary is given back (the
 // output then holds what was translated).
 StoreStatus TranslateWithDictionary(std::string_view source,
                                     const std::shared_ptr<DictionaryDatabase>& database,
-                                    TranslationState& state, const ProgramState& program,
+                                    TranslationState& state, const LanguageDirection& direction,
+                                    const TranslationOptions& options,
                                     TranslationProgress& progress, MessageSink& messages,
                                     LookupMode mode = LookupMode::kFast);
 
-// The same over `lookup` (which reads the dictionary in `program`'s direction): the
+// The same over `lookup` (which reads the dictionary in `direction`): the
 // plan of the text's phrases in fast mode, then the document. `sentence_done`, when set,
 // is called after each sentence is translated.
 void TranslateWithLookup(std::string_view source, PhraseLookup& lookup, TranslationState& state,
-                         const ProgramState& program, TranslationProgress& progress,
-                         MessageSink& messages, const SentenceTranslator& sentence_done = {});
+                         const LanguageDirection& direction, const TranslationOptions& options,
+                         TranslationProgress& progress, MessageSink& messages,
+                         const SentenceTranslator& sentence_done = {});
 
 }  // namespace corvane
 

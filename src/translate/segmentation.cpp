@@ -182,13 +182,6 @@ bool NextSentence(TranslationState& state) {
   return none_left;
 }
 
-std::string_view TrimSpaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 void TrimSpaces(std::string& text, std::vector<int32_t>& origins) {
   const size_t first = text.find_first_not_of(' ');
   const size_t end = first == std::string::npos ? 0 : text.find_last_not_of(' ') + 1;

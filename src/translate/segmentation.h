@@ -11,6 +11,7 @@
 
 #include "languages/language_catalogue.h"
 #include "script/code_page.h"
+#include "script/text_trimming.h"
 #include "translate/translation_state.h"
 
 namespace corvane {
@@ -85,9 +86,6 @@ std::string LineFormat(std::string_view text, std::vector<int32_t>& origins);
 
 // True when the text holds a character other than space, LF and CR.
 bool HasNonBlank(std::string_view text);
-
-// The text without leading and trailing spaces (code 32 only).
-std::string_view TrimSpaces(std::string_view text);
 
 // Trims `text` as TrimSpaces does and drops the origins of the spaces taken off (when
 // `origins` has one for each byte).

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "script/case_folding.h"
 #include "script/translation_text.h"
-#include "translate/case_folding.h"
 
 namespace corvane {
 

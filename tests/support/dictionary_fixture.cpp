@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/dictionary_discovery.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_codec.h"
-#include "languages/dictionary_discovery.h"
 
 namespace corvane::testing {
 

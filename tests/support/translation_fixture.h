@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/message_sink.h"
 #include "app/program_state.h"
+#include "base/message_sink.h"
 #include "dictionary/dictionary_database.h"
 #include "support/recording_sink.h"
 #include "support/temp_folder.h"

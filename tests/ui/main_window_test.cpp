@@ -79,7 +79,8 @@ struct Rig {
     RecordingSink quiet;
     std::vector<HeldCharacter> held;
     const Utf8ToCodePage bytes = BoxTextToEngine(source.toStdString(), SideText(state, 1), &held);
-    TranslateWithDictionary(bytes.bytes, state.database, own, state, progress, quiet);
+    TranslateWithDictionary(bytes.bytes, state.database, own, DirectionOf(state),
+                            TranslationOptionsOf(state), progress, quiet);
     return QString::fromStdString(
         WithFileLineEnds(OutputToUtf8(own, SideText(state, 1), SideText(state, 2), held)));
   }
@@ -358,14 +359,14 @@ class MainWindowTest : public QObject {
     dialog_open = false;
     rig.Action("mo_3")->trigger();
     QCOMPARE(rig.state.source_language, kGerman);
-    QCOMPARE(rig.state.source_field, std::string("trg"));
+    QCOMPARE(FieldsOf(rig.state).source, std::string_view("trg"));
     // The faces change places with the languages.
     QCOMPARE(rig.Box("Text2")->font().family(), QString("German Face"));
     QCOMPARE(rig.Box("Text1")->font().family(), QString("Arial"));
     QCOMPARE(changed.count(), 1);
     rig.Action("mo_3")->trigger();
     QCOMPARE(rig.state.source_language, kEnglish);
-    QCOMPARE(rig.state.source_index, std::string("src-ind1"));
+    QCOMPARE(FieldsOf(rig.state).source_index, std::string_view("src-ind1"));
   }
 
   void RightToLeftLanguagesAlignTheirBoxesRight() {

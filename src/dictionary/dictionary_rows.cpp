@@ -1,4 +1,4 @@
-#include "translate/dictionary_rows.h"
+#include "dictionary/dictionary_rows.h"
 
 namespace corvane {
 

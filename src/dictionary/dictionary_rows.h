@@ -1,6 +1,6 @@
 // The moves on a dictionary's rows that the phrase matcher needs, in index order.
-#ifndef CORVANE_TRANSLATE_DICTIONARY_ROWS_H_
-#define CORVANE_TRANSLATE_DICTIONARY_ROWS_H_
+#ifndef CORVANE_DICTIONARY_DICTIONARY_ROWS_H_
+#define CORVANE_DICTIONARY_DICTIONARY_ROWS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -68,4 +68,4 @@ class DictionaryRows {
 
 }  // namespace corvane
 
-#endif  // CORVANE_TRANSLATE_DICTIONARY_ROWS_H_
+#endif  // CORVANE_DICTIONARY_DICTIONARY_ROWS_H_

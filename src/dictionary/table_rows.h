@@ -1,15 +1,15 @@
 // The phrase matcher's view of a dictionary table cursor.
-#ifndef CORVANE_TRANSLATE_TABLE_ROWS_H_
-#define CORVANE_TRANSLATE_TABLE_ROWS_H_
+#ifndef CORVANE_DICTIONARY_TABLE_ROWS_H_
+#define CORVANE_DICTIONARY_TABLE_ROWS_H_
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "base/store_status.h"
+#include "dictionary/dictionary_rows.h"
 #include "dictionary/direct_index.h"
-#include "dictionary/store_status.h"
 #include "dictionary/table_cursor.h"
-#include "translate/dictionary_rows.h"
 
 struct sqlite3_stmt;
 
@@ -76,4 +76,4 @@ class TableRows : public DictionaryRows {
 
 }  // namespace corvane
 
-#endif  // CORVANE_TRANSLATE_TABLE_ROWS_H_
+#endif  // CORVANE_DICTIONARY_TABLE_ROWS_H_

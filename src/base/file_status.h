@@ -1,6 +1,6 @@
 // The outcome of a file-system operation, as a value.
-#ifndef CORVANE_APP_FILE_STATUS_H_
-#define CORVANE_APP_FILE_STATUS_H_
+#ifndef CORVANE_BASE_FILE_STATUS_H_
+#define CORVANE_BASE_FILE_STATUS_H_
 
 #include <string>
 #include <utility>
@@ -18,4 +18,4 @@ struct FileStatus {
 
 }  // namespace corvane
 
-#endif  // CORVANE_APP_FILE_STATUS_H_
+#endif  // CORVANE_BASE_FILE_STATUS_H_

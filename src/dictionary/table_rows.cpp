@@ -1,4 +1,4 @@
-#include "translate/table_rows.h"
+#include "dictionary/table_rows.h"
 
 #include <sqlite3.h>
 
@@ -13,12 +13,14 @@ namespace {
 // index (read from the index alone), and the rows; and one text of a row. By "src" and
 // by "trg".
 constexpr std::array<const char*, kTableRowsStatements> kSql = {
-    "SELECT src, rowid FROM perevodka WHERE src >= ?1 ORDER BY src, src1, rowid",
-    "SELECT trg, rowid FROM perevodka WHERE trg >= ?1 ORDER BY trg, trg1, rowid",
-    "SELECT src, trg FROM perevodka WHERE src >= ?1 ORDER BY src, src1, rowid LIMIT ?2",
-    "SELECT trg, src FROM perevodka WHERE trg >= ?1 ORDER BY trg, trg1, rowid LIMIT ?2",
-    "SELECT src FROM perevodka WHERE rowid = ?1",
-    "SELECT trg FROM perevodka WHERE rowid = ?1",
+    "SELECT src, rowid FROM " CORVANE_DICTIONARY_TABLE " WHERE src >= ?1 ORDER BY src, src1, rowid",
+    "SELECT trg, rowid FROM " CORVANE_DICTIONARY_TABLE " WHERE trg >= ?1 ORDER BY trg, trg1, rowid",
+    "SELECT src, trg FROM " CORVANE_DICTIONARY_TABLE
+    " WHERE src >= ?1 ORDER BY src, src1, rowid LIMIT ?2",
+    "SELECT trg, src FROM " CORVANE_DICTIONARY_TABLE
+    " WHERE trg >= ?1 ORDER BY trg, trg1, rowid LIMIT ?2",
+    "SELECT src FROM " CORVANE_DICTIONARY_TABLE " WHERE rowid = ?1",
+    "SELECT trg FROM " CORVANE_DICTIONARY_TABLE " WHERE rowid = ?1",
 };
 constexpr int kTextsFrom = 0;
 constexpr int kRowsFrom = 2;

@@ -1,6 +1,6 @@
 // The outcome of a storage or file-system operation: success, or a message naming the file.
-#ifndef CORVANE_DICTIONARY_STORE_STATUS_H_
-#define CORVANE_DICTIONARY_STORE_STATUS_H_
+#ifndef CORVANE_BASE_STORE_STATUS_H_
+#define CORVANE_BASE_STORE_STATUS_H_
 
 #include <string>
 #include <utility>
@@ -28,4 +28,4 @@ class StoreStatus {
 
 }  // namespace corvane
 
-#endif  // CORVANE_DICTIONARY_STORE_STATUS_H_
+#endif  // CORVANE_BASE_STORE_STATUS_H_

@@ -1,4 +1,4 @@
-#include "languages/dictionary_discovery.h"
+#include "app/dictionary_discovery.h"
 
 #include <algorithm>
 #include <memory>
@@ -55,11 +55,6 @@ void SetOtherLanguage(ProgramState& state, LanguageId other) {
 
 }  // namespace
 
-std::string_view MenuCaption(const DictionarySelection& selection, int item) {
-  if (item < 0 || item >= static_cast<int>(selection.menu_languages.size())) return {};
-  return LanguageName(selection.menu_languages[item]);
-}
-
 std::vector<DictionaryListEntry> ListDictionaryFiles(const std::filesystem::path& folder,
                                                      std::string* folder_error) {
   std::vector<std::string> names;
@@ -87,8 +82,7 @@ std::vector<DictionaryListEntry> ListDictionaryFiles(const std::filesystem::path
 }
 
 void SetFieldNames(ProgramState& state) {
-  SetDirectionFieldNames(state);
-  if (state.table) state.table->SetIndex(state.source_index);
+  if (state.table) state.table->SetIndex(FieldsOf(state).source_index);
 }
 
 StoreStatus OpenDictionary(const std::filesystem::path& folder, const DictionaryListEntry& entry,

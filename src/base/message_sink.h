@@ -1,7 +1,7 @@
 // Where engine operations send their message boxes: the desktop program shows them as
 // boxes titled "Corvane Translator", the command line prints them to standard error.
-#ifndef CORVANE_APP_MESSAGE_SINK_H_
-#define CORVANE_APP_MESSAGE_SINK_H_
+#ifndef CORVANE_BASE_MESSAGE_SINK_H_
+#define CORVANE_BASE_MESSAGE_SINK_H_
 
 #include <string_view>
 
@@ -18,4 +18,4 @@ class MessageSink {
 
 }  // namespace corvane
 
-#endif  // CORVANE_APP_MESSAGE_SINK_H_
+#endif  // CORVANE_BASE_MESSAGE_SINK_H_

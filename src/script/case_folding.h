@@ -1,6 +1,6 @@
 // Folding words to small letters and giving translations the case of the source word.
-#ifndef CORVANE_TRANSLATE_CASE_FOLDING_H_
-#define CORVANE_TRANSLATE_CASE_FOLDING_H_
+#ifndef CORVANE_SCRIPT_CASE_FOLDING_H_
+#define CORVANE_SCRIPT_CASE_FOLDING_H_
 
 #include <array>
 #include <cstdint>
@@ -40,4 +40,4 @@ std::string ApplyCase(std::string_view text, const CasePattern& pattern,
 
 }  // namespace corvane
 
-#endif  // CORVANE_TRANSLATE_CASE_FOLDING_H_
+#endif  // CORVANE_SCRIPT_CASE_FOLDING_H_

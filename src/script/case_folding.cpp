@@ -1,4 +1,4 @@
-#include "translate/case_folding.h"
+#include "script/case_folding.h"
 
 #include <unicode/uchar.h>
 

@@ -1,15 +1,15 @@
 // Finding the dictionaries in the program folder, choosing the pair and its direction.
-#ifndef CORVANE_LANGUAGES_DICTIONARY_DISCOVERY_H_
-#define CORVANE_LANGUAGES_DICTIONARY_DISCOVERY_H_
+#ifndef CORVANE_APP_DICTIONARY_DISCOVERY_H_
+#define CORVANE_APP_DICTIONARY_DISCOVERY_H_
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/message_sink.h"
 #include "app/program_state.h"
-#include "dictionary/store_status.h"
+#include "base/message_sink.h"
+#include "base/store_status.h"
 #include "languages/language_catalogue.h"
 
 namespace corvane {
@@ -35,9 +35,6 @@ inline int DictionaryCount(const DictionarySelection& selection) {
   return static_cast<int>(selection.dictionary_list.size());
 }
 
-// The caption of Langs item `item` (0-based): the language's name.
-std::string_view MenuCaption(const DictionarySelection& selection, int item);
-
 // The files of `folder` whose names end in ".dic" (any letter case) that equal a pair's
 // file code + ".dic" exactly, in name order with letter case ignored. Nothing is opened.
 // A folder that cannot be read gives no entries and `folder_error`.
@@ -57,11 +54,11 @@ struct DiscoveryOutcome {
 DiscoveryOutcome FindDictionaries(const std::filesystem::path& folder, ProgramState& state,
                                   DictionarySelection& selection, MessageSink& messages);
 
-// source_field, target_field and source_index from source_language.
+// Puts state.table on the index of the direction (FieldsOf(state).source_index).
 void SetFieldNames(ProgramState& state);
 
 // Opens the entry's file as state.database (the same object when one is there, so the
-// cursors over it follow) and puts state.table on it, on state.source_index.
+// cursors over it follow) and puts state.table on it, on the direction's index.
 StoreStatus OpenDictionary(const std::filesystem::path& folder, const DictionaryListEntry& entry,
                            ProgramState& state);
 
@@ -77,4 +74,4 @@ void SwapDirection(ProgramState& state);
 
 }  // namespace corvane
 
-#endif  // CORVANE_LANGUAGES_DICTIONARY_DISCOVERY_H_
+#endif  // CORVANE_APP_DICTIONARY_DISCOVERY_H_
