@@ -13,15 +13,15 @@
 #include <sstream>
 #include <string>
 
-#include "base/message_sink.h"
 #include "app/program_state.h"
+#include "base/message_sink.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/table_cursor.h"
+#include "dictionary/table_rows.h"
 #include "translate/phrase_lookup.h"
 #include "translate/phrase_matcher.h"
 #include "translate/phrase_translation.h"
 #include "translate/source_origins.h"
-#include "dictionary/table_rows.h"
 #include "translate/translation_state.h"
 
 namespace corvane {
@@ -71,8 +71,10 @@ struct Setup {
     TranslationState state;
     TranslationProgress progress;
     QuietSink messages;
-    const StoreStatus status = TranslateWithDictionary(english, database, state,
-                                                       GermanDirection(false), progress, messages);
+    const ProgramState into_german = GermanDirection(false);
+    const StoreStatus status =
+        TranslateWithDictionary(english, database, state, DirectionOf(into_german),
+                                TranslationOptionsOf(into_german), progress, messages);
     if (!status.ok()) error = status.message();
     german = state.output_text;
   }
@@ -86,16 +88,18 @@ void BM_TranslateGermanIntoEnglish(benchmark::State& bench) {
   }
   const ProgramState program = GermanDirection(true);
   TableCursor cursor(setup.database);
-  cursor.SetIndex(program.source_index);
+  cursor.SetIndex(FieldsOf(program).source_index);
   TableRows rows(cursor);
   QuietSink messages;
   TranslationState state;
   ReadSession session(*setup.database);
   int64_t words = 0;
   for (auto _ : bench) {
-    PhraseLookup lookup(rows, LookupSidesOf(program), LookupMode::kFast);
+    PhraseLookup lookup(rows, LookupSidesOf(DirectionOf(program), TranslationOptionsOf(program)),
+                        LookupMode::kFast);
     TranslationProgress progress;
-    TranslateWithLookup(setup.german, lookup, state, program, progress, messages,
+    TranslateWithLookup(setup.german, lookup, state, DirectionOf(program),
+                        TranslationOptionsOf(program), progress, messages,
                         [&words](TranslationState& sentence) { words += sentence.word_count; });
     benchmark::DoNotOptimize(state.output_text.data());
   }
@@ -115,7 +119,8 @@ void BM_DecodeMixedOutput(benchmark::State& bench) {
   TranslationState state;
   TranslationProgress progress;
   QuietSink messages;
-  TranslateWithDictionary(setup.german, setup.database, state, program, progress, messages);
+  TranslateWithDictionary(setup.german, setup.database, state, DirectionOf(program),
+                          TranslationOptionsOf(program), progress, messages);
   size_t bytes = 0;
   for (auto _ : bench) {
     const std::string utf8 = OutputToUtf8(state, SideText(program, 1), SideText(program, 2));
