@@ -15,6 +15,7 @@
 #include "dictionary/entry_codec.h"
 #include "dictionary/entry_editing.h"
 #include "dictionary/entry_import.h"
+#include "dictionary/entry_saving.h"
 #include "dictionary/import_target.h"
 #include "dictionary/table_cursor.h"
 #include "support/dictionary_fixture.h"
@@ -71,8 +72,7 @@ StoreStatus Saved(const SaveOutcome& outcome) {
 }
 
 // Imports three rows into `dictionary` through `files`, as corvane-cli import does.
-StoreStatus Import(const FileSystem& files, const std::filesystem::path& dictionary,
-                   bool replace) {
+StoreStatus Import(const FileSystem& files, const std::filesystem::path& dictionary, bool replace) {
   ImportTarget target(files);
   StoreStatus status = target.Open(dictionary, replace);
   if (!status) return status;
@@ -164,7 +164,7 @@ TEST_P(StorageFaultTest, AddingAMeaning) {
   FailEachCall(
       [](const FileSystem&, DictionaryFixture& fixture) {
         TableCursor cursor(fixture.state.database);
-        return Saved(SaveNewEntry(fixture.state, cursor, "dog", "wauwau"));
+        return Saved(SaveNewEntry(DirectionOf(fixture.state), cursor, "dog", "wauwau"));
       },
       GetParam());
 }
@@ -175,7 +175,7 @@ TEST_P(StorageFaultTest, ChangingAMeaning) {
         TableCursor cursor(fixture.state.database);
         const Bookmark row = RowOf(cursor, "dog", "köter");
         if (row == 0) return cursor.error();
-        return Saved(SaveChangedEntry(fixture.state, cursor, row, "hound", "köter"));
+        return Saved(SaveChangedEntry(DirectionOf(fixture.state), cursor, row, "hound", "köter"));
       },
       GetParam());
 }
@@ -191,9 +191,11 @@ TEST_P(StorageFaultTest, DeletingAMeaning) {
 }
 
 TEST_P(StorageFaultTest, Compacting) {
-  FailEachCall([](const FileSystem&,
-                  DictionaryFixture& fixture) { return CompactDictionary(*fixture.state.database); },
-               GetParam(), false);
+  FailEachCall(
+      [](const FileSystem&, DictionaryFixture& fixture) {
+        return CompactDictionary(*fixture.state.database);
+      },
+      GetParam(), false);
 }
 
 TEST_P(StorageFaultTest, ImportingIntoTheDictionary) {
