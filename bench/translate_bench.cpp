@@ -120,9 +120,9 @@ BENCHMARK(BM_TranslatePlain)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace corvane
 
-// As corvane-cli runs: SQLite set up for one thread.
+// With SQLite set up as corvane-cli sets it up.
 int main(int argc, char** argv) {
-  corvane::ConfigureSqliteForOneThread();
+  corvane::ConfigureSqlite();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

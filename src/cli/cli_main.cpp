@@ -32,8 +32,7 @@ constexpr Command kCommands[] = {
 
 int main(int argc, char** argv) {
   using corvane::cli::CliOptions;
-  // corvane-cli runs on one thread.
-  corvane::ConfigureSqliteForOneThread();
+  corvane::ConfigureSqlite();
   corvane::cli::ParseResult parsed = corvane::cli::ParseCommandLine(argc, argv);
   if (!parsed.error.empty()) return corvane::cli::FailUsage(parsed.options, parsed.error);
   const CliOptions& options = parsed.options;

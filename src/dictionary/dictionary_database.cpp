@@ -101,10 +101,7 @@ StoreStatus CheckFile(const std::filesystem::path& path, const FileSystem& files
 
 }  // namespace
 
-bool ConfigureSqliteForOneThread() {
-  return sqlite3_config(SQLITE_CONFIG_SINGLETHREAD) == SQLITE_OK &&
-         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
-}
+bool ConfigureSqlite() { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }
 
 StoreStatus CheckDictionaryFile(const std::filesystem::path& path, const FileSystem& files) {
   bool needs_recovery = false;

@@ -42,11 +42,11 @@ inline constexpr std::string_view kCreateSourceIndexSql =
 inline constexpr std::string_view kCreateTargetIndexSql =
     "CREATE INDEX \"trg-ind1\" ON " CORVANE_DICTIONARY_TABLE " (trg, trg1)";
 
-// Sets SQLite up for a process that uses its connections from one thread only: no
-// mutexes and no memory statistics, which every statement and allocation would pay
-// for. Call at the start of main, before any connection; false (nothing changed) when
-// SQLite is in use already.
-bool ConfigureSqliteForOneThread();
+// Turns SQLite's memory statistics off, which every allocation would pay for. Nothing
+// process-wide ties SQLite to one thread: any thread may use dictionaries, each through
+// connections of its own. Call at the start of main, before any connection; false
+// (nothing changed) when SQLite is in use already.
+bool ConfigureSqlite();
 
 // Checks, reading only, that `path` is an SQLite database holding the table "perevodka"
 // with the fields src, trg, src1 and trg1. Never creates or modifies the file.
@@ -55,7 +55,8 @@ StoreStatus CheckDictionaryFile(const std::filesystem::path& path,
 
 // The open connection to one dictionary file. Several table cursors work over one
 // database; they notice a reopen (compaction, another pair) by `generation()` and
-// prepare their statements again.
+// prepare their statements again. A connection and its cursors serve one thread at a
+// time; another thread opens a DictionaryDatabase of its own on the same file.
 class DictionaryDatabase {
  public:
   DictionaryDatabase() = default;
