@@ -1,0 +1,139 @@
+// A dictionary file as outside bytes (the seeds are small dictionaries the import made):
+// whatever the pages hold, the direct reader, the table cursor, the row scan and the
+// matcher's probes stay inside the file, end, and never give more entries than the file
+// has cells; where the direct reader finds nothing wrong it reads what SQLite reads.
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "dictionary/dictionary_database.h"
+#include "dictionary/direct_index.h"
+#include "dictionary/row_scan.h"
+#include "dictionary/table_cursor.h"
+#include "scratch_files.h"
+#include "translate/table_rows.h"
+
+namespace {
+
+using corvane::fuzz::Broken;
+
+struct Entry {
+  std::string text;
+  int64_t rowid = 0;
+  bool operator==(const Entry&) const = default;
+};
+
+// The BLOB entries of an index in its order, as SQLite reads them; false when SQLite
+// finds the file damaged.
+bool EntriesBySqlite(corvane::DictionaryDatabase& db, bool by_src, std::vector<Entry>& entries) {
+  const char* sql = by_src ? "SELECT src, rowid FROM perevodka INDEXED BY \"src-ind1\" WHERE "
+                             "typeof(src) = 'blob' ORDER BY src, src1, rowid"
+                           : "SELECT trg, rowid FROM perevodka INDEXED BY \"trg-ind1\" WHERE "
+                             "typeof(trg) = 'blob' ORDER BY trg, trg1, rowid";
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db.handle(), sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW && entries.size() < 100000) {
+    const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+    entries.push_back(Entry{std::string(bytes ? bytes : "", sqlite3_column_bytes(stmt, 0)),
+                            sqlite3_column_int64(stmt, 1)});
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE;
+}
+
+void WalkDirectly(corvane::DictionaryDatabase& db, std::string_view index_name, uint64_t bound,
+                  std::string_view key) {
+  std::unique_ptr<corvane::DirectIndex> index = corvane::DirectIndex::Open(db, index_name);
+  if (index == nullptr) return;
+  const std::string_view field = index_name == corvane::kSourceIndexName ? "src" : "trg";
+  corvane::DirectIndex::Cursor cursor(*index);
+  std::vector<Entry> walked;
+  for (bool on = cursor.Seek(""); on; on = cursor.Next()) {
+    if (walked.size() >= bound) Broken("a walk of the direct reader without end");
+    walked.push_back(Entry{std::string(cursor.Text()), cursor.Rowid()});
+    if (walked.size() <= 32) index->RowText(cursor.Rowid(), field);
+  }
+  const bool sound = index->sound();
+  bool on = cursor.Seek(key);
+  for (int step = 0; on && step < 16; ++step) on = cursor.Next();
+  std::vector<Entry> read;
+  if (sound && index->sound() && EntriesBySqlite(db, field == "src", read) && read != walked) {
+    Broken("the direct reader and SQLite read the index differently");
+  }
+}
+
+void WalkTheCursor(const std::shared_ptr<corvane::DictionaryDatabase>& db, uint64_t bound) {
+  corvane::TableCursor cursor(db);
+  for (const std::string_view index : {corvane::kSourceIndexName, corvane::kTargetIndexName}) {
+    cursor.SetIndex(index);
+    uint64_t steps = 0;
+    for (cursor.MoveFirst(); cursor.HasRow(); cursor.MoveNext()) {
+      if (++steps > bound) Broken("a forward walk of the cursor without end");
+      cursor.Text("src");
+      cursor.Text("trg");
+    }
+    steps = 0;
+    for (cursor.MoveLast(); cursor.HasRow(); cursor.MovePrevious()) {
+      if (++steps > bound) Broken("a backward walk of the cursor without end");
+      cursor.Text("src");
+      cursor.Text("trg");
+    }
+    const int64_t rows = db->RowCount();
+    int64_t scanned = 0;
+    corvane::ScanRows(*db, index, [&scanned](const corvane::ScannedRow&) {
+      ++scanned;
+      return true;
+    });
+    if (rows >= 0 && scanned > rows) Broken("a scan gave more rows than the table holds");
+  }
+}
+
+void Probe(const std::shared_ptr<corvane::DictionaryDatabase>& db, std::string_view key) {
+  corvane::TableCursor cursor(db);
+  corvane::TableRows rows(cursor);
+  corvane::ReadSession session(*db);
+  const std::string stored(key);
+  for (int round = 0; round < 2; ++round) {  // the first takes the read lock
+    const corvane::KeyPresence presence = rows.Probe(stored, stored + " ", "src");
+    for (size_t i = 0; i < presence.rows.size() && i < 8; ++i) {
+      rows.TextOf(presence.rows[i], "trg");
+    }
+    rows.Probe(stored.substr(0, stored.size() / 2), stored, "src");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes = corvane::fuzz::InputBytes(data, size);
+  std::error_code error;
+  std::filesystem::remove(corvane::fuzz::ScratchFolder() / "engger.dic-journal", error);
+  const std::filesystem::path path = corvane::fuzz::WriteScratchFile("engger.dic", bytes);
+  auto db = std::make_shared<corvane::DictionaryDatabase>();
+  if (!db->Open(path).ok()) return 0;
+  // Every entry is a cell of at least four bytes: a walk that gives more goes round.
+  const uint64_t bound = size / 4 + 1;
+  // A key from the input's last bytes, where mutations of a text often land.
+  const std::string_view key = bytes.substr(size - std::min<size_t>(size, 6));
+  {
+    corvane::ReadSession session(*db);
+    db->Execute("SELECT count(*) FROM sqlite_schema");
+    WalkDirectly(*db, corvane::kSourceIndexName, bound, key);
+    WalkDirectly(*db, corvane::kTargetIndexName, bound, key);
+  }
+  WalkTheCursor(db, bound);
+  Probe(db, key);
+  return 0;
+}
