@@ -31,26 +31,89 @@ struct Entry {
   bool operator==(const Entry&) const = default;
 };
 
+// A value of the index as SQLite orders them: NULL, numbers, texts, BLOBs.
+struct Value {
+  int kind = 0;  // 0 NULL, 1 number, 2 text, 3 BLOB
+  double number = 0;
+  int64_t integer = 0;
+  bool is_integer = false;
+  std::string bytes;
+};
+
+Value ValueOf(sqlite3_stmt* stmt, int column) {
+  Value value;
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+      value.kind = 1;
+      value.is_integer = true;
+      value.integer = sqlite3_column_int64(stmt, column);
+      value.number = static_cast<double>(value.integer);
+      break;
+    case SQLITE_FLOAT:
+      value.kind = 1;
+      value.number = sqlite3_column_double(stmt, column);
+      break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      value.kind = sqlite3_column_type(stmt, column) == SQLITE_TEXT ? 2 : 3;
+      const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+      value.bytes.assign(bytes ? bytes : "", sqlite3_column_bytes(stmt, column));
+      break;
+    }
+    default:
+      break;
+  }
+  return value;
+}
+
+// -1, 0 or 1 as SQLite orders two values (BINARY collation).
+int Compare(const Value& a, const Value& b) {
+  if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+  if (a.kind == 1) {
+    if (a.is_integer && b.is_integer) return a.integer < b.integer ? -1 : a.integer > b.integer;
+    return a.number < b.number ? -1 : a.number > b.number;
+  }
+  const int order = a.bytes.compare(b.bytes);
+  return order < 0 ? -1 : order > 0;
+}
+
 // The BLOB entries of an index in its order, as SQLite reads them; false when SQLite
-// finds the file damaged.
+// finds the file damaged, or reads an index whose entries are out of order (where a
+// search may land anywhere, SQLite's as well as the direct reader's).
 bool EntriesBySqlite(corvane::DictionaryDatabase& db, bool by_src, std::vector<Entry>& entries) {
-  const char* sql = by_src ? "SELECT src, rowid FROM perevodka INDEXED BY \"src-ind1\" WHERE "
-                             "typeof(src) = 'blob' ORDER BY src, src1, rowid"
-                           : "SELECT trg, rowid FROM perevodka INDEXED BY \"trg-ind1\" WHERE "
-                             "typeof(trg) = 'blob' ORDER BY trg, trg1, rowid";
+  const char* sql = by_src ? "SELECT src, src1, rowid FROM perevodka INDEXED BY \"src-ind1\" "
+                             "ORDER BY src, src1, rowid"
+                           : "SELECT trg, trg1, rowid FROM perevodka INDEXED BY \"trg-ind1\" "
+                             "ORDER BY trg, trg1, rowid";
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db.handle(), sql, -1, &stmt, nullptr) != SQLITE_OK) {
     sqlite3_finalize(stmt);
     return false;
   }
+  Value last_text;
+  Value last_rank;
+  int64_t last_rowid = 0;
+  bool first = true;
+  bool ordered = true;
   int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW && entries.size() < 100000) {
-    const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
-    entries.push_back(Entry{std::string(bytes ? bytes : "", sqlite3_column_bytes(stmt, 0)),
-                            sqlite3_column_int64(stmt, 1)});
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW && entries.size() < 100000 && ordered) {
+    Value text = ValueOf(stmt, 0);
+    Value rank = ValueOf(stmt, 1);
+    const int64_t rowid = sqlite3_column_int64(stmt, 2);
+    if (!first) {
+      const int by_text = Compare(last_text, text);
+      const int by_rank = Compare(last_rank, rank);
+      ordered =
+          by_text < 0 || (by_text == 0 && (by_rank < 0 || (by_rank == 0 && last_rowid < rowid)));
+    }
+    first = false;
+    if (text.kind == 3) entries.push_back(Entry{text.bytes, rowid});
+    last_text = std::move(text);
+    last_rank = std::move(rank);
+    last_rowid = rowid;
   }
   sqlite3_finalize(stmt);
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE && ordered;
 }
 
 void WalkDirectly(corvane::DictionaryDatabase& db, std::string_view index_name, uint64_t bound,
