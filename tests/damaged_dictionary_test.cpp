@@ -298,6 +298,54 @@ TEST_F(DamagedWalkTest, CursorWalksOverDamagedIndexesEnd) {
   EXPECT_GT(errors, 0);
 }
 
+// A file edited by hand may hold a text as a number or as TEXT, a rank as a text or a
+// real: a walk steps from each value as SQLite holds it and gives every row once.
+TEST_F(DamagedWalkTest, WalksOverValuesOfOtherTypesGiveEveryRowOnce) {
+  Import(40);
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    for (const char* sql : {"UPDATE perevodka SET src = 5, trg = 7 WHERE rowid = 3",
+                            "UPDATE perevodka SET src = 'text', trg = 2.5 WHERE rowid = 7",
+                            "UPDATE perevodka SET src1 = 'first', trg1 = 1.25 WHERE rowid = 11",
+                            "UPDATE perevodka SET src = x'', src1 = 9e300 WHERE rowid = 13"}) {
+      ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+  }
+  auto db = testing::OpenDictionary(path_);
+  TableCursor cursor(db);
+  for (const auto& [index, order] : {std::pair{kSourceIndexName, "src, src1, rowid"},
+                                     std::pair{kTargetIndexName, "trg, trg1, rowid"}}) {
+    SCOPED_TRACE(std::string(index));
+    std::vector<int64_t> expected;
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db->handle(),
+                           ("SELECT rowid FROM perevodka ORDER BY " + std::string(order)).c_str(),
+                           -1, &stmt, nullptr),
+        SQLITE_OK);
+    while (sqlite3_step(stmt) == SQLITE_ROW) expected.push_back(sqlite3_column_int64(stmt, 0));
+    sqlite3_finalize(stmt);
+    ASSERT_EQ(expected.size(), 40u);
+
+    cursor.SetIndex(index);
+    std::vector<int64_t> forward;
+    for (cursor.MoveFirst(); cursor.HasRow() && forward.size() <= 80; cursor.MoveNext()) {
+      cursor.Text("trg");  // the whole row, as a listing reads it
+      forward.push_back(cursor.GetBookmark());
+    }
+    EXPECT_EQ(forward, expected);
+    std::vector<int64_t> backward;
+    for (cursor.MoveLast(); cursor.HasRow() && backward.size() <= 80; cursor.MovePrevious()) {
+      cursor.Text("src");
+      backward.push_back(cursor.GetBookmark());
+    }
+    EXPECT_EQ(backward, std::vector<int64_t>(expected.rbegin(), expected.rend()));
+    EXPECT_TRUE(cursor.error().ok()) << cursor.error().message();
+  }
+}
+
 // Every child of the index's root made to point to its first child: a walk through the
 // tree would give that subtree's entries again and again, far more than the table holds.
 TEST_F(DamagedWalkTest, AWalkOfTheDirectReaderNeverGivesAnEntryTwice) {

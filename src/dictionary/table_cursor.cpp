@@ -83,6 +83,17 @@ TableCursor::TableCursor(std::shared_ptr<DictionaryDatabase> db) { Attach(std::m
 
 TableCursor::~TableCursor() { ReleaseStatements(); }
 
+void TableCursor::ValueFree::operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+
+void TableCursor::KeepKey(sqlite3_stmt* stmt, bool full) {
+  // The columns of a whole row: rowid, src, trg, src1, trg1; of an index step: rowid,
+  // text, rank.
+  const int text = full ? 1 + index_ : 1;
+  const int rank = full ? 3 + index_ : 2;
+  key_text_.reset(sqlite3_value_dup(sqlite3_column_value(stmt, text)));
+  key_rank_.reset(sqlite3_value_dup(sqlite3_column_value(stmt, rank)));
+}
+
 void TableCursor::Attach(std::shared_ptr<DictionaryDatabase> db) {
   ReleaseStatements();
   db_ = std::move(db);
@@ -228,6 +239,7 @@ bool TableCursor::Load(sqlite3_stmt* stmt, bool full, bool step) {
       AssignColumn(stmt, 1, index_ == 0 ? row_.src : row_.trg);
       (index_ == 0 ? row_.src1 : row_.trg1) = sqlite3_column_int64(stmt, 2);
     }
+    KeepKey(stmt, full);
     sqlite3_reset(stmt);
     full_ = full;
     has_row_ = true;
@@ -287,8 +299,13 @@ void TableCursor::MoveFrom(Statement which) {
     const int64_t rank = index_ == 0 ? row_.src1 : row_.trg1;
     std::string& key = index_ == 0 ? edit_.src : edit_.trg;
     key.assign(text);
-    BindBytes(stmt, 1, key);
-    sqlite3_bind_int64(stmt, 2, rank);
+    if (key_text_ != nullptr && key_rank_ != nullptr) {
+      sqlite3_bind_value(stmt, 1, key_text_.get());
+      sqlite3_bind_value(stmt, 2, key_rank_.get());
+    } else {
+      BindBytes(stmt, 1, key);
+      sqlite3_bind_int64(stmt, 2, rank);
+    }
     sqlite3_bind_int64(stmt, 3, edit_.rowid);
     if (Load(stmt, false, true)) return;
   }
@@ -347,7 +364,12 @@ void TableCursor::LoadFullRow() {
   // Keep the position should the row have gone meanwhile; its other fields are then
   // empty, not those of an earlier row.
   Row key = row_;
-  if (SetBookmark(key.rowid)) {
+  KeptValue key_text = std::move(key_text_);
+  KeptValue key_rank = std::move(key_rank_);
+  const bool found = SetBookmark(key.rowid);
+  key_text_ = std::move(key_text);
+  key_rank_ = std::move(key_rank);
+  if (found) {
     // Moves go on from the entry as the index gave it: in a damaged file the table may
     // hold other values, and a walk that took those could come back to rows it gave.
     if (index_ == 0) {

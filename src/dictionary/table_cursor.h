@@ -12,6 +12,7 @@
 #include "dictionary/dictionary_database.h"
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace corvane {
 
@@ -119,6 +120,10 @@ class TableCursor {
     kStatementsPerIndex,
   };
   enum Shared { kByRowid, kUpdate, kInsert, kDelete, kSharedStatements };
+  struct ValueFree {
+    void operator()(sqlite3_value* value) const;
+  };
+  using KeptValue = std::unique_ptr<sqlite3_value, ValueFree>;
 
   bool Ready();
   void ReleaseStatements();
@@ -127,6 +132,8 @@ class TableCursor {
   // Steps a prepared, bound statement: loads its row, or records the end. A `step` from
   // the current row refuses a row that does not lie beyond it (a damaged index).
   bool Load(sqlite3_stmt* stmt, bool full = false, bool step = false);
+  // Keeps the current index's text and rank of the row `stmt` stands on.
+  void KeepKey(sqlite3_stmt* stmt, bool full);
   bool IsIndexed(DictionaryField field) const;
   void LoadFullRow();
   void NoRow();
@@ -142,6 +149,11 @@ class TableCursor {
 
   Row row_;   // current row, or the key of the deleted row
   Row edit_;  // edit buffer
+  // The current row's text and rank in the index as SQLite holds them, with their types:
+  // a step from a text stored as a number or TEXT must bind that, not its bytes as a
+  // BLOB, or it lands elsewhere in the index and a walk could go round for ever.
+  KeptValue key_text_;
+  KeptValue key_rank_;
   Mode mode_ = Mode::kNone;
   bool has_row_ = false;
   bool full_ = false;        // row_ holds all four fields, not only the indexed two
