@@ -1,6 +1,5 @@
 // The settings file as outside bytes: loading any corvane.ini gives settings, and what
-// is saved from them loads back as the same settings (saving again changes nothing once
-// the file has been saved).
+// is saved from them loads back as the same settings (saving again changes nothing).
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -42,9 +41,6 @@ std::string LoadAndSave(const std::filesystem::path& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path path =
       corvane::fuzz::WriteScratchFile("corvane.ini", corvane::fuzz::InputBytes(data, size));
-  // A font name cut at the length the file may hold can end in a blank, which the next
-  // load drops (as the profile functions do): the first save may still change once.
-  LoadAndSave(path);
   const std::string saved = LoadAndSave(path);
   if (LoadAndSave(path) != saved) Broken("saved settings do not load back as they were");
   return 0;

@@ -192,6 +192,25 @@ TEST_F(ProfileFileTest, WritesNumbersWithABlankOrAMinus) {
   EXPECT_EQ(file.ReadProfileInt("S", "lowest", 0), INT_MIN);
 }
 
+// Values that the reader would change: blanks at either end, a pair of quotes around
+// them. Each is read back as it was written, after a save too.
+TEST_F(ProfileFileTest, EveryWrittenValueReadsBackAsWritten) {
+  const std::string values[] = {"Arial",    " Arial",       "Times New ", "\"Arial\"", "'Arial'",
+                                "\"\"\"\"", "\"",           "'",          "\"Arial'",  "\tA\x1a",
+                                "",         "\"quoted\" x", " \"a\" "};
+  ProfileFile file(File());
+  for (size_t i = 0; i < std::size(values); ++i) {
+    file.WriteProfileString("Fonts", "lang" + std::to_string(i), values[i]);
+  }
+  ASSERT_TRUE(file.Save().ok());
+  const ProfileFile again = ProfileFile::Load(File());
+  for (size_t i = 0; i < std::size(values); ++i) {
+    const std::string key = "lang" + std::to_string(i);
+    EXPECT_EQ(file.ReadProfileString("Fonts", key, "-", 64), values[i]) << values[i];
+    EXPECT_EQ(again.ReadProfileString("Fonts", key, "-", 64), values[i]) << values[i];
+  }
+}
+
 TEST_F(ProfileFileTest, AValueCannotAddLines) {
   ProfileFile file(File());
   file.WriteProfileString("Fonts", "lang1", "Arial\r\n[Hotkey]\nValue=0");

@@ -241,6 +241,16 @@ void ProfileFile::WriteProfileString(std::string_view section, std::string_view 
   for (char& c : clean) {
     if (c == '\r' || c == '\n') c = ' ';
   }
+  // A value that the reader would change (blanks at either end, or a pair of quotes
+  // around it) is written in double quotes, which the reader takes off again.
+  if (Trim(clean).size() != clean.size() || StripQuotes(clean).size() != clean.size()) {
+    clean = '"' + clean + '"';
+  }
+  WriteValue(section, key, clean);
+}
+
+void ProfileFile::WriteValue(std::string_view section, std::string_view key,
+                             const std::string& clean) {
   long line = FindKey(section, key);
   if (line >= 0) {
     std::string& content = lines_[line].content;
@@ -270,7 +280,7 @@ void ProfileFile::WriteProfileString(std::string_view section, std::string_view 
 void ProfileFile::WriteProfileInt(std::string_view section, std::string_view key, int32_t value) {
   std::string text = std::to_string(value);
   if (value >= 0) text.insert(text.begin(), ' ');
-  WriteProfileString(section, key, text);
+  WriteValue(section, key, text);
 }
 
 std::string ProfileFile::Text() const {
@@ -308,8 +318,8 @@ FileStatus ProfileFile::Save() const {
     std::string name = ".";
     name += target.filename().string();
     for (const std::string& part :
-         {std::string(".tmp-"), std::to_string(::getpid()), std::string("-"),
-          std::to_string(stamp), std::string("-"), std::to_string(attempt)}) {
+         {std::string(".tmp-"), std::to_string(::getpid()), std::string("-"), std::to_string(stamp),
+          std::string("-"), std::to_string(attempt)}) {
       name += part;
     }
     temporary = folder / name;

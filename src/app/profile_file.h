@@ -50,7 +50,8 @@ class ProfileFile {
   // WritePrivateProfileString: replaces the value of the key's first line in place, or
   // adds "key=value" after the last key of the section, or adds the section with the key
   // at the end of the file. Line breaks in the value are written as blanks, so a value
-  // can never add lines of its own.
+  // can never add lines of its own; a value with blanks at either end or a pair of quotes
+  // around it is written in double quotes, so that it reads back as it was.
   void WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
 
   // Writes a number as " 7000" (one blank before zero or a positive number) or "-5".
@@ -73,6 +74,8 @@ class ProfileFile {
     std::string end;      // "\r\n", "\n" or empty for a last line without one
   };
 
+  // Sets the key's value to `clean` (one line) as it is: in place, or in a new line.
+  void WriteValue(std::string_view section, std::string_view key, const std::string& clean);
   // Index of the first line of `key` in the first section named `section`, or -1.
   long FindKey(std::string_view section, std::string_view key) const;
   // Index of the header of the first section named `section`, or -1.

@@ -377,7 +377,9 @@ bool DirectIndex::Pages::SmallEntry(const Page& page, int cell, std::string_view
     if (header_size != 4 || !IsIntegerType(rank_type) || !IsIntegerType(rowid_type)) return false;
     const uint32_t rank_at = header_size + text_size;
     const uint32_t rowid_at = rank_at + static_cast<uint32_t>(SerialSize(rank_type));
-    if (rowid_at + SerialSize(rowid_type) > payload) return false;
+    // The fields fill the payload exactly, as SQLite writes a record; SQLite takes the
+    // rowid from the payload's end, so in any other record the two would differ.
+    if (rowid_at + SerialSize(rowid_type) != payload) return false;
     key->rank = IntegerValue(rank_type, record + rank_at);
     key->rowid = IntegerValue(rowid_type, record + rowid_at);
   }
@@ -539,7 +541,11 @@ bool DirectIndex::Pages::IndexEntry(const Cell& cell, std::string_view& text, bo
     body += size;
     ++fields;
   }
-  if (fields != type.size() || !IsIntegerType(type[1]) || !IsIntegerType(type[2])) return false;
+  // The fields fill the payload exactly, as in SmallEntry.
+  if (fields != type.size() || body != payload.size() || !IsIntegerType(type[1]) ||
+      !IsIntegerType(type[2])) {
+    return false;
+  }
   is_blob = type[0] >= 12 && type[0] % 2 == 0;
   text = payload.substr(at[0], SerialSize(type[0]));
   key.rank = IntegerValue(type[1], begin + at[1]);
