@@ -148,6 +148,42 @@ TEST_F(DamagedDictionaryTest, AnIndexEntryWhoseSizesWrapIsNotReadAndTheReaderGiv
   EXPECT_FALSE(cursor.Seek(kLongText));
 }
 
+// An index entry whose payload is one byte longer than its fields: SQLite reads the
+// rowid from the payload's end, so a reader that took it after the rank would give
+// another row than SQLite does. Such an entry is damage.
+TEST_F(DamagedDictionaryTest, AnIndexEntryLongerThanItsFieldsIsDamage) {
+  const std::string water = EncodeEntry("water", kEnglish);
+  std::string bytes = ReadFileBytes(path_);
+  // Payload 10: header size 4, a BLOB of 5 bytes, rank 1 (type 9), rowid 4 (type 1).
+  Patch(bytes, std::string("\x0a\x04\x16\x09\x01", 5) + water, "\x0b");
+  WriteFileBytes(path_, bytes);
+
+  auto db = testing::OpenDictionary(path_);
+  ReadSession session(*db);
+  int64_t sqlite_rowid = -1;
+  {
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db->handle(),
+                                 "SELECT src, rowid FROM perevodka INDEXED BY \"src-ind1\" "
+                                 "ORDER BY src, src1, rowid",
+                                 -1, &stmt, nullptr),
+              SQLITE_OK);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const char* text = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+      if (std::string(text, sqlite3_column_bytes(stmt, 0)) == water) {
+        sqlite_rowid = sqlite3_column_int64(stmt, 1);
+      }
+    }
+    sqlite3_finalize(stmt);
+  }
+  ASSERT_NE(sqlite_rowid, 4) << "SQLite reads the rowid from the payload's end";
+  std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, kSourceIndexName);
+  ASSERT_NE(index, nullptr);
+  DirectIndex::Cursor cursor(*index);
+  const bool found = cursor.Seek(water) && cursor.Text() == water;
+  EXPECT_FALSE(found && index->sound()) << "read as row " << cursor.Rowid();
+}
+
 TEST_F(DamagedDictionaryTest, ARecordWhoseFieldSizesWrapIsNotRead) {
   DamageRecordOfLongWord();
   auto db = testing::OpenDictionary(path_);
