@@ -184,6 +184,22 @@ TEST_F(DamagedDictionaryTest, AnIndexEntryLongerThanItsFieldsIsDamage) {
   EXPECT_FALSE(found && index->sound()) << "read as row " << cursor.Rowid();
 }
 
+// SQLite's rules for files that may be damaged or made elsewhere: pages are read into
+// buffers of its own (a damaged record read from a map of the file can run past the
+// map's end, which no check of ours sees), and each page's cell sizes are checked as it
+// is loaded.
+TEST_F(DamagedDictionaryTest, DictionariesAreReadAsFilesThatMayBeDamaged) {
+  auto db = testing::OpenDictionary(path_);
+  for (const auto& [pragma, expected] :
+       {std::pair{"PRAGMA mmap_size", 0}, std::pair{"PRAGMA cell_size_check", 1}}) {
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db->handle(), pragma, -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), expected) << pragma;
+    sqlite3_finalize(stmt);
+  }
+}
+
 TEST_F(DamagedDictionaryTest, ARecordWhoseFieldSizesWrapIsNotRead) {
   DamageRecordOfLongWord();
   auto db = testing::OpenDictionary(path_);

@@ -140,9 +140,14 @@ StoreStatus DictionaryDatabase::Connect(const std::filesystem::path& path, int f
 StoreStatus DictionaryDatabase::Configure() {
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   sqlite3_extended_result_codes(db_, 1);
-  // A large page cache and memory-mapped reads keep the matcher's seeks in memory.
+  // A large page cache keeps the matcher's seeks in memory. A dictionary file may be
+  // damaged or made elsewhere: SQLite checks each page's cell sizes as it loads it, and
+  // reads pages into its own buffers, never from a map of the file, where a damaged
+  // record could lead a read past the map's end (and a file cut short by another
+  // process would end the program).
   StoreStatus status = Execute(kDictionaryCacheSql);
-  if (status) status = Execute("PRAGMA mmap_size = 268435456");
+  if (status) status = Execute("PRAGMA mmap_size = 0");
+  if (status) status = Execute("PRAGMA cell_size_check = ON");
   if (!status) Close();
   return status;
 }
