@@ -77,7 +77,7 @@ struct Example {
 
 class CliExampleTest : public CliTranslateTest, public ::testing::WithParamInterface<Example> {};
 
-TEST_P(CliExampleTest, GivesTheMainWindowsTextWithLineFeeds) {
+TEST_P(CliExampleTest, WindowLayoutWithLineFeeds) {
   Dictionary(kFrench, kFrenchTsv);
   const CliResult result = Translate(GetParam().args, GetParam().input);
   EXPECT_EQ(result.exit_status, 0) << result.err;

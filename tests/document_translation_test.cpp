@@ -305,7 +305,7 @@ std::string Capitalised(const std::string& word, int how) {
   return result;
 }
 
-TEST_P(FastPathAgreementTest, SameOutputAndUntranslatedWordsOnRandomDocuments) {
+TEST_P(FastPathAgreementTest, SameOutputAndUntranslatedWords) {
   const AgreementCase& c = GetParam();
   const std::vector<std::string>& words = c.vocabulary;
   const bool joined = c.other == kJapanese && c.into_english;
@@ -394,7 +394,7 @@ TEST_P(FastPathAgreementTest, SameOutputAndUntranslatedWordsOnRandomDocuments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RandomDictionaries, FastPathAgreementTest,
+    Random, FastPathAgreementTest,
     ::testing::Values(
         AgreementCase{"EnglishToFrench",
                       kFrench,

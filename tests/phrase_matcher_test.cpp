@@ -115,7 +115,7 @@ struct ScanCase {
 
 class ExactMatchScanTest : public ::testing::TestWithParam<ScanCase> {};
 
-TEST_P(ExactMatchScanTest, FindsTheKeyOnlyWithinTheScannedRows) {
+TEST_P(ExactMatchScanTest, FindsTheKeyOnlyInTheScannedRows) {
   const ScanCase& c = GetParam();
   ScriptedRows rows(RowsWithKeyAt(c.rows, c.key_row));
   rows.SeekTo("key", c.seek_row);
@@ -128,7 +128,7 @@ TEST_P(ExactMatchScanTest, FindsTheKeyOnlyWithinTheScannedRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SeekAndScan, ExactMatchScanTest,
+    Scan, ExactMatchScanTest,
     ::testing::Values(ScanCase{"AtTheSeekRow", 40, 20, 20, true},
                       ScanCase{"TenAfter", 40, 30, 20, true},
                       ScanCase{"ElevenAfter", 40, 31, 20, false},
