@@ -129,8 +129,8 @@ TEST_F(CliHelpTest, APairIsNamedByItsCodeFileCodeOrEnglishNameInAnyCase) {
   const CliResult result = Run({"lookup", "--lang", "French", "house"});
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_EQ(result.err, "corvane-cli: engfre.dic: no such dictionary in " + home_.string() +
-                            "; make it with corvane-cli import --lang fre or "
-                            "scripts/install-dictionaries fre\n");
+                            "; make it with corvane-cli import --lang fre, or with "
+                            "scripts/install-dictionaries fre where FreeDict has the pair\n");
 }
 
 TEST(LanguageNamesTest, EveryPairByEachOfItsNames) {

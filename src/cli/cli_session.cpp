@@ -79,7 +79,8 @@ int OpenPair(const CliOptions& options, CliSession& session) {
     const std::string code(PairCodeOf(language));
     return Fail(kExitUsage, entry.file_name + ": no such dictionary in " + session.folder.string() +
                                 "; make it with corvane-cli import --lang " + code +
-                                " or scripts/install-dictionaries " + code);
+                                ", or with scripts/install-dictionaries " + code +
+                                " where FreeDict has the pair");
   }
   StoreStatus status = OpenDictionary(session.folder, entry, state);
   if (!status) return Fail(kExitUsage, status.message());
