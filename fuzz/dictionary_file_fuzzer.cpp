@@ -18,8 +18,8 @@
 #include "dictionary/direct_index.h"
 #include "dictionary/row_scan.h"
 #include "dictionary/table_cursor.h"
+#include "dictionary/table_rows.h"
 #include "scratch_files.h"
-#include "translate/table_rows.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/message_sink.h"
 #include "app/program_state.h"
+#include "base/message_sink.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_import.h"
 #include "languages/language_catalogue.h"
@@ -101,8 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     corvane::TranslationState state;
     corvane::TranslationProgress progress;
     QuietSink messages;
-    if (!corvane::TranslateWithDictionary(source, db, state, program, progress, messages,
-                                          modes[path])
+    if (!corvane::TranslateWithDictionary(source, db, state, corvane::DirectionOf(program),
+                                          corvane::TranslationOptionsOf(program), progress,
+                                          messages, modes[path])
              .ok()) {
       Broken("a sound dictionary gave a read error");
     }
