@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/row_scan.h"
@@ -28,14 +29,11 @@ int RunExport(const CliOptions& options) {
         line += '\t';
         line += ToUtf8(DecodeEntry(row.trg, other), other_text);
         line += '\n';
-        written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+        written = WriteOutput(line);
         return written;
       });
   if (!read) return Fail(kExitStoreFailed, read.message());
-  if (!written || std::fflush(stdout) != 0) {
-    return Fail(kExitStoreFailed, "standard output: cannot be written");
-  }
-  return kExitDone;
+  return written ? kExitDone : kExitStoreFailed;
 }
 
 }  // namespace corvane::cli

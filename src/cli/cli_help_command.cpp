@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 #include "cli/cli_help.h"
 #include "cli/cli_session.h"
 
@@ -14,7 +15,7 @@ int PrintHelp(std::string_view command) {
   if (text.empty()) {
     return FailUsage(CliOptions{}, "no such command: " + std::string(command));
   }
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (!WriteOutput(text)) return kExitStoreFailed;
   return kExitDone;
 }
 

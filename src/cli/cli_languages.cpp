@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/cli_table.h"
 #include "dictionary/dictionary_database.h"
@@ -29,8 +30,7 @@ int RunLanguages(const CliOptions& options) {
                   std::string(LanguageName(id)), state});
   }
   const std::string text = table.Text(StdoutIsTerminal());
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  if (std::fflush(stdout) != 0) return Fail(kExitStoreFailed, "standard output: cannot be written");
+  if (!WriteOutput(text)) return kExitStoreFailed;
   return kExitDone;
 }
 

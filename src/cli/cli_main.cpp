@@ -6,6 +6,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_help.h"
 #include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "dictionary/dictionary_database.h"
 
@@ -30,7 +31,9 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   using corvane::cli::CliOptions;
   corvane::ConfigureSqlite();
   corvane::cli::ParseResult parsed = corvane::cli::ParseCommandLine(argc, argv);
@@ -48,3 +51,7 @@ int main(int argc, char** argv) {
   }
   return corvane::cli::FailUsage(CliOptions{}, "unknown command " + options.command);
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return corvane::cli::FinishOutput(Run(argc, argv)); }

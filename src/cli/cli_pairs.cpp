@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/cli_table.h"
 #include "dictionary/dictionary_database.h"
@@ -39,7 +40,7 @@ int RunPairs(const CliOptions& options) {
     ++listed;
   }
   const std::string text = table.Text(terminal);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (!WriteOutput(text)) return kExitStoreFailed;
   if (!folder_error.empty()) session.messages.ShowError(folder_error);
   if (listed == 0) return FailNoDictionary(session.folder, kNoDictionaryMessage);
   return kExitDone;

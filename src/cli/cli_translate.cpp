@@ -6,17 +6,20 @@
 // writes the result to standard output: all of it, or with --limit up to the window's
 // output limit. Text in and out is UTF-8; the input is taken whole as a text box holds
 // it (a line end LF becomes CR LF) and each CR LF of the output is written as LF.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "app/text_box_text.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "script/code_page.h"
 #include "translate/document_translation.h"
@@ -28,17 +31,29 @@ namespace corvane::cli {
 
 namespace {
 
-bool ReadInput(const std::string& file, std::string& text) {
-  if (file.empty() || file == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return !std::cin.bad();
+// The whole of `file` (standard input when empty or "-") into `text`: 0, or the error
+// that kept it from being read (a folder gives EISDIR).
+int ReadInput(const std::string& file, std::string& text) {
+  int fd = STDIN_FILENO;
+  if (!file.empty() && file != "-") {
+    fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
+  struct stat st {};
+  int error = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : 0;
+  char buffer[65536];
+  while (error == 0) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      text.append(buffer, static_cast<size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (fd != STDIN_FILENO) close(fd);
+  return error;
 }
 
 // Passes every message on but the output limit's: the command line goes on past it.
@@ -76,7 +91,9 @@ int RunTranslate(const CliOptions& options) {
   const std::string input_name = file.empty() || file == "-" ? "standard input" : file;
 
   std::string input;
-  if (!ReadInput(file, input)) return Fail(kExitUsage, input_name + ": cannot be read");
+  if (const int error = ReadInput(file, input); error != 0) {
+    return Fail(kExitUsage, input_name + ": cannot be read: " + std::strerror(error));
+  }
 
   CliSession session;
   LoadSession(session);
@@ -119,14 +136,11 @@ int RunTranslate(const CliOptions& options) {
                                 TranslationOptionsOf(state), progress, messages);
     const std::string output =
         WithFileLineEnds(OutputOfPiece(translation, piece, source_text, target_text, held));
-    std::fwrite(output.data(), 1, output.size(), stdout);
+    if (!WriteOutput(output)) return kExitStoreFailed;
     // The first sentence of a run is always taken, so each piece moves on.
     if (translation.rest_position <= 1) break;
     piece += static_cast<size_t>(translation.rest_position - 1);
   } while (status.ok() && !options.limit);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    return Fail(kExitStoreFailed, "standard output: write failed");
-  }
   if (!status.ok()) return Fail(kExitStoreFailed, status.message());
   if (translation.rest_position != 0) return kExitCut;
   return kExitDone;

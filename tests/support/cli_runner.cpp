@@ -55,9 +55,10 @@ CliRunner::Command::Command(const CliRunner& runner, const std::vector<std::stri
 
 CliResult CliRunner::Run(const std::vector<std::string>& arguments,
                          const std::filesystem::path& input, size_t max_output,
-                         Terminal terminal) const {
+                         Terminal terminal, const std::filesystem::path& output) const {
   Command command(*this, arguments);
   const std::string input_name = input.string();
+  const std::string output_name = output.string();
   int out_pipe[2];
   int err_pipe[2];
   CliResult result;
@@ -76,6 +77,7 @@ CliResult CliRunner::Run(const std::vector<std::string>& arguments,
     int in = open(input_name.c_str(), O_RDONLY);
     dup2(in, 0);
     dup2(out_pipe[1], 1);
+    if (!output_name.empty()) dup2(open(output_name.c_str(), O_WRONLY), 1);
     dup2(err_pipe[1], 2);
     close(out_pipe[0]);
     close(err_pipe[0]);
@@ -106,6 +108,11 @@ CliResult CliRunner::Run(const std::vector<std::string>& arguments,
   waitpid(child, &status, 0);
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+CliResult CliRunner::RunInto(const std::vector<std::string>& arguments,
+                             const std::filesystem::path& output) const {
+  return Run(arguments, "/dev/null", SIZE_MAX, Terminal::kNone, output);
 }
 
 CliResult CliRunner::RunOnTerminal(const std::vector<std::string>& arguments,

@@ -30,7 +30,12 @@ class CliRunner {
   // output grows past `max_output` bytes is killed there (exit_status -1).
   CliResult Run(const std::vector<std::string>& arguments,
                 const std::filesystem::path& input = "/dev/null",
-                size_t max_output = SIZE_MAX, Terminal terminal = Terminal::kNone) const;
+                size_t max_output = SIZE_MAX, Terminal terminal = Terminal::kNone,
+                const std::filesystem::path& output = {}) const;
+  // Runs corvane-cli with /dev/null as standard input and standard output into the file
+  // `output` (`out` stays empty), such as /dev/full.
+  CliResult RunInto(const std::vector<std::string>& arguments,
+                    const std::filesystem::path& output) const;
   // Runs corvane-cli with /dev/null as standard input and `terminal` on a terminal.
   CliResult RunOnTerminal(const std::vector<std::string>& arguments, Terminal terminal) const;
   // Starts corvane-cli without waiting; its output goes to /dev/null.
