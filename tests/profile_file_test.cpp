@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "support/byte_text.h"
+#include "support/fault_plan.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
@@ -19,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::CountingFaults;
 using testing::TempFolder;
 
 using testing::ReadFileBytes;
@@ -269,16 +273,28 @@ TEST_F(ProfileFileTest, AFolderInPlaceOfTheFileIsReportedAndKept) {
 }
 
 TEST_F(ProfileFileTest, AnUnreadableFileGivesDefaultsAndIsNotOverwritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
   WriteFileBytes(File(), "[Position]\nLeftPos= 5\n");
+  // Opening it, and then reading it, fails as for a user without read permission.
+  for (FileCall call : {FileCall::kOpen, FileCall::kRead}) {
+    CountingFaults faults;
+    faults.kinds = {call};
+    faults.fail_at = 1;
+    faults.error = EACCES;
+    FileSystem files(faults);
+    ProfileFile file = ProfileFile::Load(File(), files);
+    EXPECT_EQ(file.load_error(), "Cannot read " + File().string() + ": Permission denied");
+    EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), 7000);
+    file.WriteProfileInt("Position", "LeftPos", 1);
+    EXPECT_FALSE(file.Save().ok());
+    EXPECT_EQ(ReadFileBytes(File()), "[Position]\nLeftPos= 5\n");
+  }
+  // The permission bits themselves stop whoever they apply to (not root).
   fs::permissions(File(), fs::perms::none);
+  const bool readable = ::access(File().c_str(), R_OK) == 0;
   ProfileFile file = ProfileFile::Load(File());
-  EXPECT_NE(file.load_error().find(File().string()), std::string::npos) << file.load_error();
-  EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), 7000);
-  file.WriteProfileInt("Position", "LeftPos", 1);
-  EXPECT_FALSE(file.Save().ok());
+  EXPECT_EQ(file.load_error().empty(), readable) << file.load_error();
+  EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), readable ? 5 : 7000);
   fs::permissions(File(), fs::perms::owner_read);
-  EXPECT_EQ(ReadFileBytes(File()), "[Position]\nLeftPos= 5\n");
 }
 
 TEST_F(ProfileFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
@@ -321,16 +337,41 @@ TEST_F(ProfileFileTest, AFileInPlaceOfTheFolderGivesAnErrorNamingTheFile) {
   EXPECT_NE(status.message.find(inside.string()), std::string::npos) << status.message;
 }
 
-TEST_F(ProfileFileTest, AReadOnlyFolderGivesAnErrorAndKeepsTheFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+TEST_F(ProfileFileTest, AFailedSaveGivesAnErrorAndKeepsTheFile) {
+  WriteFileBytes(File(), "[A]\nx=1\n");
+  // Creating the new file (as in a read-only folder), writing, syncing or renaming it.
+  for (FileCall call : {FileCall::kOpen, FileCall::kWrite, FileCall::kSync, FileCall::kRename}) {
+    CountingFaults faults;
+    faults.kinds = {call};
+    faults.path_part = ".tmp-";
+    faults.fail_at = 1;
+    faults.error = call == FileCall::kOpen ? EACCES : ENOSPC;
+    FileSystem files(faults);
+    ProfileFile kept = ProfileFile::Load(File());
+    kept.WriteProfileInt("A", "x", 2);
+    FileStatus saved = kept.Save(files);
+    EXPECT_TRUE(faults.struck()) << static_cast<int>(call);
+    EXPECT_EQ(saved.message, "Cannot write " + File().string() + ": " +
+                                 std::strerror(faults.error));
+    EXPECT_EQ(ReadFileBytes(File()), "[A]\nx=1\n");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_.path())) ++entries;
+    EXPECT_EQ(entries, 1) << "a temporary file was left";
+  }
+}
+
+TEST_F(ProfileFileTest, AReadOnlyFolderStopsWhoMayNotWriteIt) {
   const fs::path locked = folder_.path() / "locked";
   fs::create_directory(locked);
   WriteFileBytes(locked / "corvane.ini", "[A]\nx=1\n");
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  // Root writes into it all the same.
+  const bool writable = ::access(locked.c_str(), W_OK) == 0;
   ProfileFile kept = ProfileFile::Load(locked / "corvane.ini");
   kept.WriteProfileInt("A", "x", 2);
-  EXPECT_FALSE(kept.Save().ok());
-  EXPECT_EQ(ReadFileBytes(locked / "corvane.ini"), "[A]\nx=1\n");
+  EXPECT_EQ(kept.Save().ok(), writable);
+  EXPECT_EQ(ReadFileBytes(locked / "corvane.ini"), writable ? "[A]\nx= 2\n" : "[A]\nx=1\n");
+  fs::permissions(locked, fs::perms::owner_all);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/profile_file.h"
 #include "languages/language_catalogue.h"
 #include "support/byte_text.h"
+#include "support/fault_plan.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
@@ -20,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::CountingFaults;
 using testing::TempFolder;
 
 using testing::ReadFileBytes;
@@ -381,19 +385,44 @@ TEST_F(SettingsTest, AFolderInPlaceOfTheFileGivesDefaultsAndIsNotReplaced) {
   EXPECT_TRUE(fs::is_directory(Path()));
 }
 
-TEST_F(SettingsTest, AFileWithoutReadPermissionGivesDefaultsAndIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
+TEST_F(SettingsTest, AFileThatCannotBeReadGivesDefaultsAndIsNotReplaced) {
+  fs::create_directories(Path().parent_path());
+  const std::string before = "[Hotkey]\nValue= 0\n";
+  WriteFileBytes(Path(), before);
+  // Whoever runs the test: opening the file fails as without read permission.
+  CountingFaults faults;
+  faults.kinds = {FileCall::kOpen};
+  faults.path_part = Path().filename().string();
+  faults.fail_at = 1;
+  faults.sticky = true;
+  faults.error = EACCES;
+  FileSystem files(faults);
+  ProgramState state;
+  LoadSettingsResult result = LoadSettings(Path(), "", {}, {}, state, positions_, files);
+  EXPECT_EQ(result.read_error, "Cannot read " + Path().string() + ": Permission denied");
+  EXPECT_EQ(state.hotkey_index, 2);
+  FileStatus saved = SaveSettings(Path(), state, positions_, files);
+  EXPECT_FALSE(saved.ok());
+  EXPECT_NE(saved.message.find(Path().string()), std::string::npos) << saved.message;
+  EXPECT_EQ(ReadFileBytes(Path()), before);
+}
+
+TEST_F(SettingsTest, AFileWithoutReadPermissionIsReadOnlyByWhoMayReadIt) {
   fs::create_directories(Path().parent_path());
   const std::string before = "[Hotkey]\nValue= 0\n";
   WriteFileBytes(Path(), before);
   fs::permissions(Path(), fs::perms::none);
+  // Root reads and writes it all the same; anyone else gets the defaults.
+  const bool readable = ::access(Path().c_str(), R_OK) == 0;
   ProgramState state;
   LoadSettingsResult result = LoadSettings(Path(), "", {}, {}, state, positions_);
-  EXPECT_NE(result.read_error.find(Path().string()), std::string::npos) << result.read_error;
-  EXPECT_EQ(state.hotkey_index, 2);
-  EXPECT_FALSE(SaveSettings(Path(), state, positions_).ok());
+  EXPECT_EQ(result.read_error.empty(), readable) << result.read_error;
+  EXPECT_EQ(state.hotkey_index, readable ? 0 : 2);
+  EXPECT_EQ(SaveSettings(Path(), state, positions_).ok(), readable);
   fs::permissions(Path(), fs::perms::owner_read);
-  EXPECT_EQ(ReadFileBytes(Path()), before);
+  if (!readable) {
+    EXPECT_EQ(ReadFileBytes(Path()), before);
+  }
 }
 
 TEST_F(SettingsTest, AFileInPlaceOfTheFolderGivesAnError) {
@@ -407,12 +436,40 @@ TEST_F(SettingsTest, AFileInPlaceOfTheFolderGivesAnError) {
   EXPECT_EQ(ReadFileBytes(folder_.path() / "plain"), "x");
 }
 
-TEST_F(SettingsTest, AReadOnlyFolderGivesAnErrorAndKeepsTheFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+TEST_F(SettingsTest, AFolderNoFileCanBeWrittenInGivesAnErrorAndKeepsTheFile) {
   ProgramState state = LoadFrom("");
+  const std::string before = ReadFileBytes(Path());
+  // Each step of the save failing in turn: creating, writing, syncing, renaming.
+  for (FileCall call : {FileCall::kOpen, FileCall::kWrite, FileCall::kSync, FileCall::kRename}) {
+    CountingFaults faults;
+    faults.kinds = {call};
+    faults.path_part = ".tmp-";
+    faults.fail_at = 1;
+    faults.error = call == FileCall::kOpen ? EACCES : ENOSPC;
+    FileSystem files(faults);
+    state.hotkey_index = 3;
+    FileStatus saved = SaveSettings(Path(), state, positions_, files);
+    EXPECT_TRUE(faults.struck()) << static_cast<int>(call);
+    EXPECT_FALSE(saved.ok()) << static_cast<int>(call);
+    EXPECT_NE(saved.message.find(Path().string()), std::string::npos) << saved.message;
+    EXPECT_EQ(ReadFileBytes(Path()), before);
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path().parent_path()), fs::directory_iterator()),
+              1);
+  }
+}
+
+TEST_F(SettingsTest, AReadOnlyFolderStopsWhoMayNotWriteIt) {
+  ProgramState state = LoadFrom("");
+  fs::create_directories(Path().parent_path());
   fs::permissions(Path().parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(SaveSettings(Path(), state, positions_).ok());
-  EXPECT_EQ(ReadFileBytes(Path()), "");
+  // Root writes into it all the same.
+  const bool writable = ::access(Path().parent_path().c_str(), W_OK) == 0;
+  EXPECT_EQ(SaveSettings(Path(), state, positions_).ok(), writable);
+  if (!writable) {
+    EXPECT_EQ(ReadFileBytes(Path()), "");
+  }
+  fs::permissions(Path().parent_path(), fs::perms::owner_all);
 }
 
 }  // namespace

@@ -119,9 +119,14 @@ ProfileFile ProfileFile::FromText(std::filesystem::path path, std::string_view t
   return file;
 }
 
-ProfileFile ProfileFile::Load(const std::filesystem::path& path) {
+ProfileFile ProfileFile::Load(const std::filesystem::path& path, const FileSystem& files) {
   ProfileFile empty(path);
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = -1;
+  if (const int fault = files.Fault(FileCall::kOpen, path.native()); fault != 0) {
+    errno = fault;
+  } else {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  }
   if (fd < 0) {
     if (errno != ENOENT)
       empty.load_error_ = "Cannot read " + path.string() + ": " + ErrnoText(errno);
@@ -138,7 +143,8 @@ ProfileFile ProfileFile::Load(const std::filesystem::path& path) {
   } else {
     char buffer[8192];
     for (;;) {
-      ssize_t got = ::read(fd, buffer, sizeof buffer);
+      const int fault = files.Fault(FileCall::kRead, path.native());
+      ssize_t got = fault != 0 ? (errno = fault, -1) : ::read(fd, buffer, sizeof buffer);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         empty.load_error_ = "Cannot read " + path.string() + ": " + ErrnoText(errno);
@@ -292,7 +298,7 @@ std::string ProfileFile::Text() const {
   return text;
 }
 
-FileStatus ProfileFile::Save() const {
+FileStatus ProfileFile::Save(const FileSystem& files) const {
   if (!load_error_.empty()) {
     return FileStatus::Error("Cannot write " + path_.string() +
                              ": the existing file could not be read, so it is kept as it is");
@@ -323,6 +329,9 @@ FileStatus ProfileFile::Save() const {
       name += part;
     }
     temporary = folder / name;
+    if (const int fault = files.Fault(FileCall::kOpen, temporary.native()); fault != 0) {
+      return fail(fault);
+    }
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return fail(errno);
   }
@@ -333,14 +342,19 @@ FileStatus ProfileFile::Save() const {
   struct stat old_info {};
   if (::stat(target.c_str(), &old_info) == 0) (void)::fchmod(fd, old_info.st_mode & 07777);
 
-  if (!WriteAll(fd, Text()) || ::fsync(fd) != 0) {
-    int code = errno;
+  int code = files.Fault(FileCall::kWrite, temporary.native());
+  if (code == 0 && !WriteAll(fd, Text())) code = errno;
+  if (code == 0) code = files.Fault(FileCall::kSync, temporary.native());
+  if (code == 0 && ::fsync(fd) != 0) code = errno;
+  if (code != 0) {
     ::close(fd);
     ::unlink(temporary.c_str());
     return fail(code);
   }
-  if (::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    int code = errno;
+  if (::close(fd) != 0) code = errno;
+  if (code == 0) code = files.Fault(FileCall::kRename, temporary.native());
+  if (code == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) code = errno;
+  if (code != 0) {
     ::unlink(temporary.c_str());
     return fail(code);
   }

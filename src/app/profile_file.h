@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/file_status.h"
+#include "dictionary/file_system.h"
 
 namespace corvane {
 
@@ -30,7 +31,9 @@ class ProfileFile {
   // Reads `path`. A missing file gives an empty profile and no error. Any other failure
   // (no permission, a folder, not a regular file, too large) gives an empty profile and
   // sets load_error(); such a file is never overwritten by Save(). Never throws.
-  static ProfileFile Load(const std::filesystem::path& path);
+  // `files` may make a chosen call fail, for tests.
+  static ProfileFile Load(const std::filesystem::path& path,
+                          const FileSystem& files = FileSystem());
 
   // A profile holding `text`, for data that does not come from a file.
   static ProfileFile FromText(std::filesystem::path path, std::string_view text);
@@ -59,7 +62,7 @@ class ProfileFile {
 
   // Writes the whole text to a temporary file in the same folder, flushes it to disk and
   // renames it over the file. The folder must exist. Never throws.
-  FileStatus Save() const;
+  FileStatus Save(const FileSystem& files = FileSystem()) const;
 
   // The whole content as it would be saved.
   std::string Text() const;

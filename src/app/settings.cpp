@@ -63,9 +63,9 @@ void ApplyLanguageArgument(std::string_view argument, ProgramState& state) {
 LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_view argument,
                                 const InstalledFontCheck& installed_font_or,
                                 const SettingsHooks& hooks, ProgramState& state,
-                                WindowPositions& positions) {
+                                WindowPositions& positions, const FileSystem& files) {
   LoadSettingsResult result;
-  const ProfileFile file = ProfileFile::Load(path);
+  const ProfileFile file = ProfileFile::Load(path, files);
   result.read_error = file.load_error();
 
   // Window positions.
@@ -135,13 +135,13 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
 }
 
 FileStatus SaveSettings(const std::filesystem::path& path, const ProgramState& state,
-                        const WindowPositions& positions) {
+                        const WindowPositions& positions, const FileSystem& files) {
   if (path.has_parent_path()) {
     FileStatus folder = CreateFolder(path.parent_path());
     if (!folder.ok()) return folder;
   }
-  ProfileFile file = ProfileFile::Load(path);
-  if (!file.load_error().empty()) return file.Save();  // refuses, naming the file
+  ProfileFile file = ProfileFile::Load(path, files);
+  if (!file.load_error().empty()) return file.Save(files);  // refuses, naming the file
 
   file.WriteProfileInt(kPosition, "LeftPos", positions.bar_left);
   file.WriteProfileInt(kPosition, "TopPos", positions.bar_top);
@@ -166,7 +166,7 @@ FileStatus SaveSettings(const std::filesystem::path& path, const ProgramState& s
   file.WriteProfileInt(kAuto, "Under", state.include_source_text);
   file.WriteProfileInt(kAuto, "Meaning", state.alternative_meaning);
   file.WriteProfileInt(kAuto, "SendKey", state.copy_paste_style);
-  return file.Save();
+  return file.Save(files);
 }
 
 }  // namespace corvane

@@ -10,6 +10,7 @@
 
 #include "app/program_state.h"
 #include "base/file_status.h"
+#include "dictionary/file_system.h"
 #include "script/code_page.h"
 
 namespace corvane {
@@ -64,12 +65,13 @@ struct LoadSettingsResult {
 LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_view argument,
                                 const InstalledFontCheck& installed_font_or,
                                 const SettingsHooks& hooks, ProgramState& state,
-                                WindowPositions& positions);
+                                WindowPositions& positions,
+                                const FileSystem& files = FileSystem());
 
 // Writes the settings of `state` and `positions` into the file at `path`, creating its
 // folder, keeping every other line of an existing file; one atomic replace.
 FileStatus SaveSettings(const std::filesystem::path& path, const ProgramState& state,
-                        const WindowPositions& positions);
+                        const WindowPositions& positions, const FileSystem& files = FileSystem());
 
 // The direction after the checks of loading: exactly one side English and the other a
 // language 2..36. A pair that is not like that keeps its English side, when it has one,
