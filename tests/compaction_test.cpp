@@ -1,6 +1,8 @@
 #include "dictionary/compaction.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -8,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -238,14 +242,27 @@ TEST_F(CompactionFailureTest, ALeftOverThatCannotBeRemoved) {
 }
 
 TEST_F(CompactionFailureTest, AFolderNoFileCanBeCreatedIn) {
-  // Root ignores permission bits; the immutable attribute stops it too.
+  // A folder without write permission stops an ordinary user; root only the immutable
+  // attribute, where the file system has one.
   const std::string folder = fixture_.folder.path().string();
-  if (std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0) {
-    GTEST_SKIP() << "the file system has no immutable attribute";
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  bool immutable = false;
+  if (access(folder.c_str(), W_OK) == 0) {
+    immutable = std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) == 0;
   }
+  // Where neither stops the running user, creating the file fails as it would.
+  CountingFaults faults;
+  faults.kinds = {FileCall::kOpen};
+  faults.path_part = "compress.tmp";
+  faults.fail_at = access(folder.c_str(), W_OK) == 0 && !immutable ? 1 : 0;
+  faults.error = EACCES;
+  FileSystem files(faults);
+  DictionaryDatabase db(files);
+  ASSERT_TRUE(db.Open(fixture_.DictionaryPath()).ok());
   const std::string before = ReadFileBytes(fixture_.DictionaryPath());
-  StoreStatus status = CompactDictionary(*fixture_.state.database);
-  std::system(("chattr -i '" + folder + "'").c_str());
+  StoreStatus status = CompactDictionary(db);
+  if (immutable) std::system(("chattr -i '" + folder + "'").c_str());
+  chmod(folder.c_str(), 0755);
   ASSERT_FALSE(status.ok());
   EXPECT_NE(status.message().find("compress.tmp"), std::string::npos) << status.message();
   EXPECT_FALSE(std::filesystem::exists(fixture_.folder / "compress.tmp"));
@@ -280,41 +297,80 @@ TEST_F(CompactionFailureTest, AFileSizeLimitStopsTheCopyMidway) {
   ExpectUnchanged(before);
 }
 
-TEST(CompactionFullDiskTest, AFullSmallTmpfsLeavesTheDictionaryAsItWas) {
-  testing::TempFolder mount_point;
-  if (mount("tmpfs", mount_point.path().c_str(), "tmpfs", 0, "size=256k") != 0) {
-    GTEST_SKIP() << "cannot mount a tmpfs here";
+// Mounts a small tmpfs at `mount_point`: as root, or else in a user namespace of this
+// process. False where neither is allowed.
+bool MountSmallTmpfs(const std::filesystem::path& mount_point) {
+  if (geteuid() != 0) {
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    auto write_map = [](const char* file, const std::string& text) {
+      const int fd = open(file, O_WRONLY);
+      const bool written =
+          fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      if (fd >= 0) close(fd);
+      return written;
+    };
+    if (!write_map("/proc/self/setgroups", "deny") ||
+        !write_map("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !write_map("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+      return false;
+    }
   }
-  struct Unmount {
-    std::filesystem::path path;
-    ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
-  } unmount{mount_point.path()};
+  return mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") == 0;
+}
 
-  const std::filesystem::path dictionary = mount_point / "engger.dic";
-  {
-    DictionaryFixture source(kGerman);
-    FillWithHoles(source, 2000);
-    source.state.database->Close();
-    std::filesystem::copy_file(source.DictionaryPath(), dictionary);
-  }
-  // Fill the rest of the tmpfs so the copy cannot be written in full.
+// In a child process: compacts a copy of `source` on a full disk, a tmpfs filled up
+// where one can be mounted, else a file size limit. 0 when the compaction failed naming
+// compress.tmp and left the dictionary as it was; another number says what went wrong.
+int CompactOnAFullDisk(const std::filesystem::path& source, const std::filesystem::path& folder) {
+  const std::string bytes = ReadFileBytes(source);
+  const bool tmpfs = MountSmallTmpfs(folder);
+  const std::filesystem::path dictionary = folder / "engger.dic";
+  WriteFileBytes(dictionary, bytes);
   const uintmax_t size = std::filesystem::file_size(dictionary);
-  std::filesystem::space_info space = std::filesystem::space(mount_point.path());
-  ASSERT_GT(space.available, size / 4);
-  WriteFileBytes(mount_point / "filler", std::string(space.available - size / 4, 'f'));
-
+  if (tmpfs) {
+    // Fill the rest of the tmpfs so the copy cannot be written in full.
+    std::filesystem::space_info space = std::filesystem::space(folder);
+    if (space.available <= size / 4) return 10;
+    WriteFileBytes(folder / "filler", std::string(space.available - size / 4, 'f'));
+  } else {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{size / 4, size / 4};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
   const std::string before = ReadFileBytes(dictionary);
-  auto db = std::make_shared<DictionaryDatabase>();
-  ASSERT_TRUE(db->Open(dictionary).ok());
-  StoreStatus status = CompactDictionary(*db);
-  ASSERT_FALSE(status.ok());
-  EXPECT_NE(status.message().find("compress.tmp"), std::string::npos) << status.message();
-  EXPECT_FALSE(std::filesystem::exists(mount_point / "compress.tmp"));
-  EXPECT_EQ(ReadFileBytes(dictionary), before);
-  EXPECT_TRUE(db->is_open());
-  EXPECT_EQ(db->RowCount(), 1000);
-  db->Close();
-  ExpectUsable(dictionary, 1000);
+  DictionaryDatabase db;
+  if (!db.Open(dictionary).ok()) return 11;
+  StoreStatus status = CompactDictionary(db);
+  if (status.ok()) return 12;
+  if (status.message().find("compress.tmp") == std::string::npos) return 13;
+  if (std::filesystem::exists(folder / "compress.tmp")) return 14;
+  if (ReadFileBytes(dictionary) != before) return 15;
+  if (!db.is_open() || db.RowCount() != 1000) return 16;
+  return 0;
+}
+
+TEST(CompactionFullDiskTest, AFullDiskLeavesTheDictionaryAsItWas) {
+  DictionaryFixture source(kGerman);
+  FillWithHoles(source, 2000);
+  source.state.database->Close();
+  testing::TempFolder folder;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int code = 20;
+    try {
+      code = CompactOnAFullDisk(source.DictionaryPath(), folder.path());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    _exit(code);
+  }
+  int wait_status = 0;
+  ASSERT_EQ(waitpid(child, &wait_status, 0), child);
+  ASSERT_TRUE(WIFEXITED(wait_status));
+  EXPECT_EQ(WEXITSTATUS(wait_status), 0);
 }
 
 }  // namespace
