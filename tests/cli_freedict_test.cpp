@@ -176,6 +176,21 @@ TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
   EXPECT_EQ(result.exit_status, 2);
 }
 
+// The Serbian pair's code page holds Latin letters: Cyrillic Serbian is stored in its
+// standard Latin spelling.
+TEST_F(CliFreedictTest, SerbianCyrillicIsStoredInLatinLetters) {
+  DictdFixture english_serbian("freedict-eng-srp");
+  english_serbian.Add("house", "house /x/\n\xD0\xBA\xD1\x83\xD1\x9B\xD0\xB0\n");  // «кућа»
+  english_serbian.Add("love", "love /x/\n\xD1\x99\xD1\x83\xD0\xB1\xD0\xB0\xD0\xB2\n");  // «љубав»
+  english_serbian.Write();
+  CliResult result = Run({"import", "--lang", "ser", "--freedict", english_serbian.IndexPath(),
+                          "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "stored 2 rows; skipped 0");
+  EXPECT_EQ(Run({"lookup", "--lang", "ser", "house"}).out, "ku\xC4\x87" "a\n");
+  EXPECT_EQ(Run({"lookup", "--lang", "ser", "--reverse", "ljubav"}).out, "love\n");
+}
+
 TEST_F(CliFreedictTest, ADamagedDictionaryFailsByNameAndLeavesTheStoredOneAsItWas) {
   DictdFixture good("freedict-eng-deu");
   FillEnglishGerman(good);

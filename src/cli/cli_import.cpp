@@ -17,6 +17,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/file_system.h"
 #include "languages/language_names.h"
+#include "script/serbian_latin.h"
 
 namespace corvane::cli {
 
@@ -81,6 +82,11 @@ bool ImportRun::AddUtf8(std::string_view english, std::string_view other,
   std::string refusal;
   std::optional<std::string> english_bytes = ToEightBit(english, english_, &refusal);
   std::optional<std::string> other_bytes;
+  // Serbian is written in Cyrillic or Latin letters alike; the pair's code page holds
+  // the Latin ones.
+  const std::string latin =
+      other_.language == kSerbian ? SerbianCyrillicToLatin(other) : std::string();
+  if (other_.language == kSerbian) other = latin;
   if (english_bytes) other_bytes = ToEightBit(other, other_, &refusal);
   if (!english_bytes || !other_bytes) {
     if (unmappable_++ == 0) first_unmappable_ = refusal;

@@ -26,6 +26,7 @@ inline constexpr LanguageId kVietnamese = 26;
 inline constexpr LanguageId kTurkish = 27;
 inline constexpr LanguageId kChinese = 30;
 inline constexpr LanguageId kFarsi = 31;
+inline constexpr LanguageId kSerbian = 32;
 
 inline constexpr int kPairCount = 35;
 inline constexpr LanguageId kLastLanguage = 36;
