@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "dictionary/entry_codec.h"
@@ -69,20 +70,24 @@ bool EntryImporter::Prepare() {
   return true;
 }
 
+int64_t EntryImporter::MaxStoredRank(const std::string& stored, int which) {
+  int64_t rank = 0;
+  sqlite3_stmt* stmt = max_rank_[which];
+  BindBytes(stmt, 1, stored);
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    rank = sqlite3_column_int64(stmt, 0);
+  } else if (rc != SQLITE_DONE) {
+    Fail("cannot read the ranks");
+  }
+  sqlite3_reset(stmt);
+  return rank;
+}
+
 int64_t EntryImporter::NextRank(TextCounter& ranks, const std::string& stored, int which) {
   bool created = false;
   int64_t& rank = ranks.CountOf(stored, &created);
-  if (created && extending_) {
-    sqlite3_stmt* stmt = max_rank_[which];
-    BindBytes(stmt, 1, stored);
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-      rank = sqlite3_column_int64(stmt, 0);
-    } else if (rc != SQLITE_DONE) {
-      Fail("cannot read the ranks");
-    }
-    sqlite3_reset(stmt);
-  }
+  if (created && extending_) rank = MaxStoredRank(stored, which);
   return ++rank;
 }
 
@@ -113,11 +118,11 @@ ImportResult EntryImporter::Add(std::string_view english, std::string_view other
   row.trg = EncodeEntry(entry.target, other_.language);
   if (ranked_) {
     // One key per pair: the source's length (at most 50) before the two texts.
-    std::string key(1, static_cast<char>(row.src.size()));
-    key += row.src;
-    key += row.trg;
+    pair_key_.assign(1, static_cast<char>(row.src.size()));
+    pair_key_ += row.src;
+    pair_key_ += row.trg;
     bool created = false;
-    int64_t& place = pending_pairs_.CountOf(key, &created);
+    int64_t& place = pending_pairs_.CountOf(pair_key_, &created);
     if (!created) {
       pending_[static_cast<size_t>(place - 1)].evidence.Merge(evidence);
       ++counts_.repeated;
@@ -165,6 +170,7 @@ bool Extends(std::string_view meaning, std::string_view other) {
 
 void EntryImporter::RankPending() {
   struct Ranked {
+    uint64_t group;  // the hash of the text
     int cost;
     uint32_t row;
   };
@@ -178,15 +184,22 @@ void EntryImporter::RankPending() {
     auto meaning_of = [&](uint32_t row) -> const std::string& {
       return english ? pending_[row].target : pending_[row].source;
     };
-    for (uint32_t i = 0; i < pending_.size(); ++i) order[i] = {0, i};
+    // The rows of one text together, in the order given: sorted by a hash of the text
+    // first, which spares most comparisons of the texts themselves.
+    for (uint32_t i = 0; i < pending_.size(); ++i) {
+      order[i] = {std::hash<std::string_view>{}(text_of(i)), 0, i};
+    }
     std::sort(order.begin(), order.end(), [&](const Ranked& a, const Ranked& b) {
+      if (a.group != b.group) return a.group < b.group;
       const int c = text_of(a.row).compare(text_of(b.row));
       return c != 0 ? c < 0 : a.row < b.row;
     });
-    TextCounter& ranks = english ? src_ranks_ : trg_ranks_;
     for (size_t start = 0; start < order.size();) {
       size_t end = start + 1;
-      while (end < order.size() && text_of(order[end].row) == text_of(order[start].row)) ++end;
+      while (end < order.size() && order[end].group == order[start].group &&
+             text_of(order[end].row) == text_of(order[start].row)) {
+        ++end;
+      }
       for (size_t i = start; i < end; ++i) {
         const PendingRow& row = pending_[order[i].row];
         const std::string& meaning = meaning_of(order[i].row);
@@ -201,13 +214,48 @@ void EntryImporter::RankPending() {
       std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
                        order.begin() + static_cast<std::ptrdiff_t>(end),
                        [](const Ranked& a, const Ranked& b) { return a.cost < b.cost; });
+      // After the ranks the text has in the dictionary already.
+      const int64_t stored = extending_ ? MaxStoredRank(text_of(order[start].row), which) : 0;
       for (size_t i = start; i < end; ++i) {
         PendingRow& row = pending_[order[i].row];
-        (english ? row.src1 : row.trg1) = NextRank(ranks, text_of(order[i].row), which);
+        (english ? row.src1 : row.trg1) = stored + static_cast<int64_t>(i - start) + 1;
       }
       start = end;
     }
   }
+}
+
+bool EntryImporter::SetIndexesAside(std::vector<std::string>& indexes) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_.handle(),
+                         "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                         "tbl_name = 'perevodka' AND sql IS NOT NULL",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    Fail("cannot read the indexes");
+    return false;
+  }
+  std::vector<std::string> names;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    indexes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    Fail("cannot read the indexes");
+    return false;
+  }
+  for (const std::string& name : names) {
+    // The names are the schema's own; quoted as identifiers all the same.
+    std::string quoted = "\"";
+    for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    const std::string drop = "DROP INDEX " + quoted + "\"";
+    if (!db_.Execute(drop.c_str())) {
+      Fail("cannot set the indexes aside");
+      return false;
+    }
+  }
+  return true;
 }
 
 bool EntryImporter::Flush() {
@@ -228,11 +276,22 @@ bool EntryImporter::Flush() {
     pending_.clear();
     return false;
   }
-  // In the order of the English index, the inserts walk that index from one end to the
-  // other instead of jumping about in it.
-  std::sort(pending_.begin(), pending_.end(), [](const PendingRow& a, const PendingRow& b) {
-    return a.src != b.src ? a.src < b.src : a.src1 < b.src1;
-  });
+  // Into a new dictionary the rows go without its indexes, which are built afterwards
+  // in one pass each: much faster than keeping them up to date row by row.
+  std::vector<std::string> indexes;
+  const bool set_aside = ranked_ && !extending_;
+  if (set_aside && !SetIndexesAside(indexes)) {
+    transaction_.reset();
+    pending_.clear();
+    return false;
+  }
+  // Otherwise in the order of the English index, the inserts walk that index from one
+  // end to the other instead of jumping about in it.
+  if (!set_aside) {
+    std::sort(pending_.begin(), pending_.end(), [](const PendingRow& a, const PendingRow& b) {
+      return a.src != b.src ? a.src < b.src : a.src1 < b.src1;
+    });
+  }
   for (const PendingRow& row : pending_) {
     BindBytes(insert_, 1, row.src);
     BindBytes(insert_, 2, row.trg);
@@ -247,6 +306,14 @@ bool EntryImporter::Flush() {
       return false;
     }
   }
+  for (const std::string& sql : indexes) {
+    if (!db_.Execute(sql.c_str())) {
+      Fail("cannot build the indexes");
+      transaction_.reset();
+      pending_.clear();
+      return false;
+    }
+  }
   written_ += static_cast<int64_t>(pending_.size());
   pending_.clear();
   return true;
@@ -255,8 +322,9 @@ bool EntryImporter::Flush() {
 StoreStatus EntryImporter::Finish() {
   if (!Prepare()) return error_;
   if (ranked_) {
-    // Pairs the dictionary holds already keep their rows and ranks.
-    if (is_repeat_) {
+    // Pairs the dictionary holds already keep their rows and ranks; those given twice
+    // were merged as they came.
+    if (is_repeat_ && extending_) {
       const size_t before = pending_.size();
       std::erase_if(pending_,
                     [&](const PendingRow& row) { return is_repeat_(row.src, row.trg); });

@@ -84,6 +84,8 @@ class EntryImporter {
 
  private:
   int64_t NextRank(TextCounter& ranks, const std::string& stored, int which);
+  // The highest src1 (which 0) or trg1 (1) the dictionary holds for a stored text; 0 when none.
+  int64_t MaxStoredRank(const std::string& stored, int which);
   struct PendingRow {
     std::string src;
     std::string trg;
@@ -97,6 +99,8 @@ class EntryImporter {
   void RankPending();
 
   bool Prepare();
+  // Drops the table's indexes, giving the statements that build them again.
+  bool SetIndexesAside(std::vector<std::string>& indexes);
   // Writes the pending rows (inside the import's transaction).
   bool Flush();
   void Fail(std::string_view what);
@@ -117,6 +121,7 @@ class EntryImporter {
   RepeatCheck is_repeat_;
   bool ranked_ = false;
   TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1
+  std::string pair_key_;
   ImportCounts counts_;
   StoreStatus error_;
 };

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "dictionary/dictd_index.h"
 #include "dictionary/dictzip_file.h"
@@ -195,6 +196,32 @@ class EntryMerger {
   FreedictEntry entry_;
 };
 
+// One index line's definition, parsed, or why it is left out.
+struct ParsedDefinition {
+  enum Kind { kUsable, kMeta, kNotUtf8, kWithoutHeadword, kWithoutTranslation } kind = kUsable;
+  FreedictDefinition definition;
+};
+
+ParsedDefinition ParseEntry(const DictdIndexLine& entry, std::string_view text) {
+  ParsedDefinition parsed;
+  if (IsMetaHeadword(entry.headword)) {
+    parsed.kind = ParsedDefinition::kMeta;
+    return parsed;
+  }
+  std::string_view definition_text = text.substr(entry.offset, entry.length);
+  if (!IsValidUtf8(entry.headword) || !IsValidUtf8(definition_text)) {
+    parsed.kind = ParsedDefinition::kNotUtf8;
+    return parsed;
+  }
+  parsed.definition = ParseFreedictDefinition(entry.headword, definition_text);
+  if (parsed.definition.headword.empty()) {
+    parsed.kind = ParsedDefinition::kWithoutHeadword;
+  } else if (parsed.definition.translations.empty()) {
+    parsed.kind = ParsedDefinition::kWithoutTranslation;
+  }
+  return parsed;
+}
+
 }  // namespace
 
 std::string DictPathOfIndex(const std::string& index_path) {
@@ -270,29 +297,47 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
     return result;
   }
 
+  // Definitions are parsed a block at a time by several threads (parsing is most of
+  // the reading) and then merged in the index's order.
   EntryMerger merger(handler, result.counts);
-  for (const DictdIndexLine& entry : entries) {
-    if (IsMetaHeadword(entry.headword)) {
-      ++result.counts.meta_entries;
-      continue;
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  constexpr size_t kBlock = 32768;
+  std::vector<ParsedDefinition> block;
+  for (size_t first = 0; first < entries.size(); first += kBlock) {
+    const size_t count = std::min(kBlock, entries.size() - first);
+    block.assign(count, ParsedDefinition{});
+    auto parse_range = [&](size_t begin, size_t end) {
+      for (size_t i = begin; i < end; ++i) block[i] = ParseEntry(entries[first + i], text);
+    };
+    std::vector<std::thread> workers;
+    const size_t share = (count + threads - 1) / threads;
+    for (size_t begin = share; begin < count; begin += share) {
+      workers.emplace_back(parse_range, begin, std::min(count, begin + share));
     }
-    std::string_view definition_text = text.substr(entry.offset, entry.length);
-    if (!IsValidUtf8(entry.headword) || !IsValidUtf8(definition_text)) {
-      ++result.counts.not_utf8;
-      continue;
-    }
-    FreedictDefinition definition = ParseFreedictDefinition(entry.headword, definition_text);
-    if (definition.headword.empty()) {
-      ++result.counts.without_headword;
-      continue;
-    }
-    if (definition.translations.empty()) {
-      ++result.counts.without_translation;
-      continue;
-    }
-    if (!merger.Add(std::move(definition))) {
-      result.stopped = true;
-      return result;
+    parse_range(0, std::min(count, share));
+    for (std::thread& worker : workers) worker.join();
+
+    for (ParsedDefinition& parsed : block) {
+      switch (parsed.kind) {
+        case ParsedDefinition::kMeta:
+          ++result.counts.meta_entries;
+          continue;
+        case ParsedDefinition::kNotUtf8:
+          ++result.counts.not_utf8;
+          continue;
+        case ParsedDefinition::kWithoutHeadword:
+          ++result.counts.without_headword;
+          continue;
+        case ParsedDefinition::kWithoutTranslation:
+          ++result.counts.without_translation;
+          continue;
+        case ParsedDefinition::kUsable:
+          break;
+      }
+      if (!merger.Add(std::move(parsed.definition))) {
+        result.stopped = true;
+        return result;
+      }
     }
   }
   if (!merger.Flush()) result.stopped = true;
