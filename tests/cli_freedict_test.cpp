@@ -170,6 +170,14 @@ TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
   // «quill» is not translated back at all.
   EXPECT_EQ(Lookup("feder", true), "feather\nspring\nquill\n");
 
+  // Importing again keeps the meaning the user made preferred first.
+  ASSERT_EQ(Run({"add", "--lang", "ger", "spring", "feder"}).exit_status, 0);
+  ASSERT_EQ(Run({"add", "--lang", "ger", "spring", "sprungfeder"}).exit_status, 0);
+  result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(), "--freedict",
+                german_english.IndexPath()});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("spring"), "sprungfeder\nfeder\nfr\xC3\xBChling\n");
+
   // Two dictionaries of one direction are refused.
   result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(), "--freedict",
                 english_german.IndexPath()});
