@@ -178,10 +178,28 @@ TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(Lookup("spring"), "sprungfeder\nfeder\nfr\xC3\xBChling\n");
 
-  // Two dictionaries of one direction are refused.
-  result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(), "--freedict",
-                english_german.IndexPath()});
-  EXPECT_EQ(result.exit_status, 2);
+}
+
+// Mueller's English-Russian dictionary beside FreeDict's: both English into Russian, one
+// import; ё is stored as е, which the Russian character set holds.
+TEST_F(CliFreedictTest, MuellersDictionaryJoinsFreedictsForRussian) {
+  DictdFixture freedict("freedict-eng-rus");
+  freedict.Add("00databaseshort", "English - Russian test dictionary\n");
+  freedict.Add("cat", "cat /x/\n\xD0\xBA\xD0\xBE\xD1\x82\n");  // «кот»
+  freedict.Write();
+  DictdFixture mueller("mueller7");
+  mueller.Add("00databaseshort", "Mueller test dictionary\n");
+  mueller.Add("cat", "cat\n   [k\xC3\xA6t] _n. \xD0\xBA\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0, "
+                     "\xD0\xBA\xD0\xBE\xD1\x82; a cat \xD0\xBA\xD0\xBE\xD1\x82\n");
+  // «ёж»
+  mueller.Add("hedgehog", "hedgehog\n   [x] _n. \xD1\x91\xD0\xB6\n");
+  mueller.Write();
+  CliResult result = Run({"import", "--lang", "rus", "--freedict", freedict.IndexPath(),
+                          "--freedict", mueller.IndexPath(), "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Run({"lookup", "--lang", "rus", "cat"}).out,
+            "\xD0\xBA\xD0\xBE\xD1\x82\n\xD0\xBA\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0\n");
+  EXPECT_EQ(Run({"lookup", "--lang", "rus", "hedgehog"}).out, "\xD0\xB5\xD0\xB6\n");  // «еж»
 }
 
 // The Serbian pair's code page holds Latin letters: Cyrillic Serbian is stored in its

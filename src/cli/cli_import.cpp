@@ -17,6 +17,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/file_system.h"
 #include "languages/language_names.h"
+#include "script/russian_yo.h"
 #include "script/serbian_latin.h"
 
 namespace corvane::cli {
@@ -83,10 +84,15 @@ bool ImportRun::AddUtf8(std::string_view english, std::string_view other,
   std::optional<std::string> english_bytes = ToEightBit(english, english_, &refusal);
   std::optional<std::string> other_bytes;
   // Serbian is written in Cyrillic or Latin letters alike; the pair's code page holds
-  // the Latin ones.
-  const std::string latin =
-      other_.language == kSerbian ? SerbianCyrillicToLatin(other) : std::string();
-  if (other_.language == kSerbian) other = latin;
+  // the Latin ones. Russian's character set has no ё, which Russian mostly writes е.
+  std::string respelled;
+  if (other_.language == kSerbian) {
+    respelled = SerbianCyrillicToLatin(other);
+    other = respelled;
+  } else if (other_.language == kRussian) {
+    respelled = RussianWithoutYo(other);
+    other = respelled;
+  }
   if (english_bytes) other_bytes = ToEightBit(other, other_, &refusal);
   if (!english_bytes || !other_bytes) {
     if (unmappable_++ == 0) first_unmappable_ = refusal;
@@ -176,8 +182,8 @@ int RunImport(const CliOptions& options) {
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
   }
-  if (usage.empty() && options.freedict.size() > 2) {
-    usage = "import takes at most two FreeDict dictionaries, one for each direction";
+  if (usage.empty() && options.freedict.size() > 4) {
+    usage = "import takes at most four dictionaries in one go";
   }
   if (!usage.empty()) return FailUsage(options, usage);
 

@@ -75,10 +75,6 @@ int ImportFreedict(const std::vector<std::string>& index_files, const std::files
     const std::string mismatch = FreedictLanguageMismatch(index_file, pairings.back(), other);
     if (!mismatch.empty()) return Fail(kExitUsage, mismatch);
   }
-  if (pairings.size() == 2 && pairings[0].english_headwords == pairings[1].english_headwords) {
-    return Fail(kExitUsage, index_files[0] + " and " + index_files[1] +
-                                " are the same direction; give one of each");
-  }
   // A file that is no dictionary is refused before the long read.
   if (const int refused = RefuseNonDictionary(path); refused != kExitDone) return refused;
 

@@ -16,6 +16,7 @@
 #include "dictionary/dictd_index.h"
 #include "dictionary/dictzip_file.h"
 #include "dictionary/freedict_definition.h"
+#include "dictionary/mueller_definition.h"
 
 namespace corvane {
 namespace {
@@ -202,7 +203,8 @@ struct ParsedDefinition {
   FreedictDefinition definition;
 };
 
-ParsedDefinition ParseEntry(const DictdIndexLine& entry, std::string_view text) {
+ParsedDefinition ParseEntry(const DictdIndexLine& entry, std::string_view text,
+                            DictdLayout layout) {
   ParsedDefinition parsed;
   if (IsMetaHeadword(entry.headword)) {
     parsed.kind = ParsedDefinition::kMeta;
@@ -213,7 +215,9 @@ ParsedDefinition ParseEntry(const DictdIndexLine& entry, std::string_view text) 
     parsed.kind = ParsedDefinition::kNotUtf8;
     return parsed;
   }
-  parsed.definition = ParseFreedictDefinition(entry.headword, definition_text);
+  parsed.definition = layout == DictdLayout::kMueller
+                          ? ParseMuellerDefinition(entry.headword, definition_text)
+                          : ParseFreedictDefinition(entry.headword, definition_text);
   if (parsed.definition.headword.empty()) {
     parsed.kind = ParsedDefinition::kWithoutHeadword;
   } else if (parsed.definition.translations.empty()) {
@@ -235,7 +239,13 @@ std::string DictPathOfIndex(const std::string& index_path) {
   return base + ".dict.dz";
 }
 
+DictdLayout LayoutOfIndex(const std::string& index_path) {
+  const std::string name = std::filesystem::path(index_path).filename().string();
+  return name.starts_with("mueller") ? DictdLayout::kMueller : DictdLayout::kFreedict;
+}
+
 std::optional<FreedictLanguages> FreedictLanguagesOfIndex(const std::string& index_path) {
+  if (LayoutOfIndex(index_path) == DictdLayout::kMueller) return FreedictLanguages{"eng", "rus"};
   std::string name = std::filesystem::path(index_path).filename().string();
   std::string_view stem = name;
   if (stem.ends_with(".index")) stem.remove_suffix(6);
@@ -299,6 +309,7 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
 
   // Definitions are parsed a block at a time by several threads (parsing is most of
   // the reading) and then merged in the index's order.
+  const DictdLayout layout = LayoutOfIndex(index_path);
   EntryMerger merger(handler, result.counts);
   const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
   constexpr size_t kBlock = 32768;
@@ -307,7 +318,7 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
     const size_t count = std::min(kBlock, entries.size() - first);
     block.assign(count, ParsedDefinition{});
     auto parse_range = [&](size_t begin, size_t end) {
-      for (size_t i = begin; i < end; ++i) block[i] = ParseEntry(entries[first + i], text);
+      for (size_t i = begin; i < end; ++i) block[i] = ParseEntry(entries[first + i], text, layout);
     };
     std::vector<std::thread> workers;
     const size_t share = (count + threads - 1) / threads;

@@ -60,7 +60,13 @@ struct FreedictLanguages {
 };
 
 // The languages named by the index file's name; nothing when the name has no "aaa-bbb" part.
+// Mueller's English-Russian dictionary ("mueller7.index") is English and Russian.
 std::optional<FreedictLanguages> FreedictLanguagesOfIndex(const std::string& index_path);
+
+// How the definitions of a dictd dictionary are laid out: FreeDict's, or that of
+// Mueller's English-Russian dictionary, whose file name begins with "mueller".
+enum class DictdLayout { kFreedict, kMueller };
+DictdLayout LayoutOfIndex(const std::string& index_path);
 
 // Reads the dictionary of `index_path` and hands its entries to `handler` in the order of
 // the index, skipping the 00-database-* entries. Index lines of one headword that follow
