@@ -180,6 +180,22 @@ TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
 
 }
 
+// Of German headwords that differ only in case the one in small letters comes first (the
+// verb before its noun), and a word's senses before those of its plural form.
+TEST_F(CliFreedictTest, TheVerbBeforeItsNounAndTheWordBeforeItsPlural) {
+  DictdFixture german_english("freedict-deu-eng");
+  german_english.Add("00databaseshort", "German - English test dictionary\n");
+  german_english.Add("fenster", "Fenster /x/ <pl>\nwindows\n");
+  german_english.Add("fenster", "Fenster /x/ <neut, n, sg>\nwindow <n>\n");
+  german_english.Add("kaufen", "Kaufen /x/ <neut, n, sg>\npurchasing <n>\n");
+  german_english.Add("kaufen", "kaufen /x/ <v>\nbuy <v>\n");
+  german_english.Write();
+  CliResult result = Import(german_english, true);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("fenster", true), "window\nwindows\n");
+  EXPECT_EQ(Lookup("kaufen", true), "buy\npurchasing\n");
+}
+
 // Mueller's English-Russian dictionary beside FreeDict's: both English into Russian, one
 // import; ё is stored as е, which the Russian character set holds.
 TEST_F(CliFreedictTest, MuellersDictionaryJoinsFreedictsForRussian) {

@@ -573,8 +573,28 @@ size_t Indentation(std::string_view line) {
 }
 
 // The part of speech that the grammar tags of `text` give («<v, trans>», «<fem, n, sg>»,
-// «<Adj>»): the first tag word that names one; a gender names a noun.
+// «<Adj>»): the first tag word that names one; a gender names a noun. A plural form
+// («<pl>» without «sg») counts as a part of speech of its own, so that the senses of a
+// word's plural («Fenster <pl>: windows») come after those of the word.
 PartOfSpeech PartOfSpeechOfTags(std::string_view text) {
+  const size_t tags_open = text.find('<');
+  if (tags_open != std::string_view::npos) {
+    const size_t tags_close = text.find('>', tags_open);
+    const std::string_view tags = text.substr(tags_open, tags_close - tags_open);
+    auto has = [&](std::string_view word) {
+      for (size_t at = tags.find(word); at != std::string_view::npos;
+           at = tags.find(word, at + 1)) {
+        const bool starts = at > 0 && (tags[at - 1] == '<' || tags[at - 1] == ' ' ||
+                                       tags[at - 1] == ',');
+        const size_t end = at + word.size();
+        const bool ends = end >= tags.size() || tags[end] == ',' || tags[end] == ' ' ||
+                          tags[end] == '>';
+        if (starts && ends) return true;
+      }
+      return false;
+    };
+    if (has("pl") && !has("sg")) return PartOfSpeech::kOther;
+  }
   size_t open = text.find('<');
   while (open != std::string_view::npos) {
     size_t close = text.find('>', open + 1);

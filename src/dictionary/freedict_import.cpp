@@ -30,16 +30,16 @@ bool HasCapital(std::string_view text) {
 }
 
 // Hands over the pairs of the entries of one search form, which the index keeps together.
-// English writes its common words in small letters, so when English headwords differ
-// only in case («it» and «IT», «set» and «Set!») the ones in small letters go first and
-// their meanings get the better ranks.
+// When headwords differ only in case, the ones in small letters go first and their
+// meanings get the better ranks: English writes its common words in small letters («it»
+// and «IT», «set» and «Set!»), and German's capitalised twin of a verb or an adjective
+// is mostly its noun («Kaufen», «Gut» beside «kaufen», «gut»).
 class SearchFormGroup {
  public:
   SearchFormGroup(const FreedictPairing& pairing, const FreedictPairHandler& handler)
       : pairing_(pairing), handler_(handler) {}
 
   bool Add(const FreedictEntry& entry) {
-    if (!pairing_.english_headwords) return Hand(entry, 0, entry.translations.size());
     std::string form = DictdSearchForm(entry.headword);
     if (!entries_.empty() && form != form_ && !Flush()) return false;
     form_ = std::move(form);
