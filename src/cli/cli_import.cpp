@@ -17,8 +17,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/file_system.h"
 #include "languages/language_names.h"
-#include "script/russian_yo.h"
-#include "script/serbian_latin.h"
+#include "script/import_spelling.h"
 
 namespace corvane::cli {
 
@@ -83,16 +82,10 @@ bool ImportRun::AddUtf8(std::string_view english, std::string_view other,
   std::string refusal;
   std::optional<std::string> english_bytes = ToEightBit(english, english_, &refusal);
   std::optional<std::string> other_bytes;
-  // Serbian is written in Cyrillic or Latin letters alike; the pair's code page holds
-  // the Latin ones. Russian's character set has no ё, which Russian mostly writes е.
-  std::string respelled;
-  if (other_.language == kSerbian) {
-    respelled = SerbianCyrillicToLatin(other);
-    other = respelled;
-  } else if (other_.language == kRussian) {
-    respelled = RussianWithoutYo(other);
-    other = respelled;
-  }
+  // Letters the pair's code page lacks, in the language's standard equivalents
+  // (Serbian Cyrillic in Latin letters, ...).
+  const std::string respelled = ImportSpelling(other_.language, other);
+  other = respelled;
   if (english_bytes) other_bytes = ToEightBit(other, other_, &refusal);
   if (!english_bytes || !other_bytes) {
     if (unmappable_++ == 0) first_unmappable_ = refusal;
