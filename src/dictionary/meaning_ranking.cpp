@@ -13,7 +13,8 @@ constexpr int kPerBackPosition = 6;
 constexpr int kNotInOwnEntry = 24;  // only the other dictionary gives the pair
 constexpr int kPerOwnSense = 3;
 constexpr int kPerOwnPosition = 6;
-constexpr int kPerExample = 8;       // up to five
+constexpr int kPerExample = 5;       // up to kCountedExamples
+constexpr int kCountedExamples = 3;
 constexpr int kPerRichnessBit = 3;   // per binary digit of the meaning's entry size (to 31)
 constexpr int kTwoWordMeaning = 12;  // of a one-word text
 constexpr int kLongerMeaning = 30;
@@ -60,7 +61,8 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
                        kPerBackPosition) +
              PlaceCost(own_sense, own_position, kNotInOwnEntry, kPerOwnSense,
                        kPerOwnPosition);
-  const int examples = std::min(evidence.english_examples + evidence.other_examples, 5);
+  const int examples =
+      std::min(evidence.english_examples + evidence.other_examples, kCountedExamples);
   cost -= kPerExample * examples;
   cost -= kPerRichnessBit *
           std::bit_width(static_cast<unsigned>(std::min<uint16_t>(meaning_entry_size, 31)));
