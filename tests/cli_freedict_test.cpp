@@ -166,7 +166,8 @@ TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
   EXPECT_EQ(Lookup("so to speak"), "gleichsam\nsozusagen\n");
   EXPECT_EQ(Run({"lookup", "--lang", "ger", "--", "to speak"}).exit_status, 1);
   EXPECT_EQ(Lookup("das", true), "the\nin such a way that\n");
-  EXPECT_EQ(Lookup("gleichsam", true), "so to speak\nquasi\n");
+  // A word before a phrase for a one-word text; the phrase stays whole.
+  EXPECT_EQ(Lookup("gleichsam", true), "quasi\nso to speak\n");
   // «quill» is not translated back at all.
   EXPECT_EQ(Lookup("feder", true), "feather\nspring\nquill\n");
 

@@ -19,6 +19,7 @@ constexpr int kPerRichnessBit = 3;   // per binary digit of the meaning's entry 
 constexpr int kTwoWordMeaning = 12;  // of a one-word text
 constexpr int kLongerMeaning = 30;
 constexpr int kCompound = 15;
+constexpr int kPerFourLetters = 3;  // of the meaning, up to sixteen
 
 int Words(std::string_view text) {
   return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
@@ -71,6 +72,8 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
     cost += meaning_words == 2 ? kTwoWordMeaning : kLongerMeaning;
   }
   if (compound) cost += kCompound;
+  // Short words are the common ones.
+  cost += kPerFourLetters * static_cast<int>(std::min<size_t>(meaning.size(), 16)) / 4;
   return cost;
 }
 

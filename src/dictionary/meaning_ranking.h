@@ -37,7 +37,7 @@ enum class RankedSide { kEnglish, kOther };
 // text back, above all in its first sense; the text's entry gives the meaning early;
 // examples given with the pair's senses; a meaning whose own entry is rich (a common
 // word has many senses); for a text of one word, a word rather than a phrase or an
-// explanation, and a plain word rather than a compound of it.
+// explanation, and a plain word rather than a compound of it; a shorter meaning.
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
                 std::string_view meaning, bool compound);
 
