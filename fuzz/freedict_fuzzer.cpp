@@ -14,6 +14,7 @@
 #include "dictionary/dictd_index.h"
 #include "dictionary/freedict_definition.h"
 #include "dictionary/freedict_reader.h"
+#include "dictionary/mueller_definition.h"
 #include "scratch_files.h"
 
 namespace {
@@ -47,9 +48,7 @@ bool HasRepeats(const std::vector<std::string>& texts) {
   return false;
 }
 
-void CheckDefinition(std::string_view index_headword, std::string_view definition) {
-  const corvane::FreedictDefinition parsed =
-      corvane::ParseFreedictDefinition(index_headword, definition);
+void CheckParsed(const corvane::FreedictDefinition& parsed) {
   if (parsed.translation_senses.size() != parsed.translations.size()) {
     Broken("a translation without its sense");
   }
@@ -57,6 +56,12 @@ void CheckDefinition(std::string_view index_headword, std::string_view definitio
     if (sense >= parsed.senses.size()) Broken("a translation's sense is not among the senses");
   }
   if (HasRepeats(parsed.translations)) Broken("a definition's translation twice");
+}
+
+// Both layouts read the same bytes: FreeDict's and that of Mueller's dictionary.
+void CheckDefinition(std::string_view index_headword, std::string_view definition) {
+  CheckParsed(corvane::ParseFreedictDefinition(index_headword, definition));
+  CheckParsed(corvane::ParseMuellerDefinition(index_headword, definition));
 }
 
 }  // namespace
