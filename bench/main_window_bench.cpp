@@ -60,7 +60,7 @@ struct Bench {
       return;
     }
     window = std::make_unique<TranslAuto>(MainWindowContext{
-        state, translation, selection, folder, sink, desktop, [] { return FileStatus::Ok(); }});
+        state, translation, selection, folder, sink, desktop, [] { return StoreStatus::Ok(); }});
     window->ApplyLanguageFonts();
     window->ShowDirection();
     window->SetSourceText(SourceText());

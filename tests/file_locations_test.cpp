@@ -54,9 +54,9 @@ TEST(FileLocations, CreateFolderMakesParentsAndNamesAFailure) {
   EXPECT_TRUE(fs::is_directory(root / "a" / "b"));
   EXPECT_TRUE(CreateFolder(root / "a").ok());  // already there
   { std::ofstream(root / "file") << "x"; }
-  FileStatus status = CreateFolder(root / "file" / "sub");
+  StoreStatus status = CreateFolder(root / "file" / "sub");
   EXPECT_FALSE(status.ok());
-  EXPECT_NE(status.message.find((root / "file" / "sub").string()), std::string::npos);
+  EXPECT_NE(status.message().find((root / "file" / "sub").string()), std::string::npos);
   fs::remove_all(root);
 }
 

@@ -104,8 +104,8 @@ struct AppliedCaptions {
   std::map<std::string, std::string> text;
 };
 
-FileStatus Apply(int16_t lang, ProgramState& state, AppliedCaptions& applied,
-                 std::vector<int16_t>& saved_with, FileStatus save_result = FileStatus::Ok()) {
+StoreStatus Apply(int16_t lang, ProgramState& state, AppliedCaptions& applied,
+                 std::vector<int16_t>& saved_with, StoreStatus save_result = StoreStatus::Ok()) {
   return ApplyInterfaceLanguage(
       lang, state,
       [&] {
@@ -159,9 +159,9 @@ TEST(ApplyInterfaceLanguageTest, AFailedSaveIsReportedAndTheCaptionsStillChange)
   ProgramState state;
   AppliedCaptions applied;
   std::vector<int16_t> saved_with;
-  FileStatus status =
-      Apply(2, state, applied, saved_with, FileStatus::Error("/ro/corvane.ini: cannot be written"));
-  EXPECT_EQ(status.message, "/ro/corvane.ini: cannot be written");
+  StoreStatus status =
+      Apply(2, state, applied, saved_with, StoreStatus::Error("/ro/corvane.ini: cannot be written"));
+  EXPECT_EQ(status.message(), "/ro/corvane.ini: cannot be written");
   EXPECT_EQ(applied.order.size(), 41u);
   EXPECT_EQ(state.interface_language, 2);
 }

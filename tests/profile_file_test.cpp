@@ -266,9 +266,9 @@ TEST_F(ProfileFileTest, AFolderInPlaceOfTheFileIsReportedAndKept) {
   EXPECT_NE(file.load_error().find(File().string()), std::string::npos) << file.load_error();
   EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), 7000);
   file.WriteProfileInt("Position", "LeftPos", 1);
-  FileStatus status = file.Save();
+  StoreStatus status = file.Save();
   EXPECT_FALSE(status.ok());
-  EXPECT_NE(status.message.find(File().string()), std::string::npos) << status.message;
+  EXPECT_NE(status.message().find(File().string()), std::string::npos) << status.message();
   EXPECT_TRUE(fs::is_directory(File()));
 }
 
@@ -332,9 +332,9 @@ TEST_F(ProfileFileTest, AFileInPlaceOfTheFolderGivesAnErrorNamingTheFile) {
   const fs::path inside = folder_.path() / "plain" / "corvane.ini";
   ProfileFile file = ProfileFile::Load(inside);
   file.WriteProfileInt("A", "x", 1);
-  FileStatus status = file.Save();
+  StoreStatus status = file.Save();
   EXPECT_FALSE(status.ok());
-  EXPECT_NE(status.message.find(inside.string()), std::string::npos) << status.message;
+  EXPECT_NE(status.message().find(inside.string()), std::string::npos) << status.message();
 }
 
 TEST_F(ProfileFileTest, AFailedSaveGivesAnErrorAndKeepsTheFile) {
@@ -349,9 +349,9 @@ TEST_F(ProfileFileTest, AFailedSaveGivesAnErrorAndKeepsTheFile) {
     FileSystem files(faults);
     ProfileFile kept = ProfileFile::Load(File());
     kept.WriteProfileInt("A", "x", 2);
-    FileStatus saved = kept.Save(files);
+    StoreStatus saved = kept.Save(files);
     EXPECT_TRUE(faults.struck()) << static_cast<int>(call);
-    EXPECT_EQ(saved.message, "Cannot write " + File().string() + ": " +
+    EXPECT_EQ(saved.message(), "Cannot write " + File().string() + ": " +
                                  std::strerror(faults.error));
     EXPECT_EQ(ReadFileBytes(File()), "[A]\nx=1\n");
     int entries = 0;

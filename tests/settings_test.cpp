@@ -73,7 +73,7 @@ TEST_F(SettingsTest, AFirstRunUsesTheDefaultsAndWritesTheWholeFile) {
   ProgramState state;
   WindowPositions positions{1, 1, 1, 1};
   SettingsHooks hooks;
-  FileStatus saved = FileStatus::Error("not saved");
+  StoreStatus saved = StoreStatus::Error("not saved");
   hooks.apply_interface_language = [&](ProgramState& s, const WindowPositions& p) {
     saved = SaveSettings(Path(), s, p);
   };
@@ -106,7 +106,7 @@ TEST_F(SettingsTest, AFirstRunUsesTheDefaultsAndWritesTheWholeFile) {
     EXPECT_EQ(state.language_fonts[id].charset, DefaultCharset(id)) << id;
   }
 
-  ASSERT_TRUE(saved.ok()) << saved.message;  // the folder was created as well
+  ASSERT_TRUE(saved.ok()) << saved.message();  // the folder was created as well
   EXPECT_EQ(ReadFileBytes(Path()), DefaultFileText());
 }
 
@@ -379,9 +379,9 @@ TEST_F(SettingsTest, AFolderInPlaceOfTheFileGivesDefaultsAndIsNotReplaced) {
   EXPECT_NE(result.read_error.find(Path().string()), std::string::npos) << result.read_error;
   EXPECT_EQ(state.bar_left, 7000);
   EXPECT_EQ(state.target_language, kGerman);
-  FileStatus status = SaveSettings(Path(), state, positions_);
+  StoreStatus status = SaveSettings(Path(), state, positions_);
   EXPECT_FALSE(status.ok());
-  EXPECT_NE(status.message.find(Path().string()), std::string::npos) << status.message;
+  EXPECT_NE(status.message().find(Path().string()), std::string::npos) << status.message();
   EXPECT_TRUE(fs::is_directory(Path()));
 }
 
@@ -401,9 +401,9 @@ TEST_F(SettingsTest, AFileThatCannotBeReadGivesDefaultsAndIsNotReplaced) {
   LoadSettingsResult result = LoadSettings(Path(), "", {}, {}, state, positions_, files);
   EXPECT_EQ(result.read_error, "Cannot read " + Path().string() + ": Permission denied");
   EXPECT_EQ(state.hotkey_index, 2);
-  FileStatus saved = SaveSettings(Path(), state, positions_, files);
+  StoreStatus saved = SaveSettings(Path(), state, positions_, files);
   EXPECT_FALSE(saved.ok());
-  EXPECT_NE(saved.message.find(Path().string()), std::string::npos) << saved.message;
+  EXPECT_NE(saved.message().find(Path().string()), std::string::npos) << saved.message();
   EXPECT_EQ(ReadFileBytes(Path()), before);
 }
 
@@ -429,10 +429,10 @@ TEST_F(SettingsTest, AFileInPlaceOfTheFolderGivesAnError) {
   WriteFileBytes(folder_.path() / "plain", "x");
   const fs::path path = folder_.path() / "plain" / "corvane" / "corvane.ini";
   ProgramState state = LoadFrom("");
-  FileStatus status = SaveSettings(path, state, positions_);
+  StoreStatus status = SaveSettings(path, state, positions_);
   EXPECT_FALSE(status.ok());
-  EXPECT_NE(status.message.find((folder_.path() / "plain").string()), std::string::npos)
-      << status.message;
+  EXPECT_NE(status.message().find((folder_.path() / "plain").string()), std::string::npos)
+      << status.message();
   EXPECT_EQ(ReadFileBytes(folder_.path() / "plain"), "x");
 }
 
@@ -448,10 +448,10 @@ TEST_F(SettingsTest, AFolderNoFileCanBeWrittenInGivesAnErrorAndKeepsTheFile) {
     faults.error = call == FileCall::kOpen ? EACCES : ENOSPC;
     FileSystem files(faults);
     state.hotkey_index = 3;
-    FileStatus saved = SaveSettings(Path(), state, positions_, files);
+    StoreStatus saved = SaveSettings(Path(), state, positions_, files);
     EXPECT_TRUE(faults.struck()) << static_cast<int>(call);
     EXPECT_FALSE(saved.ok()) << static_cast<int>(call);
-    EXPECT_NE(saved.message.find(Path().string()), std::string::npos) << saved.message;
+    EXPECT_NE(saved.message().find(Path().string()), std::string::npos) << saved.message();
     EXPECT_EQ(ReadFileBytes(Path()), before);
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(Path().parent_path()), fs::directory_iterator()),

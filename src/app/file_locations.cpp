@@ -70,14 +70,14 @@ std::filesystem::path SettingsPath(const EnvironmentLookup& environment) {
 
 std::filesystem::path SettingsPath() { return SettingsPath(ProcessEnvironment()); }
 
-FileStatus CreateFolder(const std::filesystem::path& folder) {
+StoreStatus CreateFolder(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    return FileStatus::Error("Cannot create the folder " + folder.string() + ": " +
+    return StoreStatus::Error("Cannot create the folder " + folder.string() + ": " +
                              error.message());
   }
-  return FileStatus::Ok();
+  return StoreStatus::Ok();
 }
 
 }  // namespace corvane

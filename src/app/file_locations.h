@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "base/file_status.h"
+#include "base/store_status.h"
 
 namespace corvane {
 
@@ -34,7 +34,7 @@ std::filesystem::path SettingsPath(const EnvironmentLookup& environment);
 std::filesystem::path SettingsPath();
 
 // Creates `folder` and its missing parents; an error names the folder.
-FileStatus CreateFolder(const std::filesystem::path& folder);
+StoreStatus CreateFolder(const std::filesystem::path& folder);
 
 }  // namespace corvane
 

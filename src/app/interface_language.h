@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "base/file_status.h"
+#include "base/store_status.h"
 #include "app/interface_strings.h"
 #include "app/program_state.h"
 
@@ -16,13 +16,13 @@ namespace corvane {
 // Gives `target` the caption `utf8`.
 using CaptionSetter = std::function<void(const CaptionTarget& target, const std::string& utf8)>;
 // Writes the settings file.
-using SettingsSaver = std::function<FileStatus()>;
+using SettingsSaver = std::function<StoreStatus()>;
 
 // Makes `lang` (1 English, 2 Chinese, 3 Japanese) the interface language: stores it in
 // the state, saves the settings, then captions controls 1..41 in order. A language
 // outside 1..3 has no captions: nothing changes and the result says so. A failed save
 // is returned after the captions are set.
-FileStatus ApplyInterfaceLanguage(int16_t lang, ProgramState& state, const SettingsSaver& save,
+StoreStatus ApplyInterfaceLanguage(int16_t lang, ProgramState& state, const SettingsSaver& save,
                                   const CaptionSetter& set_caption);
 
 }  // namespace corvane

@@ -32,7 +32,7 @@ void SetCaption(QWidget& window, std::string_view control_name, const QString& c
 
 }  // namespace
 
-FileStatus ApplyInterfaceLanguageTo(int16_t lang, ProgramState& state, const SettingsSaver& save,
+StoreStatus ApplyInterfaceLanguageTo(int16_t lang, ProgramState& state, const SettingsSaver& save,
                                     std::span<QWidget* const> windows) {
   return ApplyInterfaceLanguage(
       lang, state, save, [windows](const CaptionTarget& target, const std::string& utf8) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "base/file_status.h"
+#include "base/store_status.h"
 #include "app/interface_language.h"
 #include "app/program_state.h"
 
@@ -16,7 +16,7 @@ namespace corvane {
 
 // ApplyInterfaceLanguage with the captions set on those of `windows` that have the
 // controls (a window's title, a menu's title, an action's, button's or label's text).
-FileStatus ApplyInterfaceLanguageTo(int16_t lang, ProgramState& state, const SettingsSaver& save,
+StoreStatus ApplyInterfaceLanguageTo(int16_t lang, ProgramState& state, const SettingsSaver& save,
                                     std::span<QWidget* const> windows);
 
 }  // namespace corvane

@@ -211,8 +211,8 @@ void TranslAuto::ShowDirection() {
 
 void TranslAuto::ApplyInterfaceLanguage(int16_t lang) {
   const std::vector<QWidget*> windows = FollowingWindows();
-  const FileStatus saved = ApplyInterfaceLanguageTo(lang, state_, save_settings_, windows);
-  if (!saved.ok()) messages_.ShowError(saved.message);
+  const StoreStatus saved = ApplyInterfaceLanguageTo(lang, state_, save_settings_, windows);
+  if (!saved.ok()) messages_.ShowError(saved.message());
 }
 
 void TranslAuto::ApplyLanguageFonts() {
@@ -294,8 +294,8 @@ void TranslAuto::CopyToClipboard() { desktop_.SetClipboardText(TargetText().toSt
 void TranslAuto::AskToQuit() {
   if (!messages_.AskYesNo(kQuitQuestion)) return;
   if (save_settings_) {
-    const FileStatus saved = save_settings_();
-    if (!saved.ok()) messages_.ShowError(saved.message);
+    const StoreStatus saved = save_settings_();
+    if (!saved.ok()) messages_.ShowError(saved.message());
   }
   quitting_ = true;
   emit QuitConfirmed();

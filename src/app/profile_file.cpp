@@ -298,9 +298,9 @@ std::string ProfileFile::Text() const {
   return text;
 }
 
-FileStatus ProfileFile::Save(const FileSystem& files) const {
+StoreStatus ProfileFile::Save(const FileSystem& files) const {
   if (!load_error_.empty()) {
-    return FileStatus::Error("Cannot write " + path_.string() +
+    return StoreStatus::Error("Cannot write " + path_.string() +
                              ": the existing file could not be read, so it is kept as it is");
   }
   // A settings file that is a symbolic link is replaced at the place the link points to.
@@ -313,7 +313,7 @@ FileStatus ProfileFile::Save(const FileSystem& files) const {
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   auto fail = [&target](int code) {
-    return FileStatus::Error("Cannot write " + target.string() + ": " + ErrnoText(code));
+    return StoreStatus::Error("Cannot write " + target.string() + ": " + ErrnoText(code));
   };
 
   // The temporary name is unique to the process and the moment; O_EXCL guards the rest.
@@ -365,7 +365,7 @@ FileStatus ProfileFile::Save(const FileSystem& files) const {
     ::fsync(folder_fd);
     ::close(folder_fd);
   }
-  return FileStatus::Ok();
+  return StoreStatus::Ok();
 }
 
 }  // namespace corvane

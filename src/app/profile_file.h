@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/file_status.h"
+#include "base/store_status.h"
 #include "dictionary/file_system.h"
 
 namespace corvane {
@@ -62,7 +62,7 @@ class ProfileFile {
 
   // Writes the whole text to a temporary file in the same folder, flushes it to disk and
   // renames it over the file. The folder must exist. Never throws.
-  FileStatus Save(const FileSystem& files = FileSystem()) const;
+  StoreStatus Save(const FileSystem& files = FileSystem()) const;
 
   // The whole content as it would be saved.
   std::string Text() const;

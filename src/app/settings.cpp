@@ -134,10 +134,10 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
   return result;
 }
 
-FileStatus SaveSettings(const std::filesystem::path& path, const ProgramState& state,
+StoreStatus SaveSettings(const std::filesystem::path& path, const ProgramState& state,
                         const WindowPositions& positions, const FileSystem& files) {
   if (path.has_parent_path()) {
-    FileStatus folder = CreateFolder(path.parent_path());
+    StoreStatus folder = CreateFolder(path.parent_path());
     if (!folder.ok()) return folder;
   }
   ProfileFile file = ProfileFile::Load(path, files);

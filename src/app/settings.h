@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/program_state.h"
-#include "base/file_status.h"
+#include "base/store_status.h"
 #include "dictionary/file_system.h"
 #include "script/code_page.h"
 
@@ -70,7 +70,7 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
 
 // Writes the settings of `state` and `positions` into the file at `path`, creating its
 // folder, keeping every other line of an existing file; one atomic replace.
-FileStatus SaveSettings(const std::filesystem::path& path, const ProgramState& state,
+StoreStatus SaveSettings(const std::filesystem::path& path, const ProgramState& state,
                         const WindowPositions& positions, const FileSystem& files = FileSystem());
 
 // The direction after the checks of loading: exactly one side English and the other a
