@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/help_topics.h"
+#include "app/screen_twips_ui.h"
 
 // The help document is a resource of the static library, so it is registered here.
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
@@ -32,6 +33,7 @@ void HelpWindow::ShowContext(int context) {
   // Loading the same document again only moves to the fragment.
   text_->setSource(url);
   if (!anchor.empty()) text_->scrollToAnchor(url.fragment());
+  if (!isVisible()) CenterForm(*this);
   show();
   raise();
   activateWindow();
