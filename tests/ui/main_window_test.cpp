@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -16,6 +18,7 @@
 
 #include "app/font_dialog.h"
 #include "app/help_window.h"
+#include "app/screen_twips_ui.h"
 #include "app/settings.h"
 #include "app/text_box_text.h"
 #include "popup/fake_desktop.h"
@@ -458,6 +461,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(rig.Action("mf_0")->text(), QString("Corvane Translation"));
     QCOMPARE(rig.Get<QLabel>("Label2")->text(), QString("Source Input"));
     QVERIFY(ReadFileBytes(rig.settings).find("Interface= 1") != std::string::npos);
+  }
+
+  void TheDictionaryEditorFollowsTheFontsAndTheCaptions() {
+    Rig rig;
+    rig.state.language_fonts[kGerman].font = "German Face";
+    // A stand-in with the editor's named controls, as the editor registers itself.
+    QWidget editor;
+    editor.setObjectName("Dictionary");
+    for (const char* name : {"List1", "List2"}) (new QListWidget(&editor))->setObjectName(name);
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+      (new QLineEdit(&editor))->setObjectName(name);
+    }
+    for (const char* name : {"Command1", "Command14"}) {
+      (new QPushButton(&editor))->setObjectName(name);
+    }
+    (new QLabel(&editor))->setObjectName("Label3");
+    rig.window->AddFollowingWindow(&editor);
+
+    rig.window->ApplyLanguageFonts();
+    const auto face = [&editor](const char* name) {
+      return editor.findChild<QWidget*>(name)->font().family();
+    };
+    // Source-side boxes take English, the meanings and the word list the target's face.
+    QCOMPARE(face("Text1"), QString("Arial"));
+    QCOMPARE(face("Text3"), QString("Arial"));
+    QCOMPARE(face("Text2"), QString("German Face"));
+    QCOMPARE(face("List2"), QString("German Face"));
+    QCOMPARE(face("List1"), QString("German Face"));
+    QCOMPARE(editor.findChild<QWidget*>("List2")->height(), ToPixels(950));
+
+    rig.Action("mo_7")->setVisible(true);
+    rig.Action("intlang_2")->setVisible(true);
+    rig.Action("intlang_2")->trigger();
+    QCOMPARE(editor.windowTitle(), QString("單句翻譯編輯"));
+    QCOMPARE(editor.findChild<QPushButton*>("Command14")->text(), QString("壓縮"));
+    QCOMPARE(editor.findChild<QLabel*>("Label3")->text(), QString("未翻譯字"));
+    rig.window->ApplyInterfaceLanguage(1);
+    QCOMPARE(editor.findChild<QPushButton*>("Command1")->text(), QString("Add"));
+    QCOMPARE(editor.findChild<QLabel*>("Label3")->text(), QString("Untranslated Word List:"));
   }
 
   void HelpOpensAtTheMainWindowsTopic() {
