@@ -30,11 +30,26 @@ void SetCaption(QWidget& window, std::string_view control_name, const QString& c
   }
 }
 
+// A box or list is named by the words of its label, without the colon.
+void NameByLabels(std::span<QWidget* const> windows) {
+  for (const LabelledControl& labelled : LabelledControls()) {
+    for (QWidget* window : windows) {
+      if (window == nullptr || window->objectName() != Name(labelled.window)) continue;
+      auto* label = window->findChild<QLabel*>(Name(labelled.label));
+      auto* control = window->findChild<QWidget*>(Name(labelled.control));
+      if (label == nullptr || control == nullptr) continue;
+      QString words = label->text();
+      if (words.endsWith(':')) words.chop(1);
+      control->setAccessibleName(words);
+    }
+  }
+}
+
 }  // namespace
 
 StoreStatus ApplyInterfaceLanguageTo(int16_t lang, ProgramState& state, const SettingsSaver& save,
                                     std::span<QWidget* const> windows) {
-  return ApplyInterfaceLanguage(
+  const FileStatus saved = ApplyInterfaceLanguage(
       lang, state, save, [windows](const CaptionTarget& target, const std::string& utf8) {
         const QString caption = QString::fromStdString(utf8);
         for (QWidget* window : windows) {
@@ -43,6 +58,8 @@ StoreStatus ApplyInterfaceLanguageTo(int16_t lang, ProgramState& state, const Se
           }
         }
       });
+  NameByLabels(windows);
+  return saved;
 }
 
 }  // namespace corvane

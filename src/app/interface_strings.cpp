@@ -228,6 +228,15 @@ constexpr std::array<InterfaceEntry, kCaptionCount> kEntries = {{
 }};
 // clang-format on
 
+constexpr std::array<LabelledControl, 6> kLabelledControls = {{
+    {"TranslAuto", "Label2", "Text2"},
+    {"TranslAuto", "Label1", "Text1"},
+    {"Dictionary", "Label1", "Text1"},
+    {"Dictionary", "Label2", "Text2"},
+    {"Dictionary", "Label2", "List2"},
+    {"Dictionary", "Label3", "List1"},
+}};
+
 const InterfaceEntry* EntryOf(int id) {
   const int k = id % 1000;
   const int block = id / 1000;
@@ -236,6 +245,8 @@ const InterfaceEntry* EntryOf(int id) {
 }
 
 }  // namespace
+
+std::span<const LabelledControl> LabelledControls() { return kLabelledControls; }
 
 const CaptionTarget& CaptionTargetOf(int k) {
   if (k < 1 || k > kCaptionCount) throw std::out_of_range("caption number out of range");

@@ -4,6 +4,7 @@
 #define CORVANE_APP_INTERFACE_STRINGS_H_
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,16 @@ struct CaptionTarget {
 
 // The control that caption k (1..41) captions; throws std::out_of_range outside 1..41.
 const CaptionTarget& CaptionTargetOf(int k);
+
+// A text box or list and the label beside it, whose words are its accessible name.
+struct LabelledControl {
+  std::string_view window;
+  std::string_view label;
+  std::string_view control;
+};
+
+// The labelled boxes and lists of the main window and the dictionary editor.
+std::span<const LabelledControl> LabelledControls();
 
 // True when the table has an entry with this ID (1..41, 1001..1041, 2001..2041).
 bool HasInterfaceString(int id);

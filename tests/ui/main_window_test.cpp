@@ -427,6 +427,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(rig.Action("mo_13")->text(), QString("コピー/貼り付け設定"));
     QCOMPARE(rig.Button("Command2")->text(), QString("選択"));
     QCOMPARE(rig.window->windowTitle(), QString("コルヴェイン・トランスレーター"));
+    // A box is named by its label, in the interface language.
+    QCOMPARE(rig.Box("Text2")->accessibleName(), QString("ソース入力"));
     QCOMPARE(rig.state.interface_language, 3);
     QCOMPARE(rig.saves, 1);
     QVERIFY(ReadFileBytes(rig.settings).find("Interface= 3") != std::string::npos);
@@ -497,9 +499,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(editor.windowTitle(), QString("單句翻譯編輯"));
     QCOMPARE(editor.findChild<QPushButton*>("Command14")->text(), QString("壓縮"));
     QCOMPARE(editor.findChild<QLabel*>("Label3")->text(), QString("未翻譯字"));
+    QCOMPARE(editor.findChild<QWidget*>("List1")->accessibleName(), QString("未翻譯字"));
     rig.window->ApplyInterfaceLanguage(1);
     QCOMPARE(editor.findChild<QPushButton*>("Command1")->text(), QString("Add"));
     QCOMPARE(editor.findChild<QLabel*>("Label3")->text(), QString("Untranslated Word List:"));
+    QCOMPARE(editor.findChild<QWidget*>("List1")->accessibleName(),
+             QString("Untranslated Word List"));
   }
 
   void HelpOpensAtTheMainWindowsTopic() {
