@@ -100,11 +100,7 @@ int RunTranslate(const CliOptions& options) {
   const int opened = OpenPair(options, session);
   if (opened != kExitDone) return opened;
   ProgramState& state = session.state;
-  // One translation reads most dictionary pages once, from the system's file cache. A
-  // page cache of 512 KB keeps the index's upper pages and reads some leaves twice; a
-  // larger one is slower, for each fresh page of memory costs a page fault on first use
-  // (about as much as a read), and a memory map costs a fault for every page it shows.
-  state.database->Execute("PRAGMA mmap_size = 0; PRAGMA cache_size = -512;");
+  state.database->UseOnePassCache();
   state.alternative_meaning = options.alternatives ? 2 : 1;
   state.include_source_text = options.include_source ? 2 : 1;
 

@@ -242,6 +242,14 @@ void DictionaryDatabase::Close() {
   ++generation_;
 }
 
+StoreStatus DictionaryDatabase::UseOnePassCache() {
+  // One translation reads most dictionary pages once, from the system's file cache. A
+  // page cache of 512 KB keeps the index's upper pages and reads some leaves twice; a
+  // larger one is slower, for each fresh page of memory costs a page fault on first use
+  // (about as much as a read), and a memory map costs a fault for every page it shows.
+  return Execute("PRAGMA mmap_size = 0; PRAGMA cache_size = -512;");
+}
+
 StoreStatus DictionaryDatabase::Execute(const char* sql) {
   if (db_ == nullptr) return StoreStatus::Error(FileName() + ": the dictionary is not open");
   char* error = nullptr;

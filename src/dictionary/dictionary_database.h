@@ -96,6 +96,8 @@ class DictionaryDatabase {
   void Close();
 
   bool is_open() const { return db_ != nullptr; }
+  // The connection, for the statements of this layer's own classes; nothing above the
+  // storage layer prepares SQL.
   sqlite3* handle() const { return db_; }
   const std::filesystem::path& path() const { return path_; }
   // The file as messages name it: its full path.
@@ -105,6 +107,10 @@ class DictionaryDatabase {
 
   // Runs fixed SQL (no outside input); the error names the file.
   StoreStatus Execute(const char* sql);
+
+  // Sets the connection up for one pass over the file, as a single translation makes:
+  // a small page cache and no memory map.
+  StoreStatus UseOnePassCache();
 
   // A write transaction that takes the write lock at once (waiting for the busy timeout).
   StoreStatus Begin();
