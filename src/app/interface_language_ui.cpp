@@ -49,7 +49,7 @@ void NameByLabels(std::span<QWidget* const> windows) {
 
 StoreStatus ApplyInterfaceLanguageTo(int16_t lang, ProgramState& state, const SettingsSaver& save,
                                     std::span<QWidget* const> windows) {
-  const FileStatus saved = ApplyInterfaceLanguage(
+  const StoreStatus saved = ApplyInterfaceLanguage(
       lang, state, save, [windows](const CaptionTarget& target, const std::string& utf8) {
         const QString caption = QString::fromStdString(utf8);
         for (QWidget* window : windows) {
