@@ -226,11 +226,47 @@ TEST_F(SettingsTest, NumbersBeyondSixteenBitsGiveTheDefault) {
       "[Position]\nLeftPos=40000\nTopPos=-32768\n"
       "[Fonts]\ncharset4=99999\ncharset8=-32769\n"
       "[Hotkey]\nDelay=65536\n");
-  EXPECT_EQ(state.bar_left, 7000);
+  // The bar's edges are 32-bit: a bar on a second screen lies beyond 32767 twips.
+  EXPECT_EQ(state.bar_left, 40000);
   EXPECT_EQ(state.bar_top, -32768);
   EXPECT_EQ(state.language_fonts[kRussian].charset, 204);
   EXPECT_EQ(state.language_fonts[8].charset, 238);
   EXPECT_EQ(state.grab_delay, 2);
+}
+
+TEST_F(SettingsTest, BarEdgesBeyondSixteenBitsLoadBack) {
+  ProgramState state;
+  state.language_fonts = DefaultLanguageFonts();
+  ASSERT_TRUE(SaveSettings(Path(), state, WindowPositions{52000, 70000, 3000, 2500}).ok());
+  ProgramState loaded = LoadFrom(ReadFileBytes(Path()));
+  EXPECT_EQ(loaded.bar_left, 52000);
+  EXPECT_EQ(loaded.bar_top, 70000);
+  EXPECT_EQ(positions_.bar_left, 52000);
+  EXPECT_EQ(positions_.bar_top, 70000);
+}
+
+TEST_F(SettingsTest, ValuesOutsideTheirRangeGiveTheDefault) {
+  struct Case {
+    std::string text;
+    int16_t delay, under, meaning;
+  };
+  const Case cases[] = {
+      {"[Hotkey]\nDelay=0\n", 2, 1, 1},       // would never read the clipboard
+      {"[Hotkey]\nDelay=-3\n", 2, 1, 1},
+      {"[Hotkey]\nDelay=30000\n", 2, 1, 1},   // would hold the hotkey for hours
+      {"[Hotkey]\nDelay=11\n", 2, 1, 1},
+      {"[Hotkey]\nDelay=1\n", 1, 1, 1},       // the range's ends are kept
+      {"[Hotkey]\nDelay=10\n", 10, 1, 1},
+      {"[Auto]\nUnder=2\nMeaning=2\n", 2, 2, 2},
+      {"[Auto]\nUnder=0\nMeaning=3\n", 2, 1, 1},
+      {"[Auto]\nUnder=-1\nMeaning=7\n", 2, 1, 1},
+  };
+  for (const Case& c : cases) {
+    ProgramState state = LoadFrom(c.text);
+    EXPECT_EQ(state.grab_delay, c.delay) << c.text;
+    EXPECT_EQ(state.include_source_text, c.under) << c.text;
+    EXPECT_EQ(state.alternative_meaning, c.meaning) << c.text;
+  }
 }
 
 TEST_F(SettingsTest, DelayIsReadButNeverWritten) {

@@ -19,8 +19,9 @@ namespace corvane {
 // Flags hold -1 for true and 0 for false; the two translation options hold 1 for
 // off and 2 for on. Owned by the running application and passed by reference.
 struct ProgramState {
-  int16_t bar_left = 0;       // twips
-  int16_t bar_top = 0;        // twips
+  // Twips, in 32 bits: a bar on the right of a wide or second screen lies beyond 32767.
+  int32_t bar_left = 0;
+  int32_t bar_top = 0;
   int16_t hotkey_index = 0;   // 0..3: F9..F12
   int16_t caption_style = 0;  // 1 = text caption, other = picture
   LanguageId source_language = 0;
@@ -44,10 +45,14 @@ struct ProgramState {
   std::string copy_keys;   // "^{c}" or "^{INSERT}"
   std::string paste_keys;  // "^{v}" or "+{INSERT}"
   std::string source_window_title;
+  // The X window id of the window whose selection the bar's click grab copied (0: none);
+  // paste-back goes to it, and to the window titled source_window_title when it is gone.
+  uint64_t source_window = 0;
   int16_t editor_mode = 0;  // 1 phrase mode, 2 word mode
   int16_t about_mode = 0;
   int16_t bar_dragging = 0;
   int16_t track_foreground = -1;
+  uint64_t last_foreground = 0;  // X window id of the last other window in front; 0 none
   int16_t font_dialog_ready = 0;
 
   // Fonts and character sets in use, by language.

@@ -34,6 +34,13 @@ std::string CharsetKey(LanguageId id) { return "charset" + std::to_string(id); }
 
 bool IsSecondLanguage(int id) { return id >= kGerman && id <= kLastLanguage; }
 
+// A number that must lie in [low, high]; any other gives the default.
+int16_t ReadInRange(const ProfileFile& file, std::string_view section, std::string_view key,
+                    int16_t default_value, int16_t low, int16_t high) {
+  const int16_t value = Read16(file, section, key, default_value);
+  return value < low || value > high ? default_value : value;
+}
+
 }  // namespace
 
 void CorrectDirection(ProgramState& state) {
@@ -69,8 +76,8 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
   result.read_error = file.load_error();
 
   // Window positions.
-  state.bar_left = Read16(file, kPosition, "LeftPos", 7000);
-  state.bar_top = Read16(file, kPosition, "TopPos", 10);
+  state.bar_left = file.ReadProfileInt(kPosition, "LeftPos", 7000);
+  state.bar_top = file.ReadProfileInt(kPosition, "TopPos", 10);
   positions.bar_left = state.bar_left;
   positions.bar_top = state.bar_top;
   positions.editor_left = file.ReadProfileInt(kPosition, "LeftPosM", 3000);
@@ -87,11 +94,13 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
   if (state.interface_language < 1 || state.interface_language > 3) state.interface_language = 1;
 
   state.caption_style = Read16(file, kLanguage, "Icon", 2);
-  state.include_source_text = Read16(file, kAuto, "Under", 1);
-  state.alternative_meaning = Read16(file, kAuto, "Meaning", 1);
+  // The options are 1 (off) or 2 (on); anything else would show as off and be saved back.
+  state.include_source_text = ReadInRange(file, kAuto, "Under", 1, 1, 2);
+  state.alternative_meaning = ReadInRange(file, kAuto, "Meaning", 1, 1, 2);
   state.copy_paste_style = Read16(file, kAuto, "SendKey", 2);
   state.hotkey_index = Read16(file, kHotkey, "Value", 2);
-  state.grab_delay = Read16(file, kHotkey, "Delay", 2);
+  // 0 would never read the clipboard and a large value would hold the hotkey for hours.
+  state.grab_delay = ReadInRange(file, kHotkey, "Delay", 2, kShortestGrabDelay, kLongestGrabDelay);
   if (state.hotkey_index < 0 || state.hotkey_index > 3) state.hotkey_index = 2;
 
   if (state.copy_paste_style == 2) {

@@ -24,6 +24,11 @@ struct WindowPositions {
   int32_t editor_top = 2500;
 };
 
+// The selection grab's wait for the clipboard, in seconds: "Delay" outside this range is
+// read as its default, 2.
+inline constexpr int16_t kShortestGrabDelay = 1;
+inline constexpr int16_t kLongestGrabDelay = 10;
+
 // Gives the face (8-bit, in the code page of `language`) when it is an installed screen
 // font, else the installed font to use in its place.
 using InstalledFontCheck =
