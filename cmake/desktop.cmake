@@ -22,8 +22,13 @@ file(GLOB UI_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/src/*/*_widget.cpp ${CMAKE_SOURCE_DIR}/src/*/*_ui.cpp
      ${CMAKE_SOURCE_DIR}/src/*/*_window.h ${CMAKE_SOURCE_DIR}/src/*/*_dialog.h
      ${CMAKE_SOURCE_DIR}/src/*/*_widget.h ${CMAKE_SOURCE_DIR}/src/*/*_ui.h)
+# The compiled-in resources (icon, help) register themselves from static initialisers,
+# which a static library would drop: every program that links corvane_ui gets the objects.
 file(GLOB UI_RESOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc)
-add_library(corvane_ui STATIC ${UI_SOURCES} ${UI_RESOURCES})
+add_library(corvane_resources OBJECT ${UI_RESOURCES})
+target_link_libraries(corvane_resources PRIVATE Qt6::Core)
+add_library(corvane_ui STATIC ${UI_SOURCES})
+target_sources(corvane_ui INTERFACE $<TARGET_OBJECTS:corvane_resources>)
 target_include_directories(corvane_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(corvane_ui PUBLIC corvane_engine corvane_desktop Qt6::Widgets
                       Qt6::Network Qt6::Svg)

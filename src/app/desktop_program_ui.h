@@ -1,0 +1,89 @@
+// The running desktop program: its state, its windows, the start-up that builds them and
+// the ways it ends.
+#ifndef CORVANE_APP_DESKTOP_PROGRAM_UI_H_
+#define CORVANE_APP_DESKTOP_PROGRAM_UI_H_
+
+#include <QObject>
+#include <QPointer>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/file_status.h"
+#include "app/message_sink.h"
+#include "app/program_state.h"
+#include "app/about_window.h"
+#include "app/settings.h"
+#include "languages/dictionary_discovery.h"
+#include "popup/desktop.h"
+
+namespace corvane {
+
+class AboutWindow;
+class TopWinWindow;
+
+// Where the program's files are.
+struct ProgramPaths {
+  std::filesystem::path program_folder;  // the dictionaries
+  std::filesystem::path settings_file;   // corvane.ini
+};
+
+// Added to the message of a program folder without a dictionary: how to get one.
+std::string NoDictionaryMessage(const std::filesystem::path& program_folder);
+
+class DesktopProgram : public QObject {
+  Q_OBJECT
+
+ public:
+  // `argument`: the command line's one optional argument ("rus"), empty when none.
+  DesktopProgram(Desktop& desktop, MessageSink& messages, ProgramPaths paths,
+                 std::string argument);
+  ~DesktopProgram() override;
+
+  // Start-up: shows the splash; builds the bar and the other windows (hidden); loads the
+  // settings, which finds and opens the dictionary and saves the settings; places the bar
+  // and shows it on top without taking the keyboard; hides the splash. False when the
+  // program is to end: there is no dictionary, and the message has been shown.
+  bool Start();
+
+  ProgramState& state() { return state_; }
+  const DictionarySelection& selection() const { return selection_; }
+  TopWinWindow* bar() const { return bar_.get(); }
+  AboutWindow* splash() const { return splash_; }
+
+  // SaveSettings with the windows' current edges; a failure is shown.
+  FileStatus Save();
+
+ public slots:
+  // A second start asked for this one: the bar, and the main window when shown, to the
+  // front.
+  void BringToFront();
+  // The desktop session ends (log-out, shut-down): the settings are saved.
+  void SaveAtSessionEnd();
+  // The Help menu's About: the about box, made anew once it was closed.
+  void ShowAbout();
+
+ private slots:
+  void OnBarSingleClick();
+  void OnBarDoubleClick();
+
+ private:
+  SettingsHooks MakeHooks();
+  WindowPositions CurrentPositions() const;
+  void ShowDirection();
+
+  Desktop& desktop_;
+  MessageSink& messages_;
+  ProgramPaths paths_;
+  std::string argument_;
+  ProgramState state_;
+  DictionarySelection selection_;
+  WindowPositions positions_;
+  bool loaded_ = false;  // LoadSettings completed: from now on the bar's edges are saved
+  std::unique_ptr<TopWinWindow> bar_;
+  QPointer<AboutWindow> splash_;
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_APP_DESKTOP_PROGRAM_UI_H_

@@ -1,0 +1,31 @@
+// Pasting the main window's translation back into the window its text came from.
+#ifndef CORVANE_POPUP_PASTE_BACK_H_
+#define CORVANE_POPUP_PASTE_BACK_H_
+
+#include <string_view>
+
+#include "app/program_state.h"
+#include "popup/desktop.h"
+
+namespace corvane {
+
+enum class PasteOutcome {
+  kPasted,      // on the clipboard, the window activated and the paste keys sent
+  kCopiedOnly,  // no window was recorded: only on the clipboard
+  kWindowGone,  // the recorded window is gone: only on the clipboard
+};
+
+// Said when the window to paste into is gone; the main window stays open.
+inline constexpr std::string_view kPasteWindowGoneMessage =
+    "The window the text came from is gone. The translation is on the clipboard.";
+
+// Puts `text` (UTF-8) on the clipboard and the primary selection, activates the window
+// recorded at the bar grab (state.source_window, else a window titled
+// state.source_window_title) and sends state.paste_keys to it. Never waits on the event
+// loop after the keys, so the other program can fetch the text from this one.
+PasteOutcome PasteBackToSourceWindow(const ProgramState& state, Desktop& desktop,
+                                     std::string_view text);
+
+}  // namespace corvane
+
+#endif  // CORVANE_POPUP_PASTE_BACK_H_
