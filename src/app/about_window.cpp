@@ -24,13 +24,13 @@ constexpr ControlRow kAboutRows[] = {
 QPainterPath Raven() {
   QPainterPath bird;
   bird.moveTo(8, 40);
-  bird.cubicTo(30, 30, 44, 30, 52, 36);      // back to the neck
-  bird.cubicTo(60, 26, 72, 24, 80, 28);      // head
-  bird.lineTo(96, 30);                       // beak
+  bird.cubicTo(30, 30, 44, 30, 52, 36);  // back to the neck
+  bird.cubicTo(60, 26, 72, 24, 80, 28);  // head
+  bird.lineTo(96, 30);                   // beak
   bird.lineTo(80, 34);
-  bird.cubicTo(72, 40, 66, 46, 58, 48);      // breast
-  bird.cubicTo(46, 54, 30, 52, 20, 50);      // belly
-  bird.lineTo(2, 56);                        // tail
+  bird.cubicTo(72, 40, 66, 46, 58, 48);  // breast
+  bird.cubicTo(46, 54, 30, 52, 20, 50);  // belly
+  bird.lineTo(2, 56);                    // tail
   bird.lineTo(10, 46);
   bird.closeSubpath();
   QPainterPath wing;
@@ -99,7 +99,8 @@ AboutWindow::AboutWindow()
   small.setPointSizeF(7.5);
   notice->setFont(small);
   setFixedSize(picture->size().expandedTo(size()));
-  for (QWidget* control : layout_.controls() | std::views::values) control->installEventFilter(this);
+  for (QWidget* control : layout_.controls() | std::views::values)
+    control->installEventFilter(this);
   CenterForm(*this);
 }
 

@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
   corvane::X11Desktop desktop;
   corvane::MessageBoxSink messages;
   corvane::DesktopProgram program(
-      desktop, messages,
-      corvane::ProgramPaths{corvane::ProgramFolder(), corvane::SettingsPath()}, argument);
+      desktop, messages, corvane::ProgramPaths{corvane::ProgramFolder(), corvane::SettingsPath()},
+      argument);
   if (!program.Start()) return 1;
 
   QObject::connect(&instance, &corvane::SingleInstance::activationRequested, &program,

@@ -46,8 +46,8 @@ bool DesktopProgram::Start() {
   connect(bar_.get(), &TopWinWindow::singleClicked, this, &DesktopProgram::OnBarSingleClick);
   connect(bar_.get(), &TopWinWindow::doubleClicked, this, &DesktopProgram::OnBarDoubleClick);
 
-  const LoadSettingsResult loaded = LoadSettings(paths_.settings_file, argument_, {},
-                                                 MakeHooks(), state_, positions_);
+  const LoadSettingsResult loaded =
+      LoadSettings(paths_.settings_file, argument_, {}, MakeHooks(), state_, positions_);
   if (!loaded.read_error.empty()) messages_.ShowError(loaded.read_error);
   if (!loaded.completed) {
     splash_->hide();

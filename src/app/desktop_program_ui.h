@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "app/about_window.h"
 #include "app/file_status.h"
 #include "app/message_sink.h"
 #include "app/program_state.h"
-#include "app/about_window.h"
 #include "app/settings.h"
 #include "languages/dictionary_discovery.h"
 #include "popup/desktop.h"
@@ -36,8 +36,7 @@ class DesktopProgram : public QObject {
 
  public:
   // `argument`: the command line's one optional argument ("rus"), empty when none.
-  DesktopProgram(Desktop& desktop, MessageSink& messages, ProgramPaths paths,
-                 std::string argument);
+  DesktopProgram(Desktop& desktop, MessageSink& messages, ProgramPaths paths, std::string argument);
   ~DesktopProgram() override;
 
   // Start-up: shows the splash; builds the bar and the other windows (hidden); loads the

@@ -26,10 +26,10 @@ void Stripes(QPainter& p, const QRectF& r, const std::vector<QColor>& colours, b
   double at = 0;
   for (size_t i = 0; i < colours.size(); ++i) {
     const double share = (weights.empty() ? 1.0 : weights[i]) / total;
-    QRectF part = horizontal ? QRectF(r.left(), r.top() + at * r.height(), r.width(),
-                                      share * r.height() + 0.5)
-                             : QRectF(r.left() + at * r.width(), r.top(),
-                                      share * r.width() + 0.5, r.height());
+    QRectF part =
+        horizontal
+            ? QRectF(r.left(), r.top() + at * r.height(), r.width(), share * r.height() + 0.5)
+            : QRectF(r.left() + at * r.width(), r.top(), share * r.width() + 0.5, r.height());
     p.fillRect(part.intersected(r), colours[i]);
     at += share;
   }
@@ -122,9 +122,9 @@ void Korea(QPainter& p, const QRectF& r) {
   p.setBrush(QColor(0, 71, 160));
   p.drawPie(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), 180 * 16, 180 * 16);
   p.setPen(QPen(kBlack, 1.0));
-  for (QPointF corner : {QPointF(r.left() + 3, r.top() + 3), QPointF(r.right() - 3, r.top() + 3),
-                         QPointF(r.left() + 3, r.bottom() - 3),
-                         QPointF(r.right() - 3, r.bottom() - 3)}) {
+  for (QPointF corner :
+       {QPointF(r.left() + 3, r.top() + 3), QPointF(r.right() - 3, r.top() + 3),
+        QPointF(r.left() + 3, r.bottom() - 3), QPointF(r.right() - 3, r.bottom() - 3)}) {
     p.drawLine(corner + QPointF(-1.5, -1), corner + QPointF(1.5, 1));
   }
 }
@@ -178,15 +178,15 @@ void Esperanto(QPainter& p, const QRectF& r) {
 
 void Slovakia(QPainter& p, const QRectF& r) {
   Stripes(p, r, {kWhite, QColor(11, 78, 162), QColor(238, 28, 37)}, true);
-  const QRectF shield(r.left() + r.width() * 0.22, r.top() + r.height() * 0.22,
-                      r.width() * 0.24, r.height() * 0.56);
+  const QRectF shield(r.left() + r.width() * 0.22, r.top() + r.height() * 0.22, r.width() * 0.24,
+                      r.height() * 0.56);
   p.setPen(QPen(kWhite, 0.8));
   p.setBrush(QColor(238, 28, 37));
   p.drawRoundedRect(shield, 1.5, 1.5);
   p.fillRect(QRectF(shield.center().x() - 0.6, shield.top() + 1, 1.2, shield.height() - 2), kWhite);
-  p.fillRect(QRectF(shield.left() + 1.2, shield.top() + shield.height() * 0.35,
-                    shield.width() - 2.4, 1.1),
-             kWhite);
+  p.fillRect(
+      QRectF(shield.left() + 1.2, shield.top() + shield.height() * 0.35, shield.width() - 2.4, 1.1),
+      kWhite);
 }
 
 void Croatia(QPainter& p, const QRectF& r) {
@@ -267,53 +267,107 @@ void PaintFlag(QPainter& p, const QRectF& r, LanguageId language) {
   p.setClipRect(r);
   p.setRenderHint(QPainter::Antialiasing, true);
   switch (language) {
-    case kEnglish: UnitedStates(p, r); break;
-    case kGerman: Stripes(p, r, {kBlack, QColor(221, 0, 0), QColor(255, 206, 0)}, true); break;
+    case kEnglish:
+      UnitedStates(p, r);
+      break;
+    case kGerman:
+      Stripes(p, r, {kBlack, QColor(221, 0, 0), QColor(255, 206, 0)}, true);
+      break;
     case 3:  // Portuguese
       Stripes(p, r, {QColor(0, 102, 0), QColor(255, 0, 0)}, false, {2, 3});
       Disc(p, QPointF(r.left() + r.width() * 0.4, r.center().y()), r.height() * 0.2, kYellow);
       break;
-    case kRussian: Stripes(p, r, {kWhite, QColor(0, 57, 166), QColor(213, 43, 30)}, true); break;
-    case 5: Stripes(p, r, {QColor(0, 146, 70), kWhite, QColor(206, 43, 55)}, false); break;
-    case 6: Stripes(p, r, {QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27)}, true,
-                    {1, 2, 1});
+    case kRussian:
+      Stripes(p, r, {kWhite, QColor(0, 57, 166), QColor(213, 43, 30)}, true);
       break;
-    case kFrench: Stripes(p, r, {QColor(0, 35, 149), kWhite, QColor(237, 41, 57)}, false); break;
-    case 8: Stripes(p, r, {kWhite, QColor(220, 20, 60)}, true); break;
-    case 9: Czechia(p, r); break;
-    case kKorean: Korea(p, r); break;
+    case 5:
+      Stripes(p, r, {QColor(0, 146, 70), kWhite, QColor(206, 43, 55)}, false);
+      break;
+    case 6:
+      Stripes(p, r, {QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27)}, true,
+              {1, 2, 1});
+      break;
+    case kFrench:
+      Stripes(p, r, {QColor(0, 35, 149), kWhite, QColor(237, 41, 57)}, false);
+      break;
+    case 8:
+      Stripes(p, r, {kWhite, QColor(220, 20, 60)}, true);
+      break;
+    case 9:
+      Czechia(p, r);
+      break;
+    case kKorean:
+      Korea(p, r);
+      break;
     case kThai:
       Stripes(p, r, {QColor(165, 25, 49), kWhite, QColor(45, 42, 74), kWhite, QColor(165, 25, 49)},
               true, {1, 1, 2, 1, 1});
       break;
-    case 13: NordicCross(p, r, QColor(0, 106, 167), QColor(254, 204, 0)); break;
-    case 14: NordicCross(p, r, QColor(186, 12, 47), kNavy, kWhite); break;
-    case 15: Stripes(p, r, {kRed, kWhite}, true); break;
-    case kGreek: Greece(p, r); break;
-    case 18: Esperanto(p, r); break;
-    case 19: Stripes(p, r, {QColor(0, 87, 183), QColor(255, 215, 0)}, true); break;
-    case 21: Stripes(p, r, {QColor(205, 42, 62), kWhite, QColor(67, 111, 77)}, true); break;
-    case 22: Stripes(p, r, {QColor(174, 28, 40), kWhite, QColor(33, 70, 139)}, true); break;
+    case 13:
+      NordicCross(p, r, QColor(0, 106, 167), QColor(254, 204, 0));
+      break;
+    case 14:
+      NordicCross(p, r, QColor(186, 12, 47), kNavy, kWhite);
+      break;
+    case 15:
+      Stripes(p, r, {kRed, kWhite}, true);
+      break;
+    case kGreek:
+      Greece(p, r);
+      break;
+    case 18:
+      Esperanto(p, r);
+      break;
+    case 19:
+      Stripes(p, r, {QColor(0, 87, 183), QColor(255, 215, 0)}, true);
+      break;
+    case 21:
+      Stripes(p, r, {QColor(205, 42, 62), kWhite, QColor(67, 111, 77)}, true);
+      break;
+    case 22:
+      Stripes(p, r, {QColor(174, 28, 40), kWhite, QColor(33, 70, 139)}, true);
+      break;
     case kJapanese:
       p.fillRect(r, kWhite);
       Disc(p, r.center(), r.height() * 0.3, QColor(188, 0, 45));
       break;
-    case kHebrew: Israel(p, r); break;
+    case kHebrew:
+      Israel(p, r);
+      break;
     case kVietnamese:
       p.fillRect(r, QColor(218, 37, 29));
       FillStar(p, r.center(), r.height() * 0.34, QColor(255, 255, 0));
       break;
-    case kTurkish: Turkey(p, r); break;
-    case 28: NordicCross(p, r, QColor(200, 16, 46), kWhite); break;
-    case 29: Stripes(p, r, {QColor(0, 43, 127), QColor(252, 209, 22), QColor(206, 17, 38)}, false);
+    case kTurkish:
+      Turkey(p, r);
       break;
-    case kChinese: China(p, r); break;
-    case kFarsi: Stripes(p, r, {QColor(35, 159, 64), kWhite, QColor(218, 0, 0)}, true); break;
-    case 32: Stripes(p, r, {QColor(198, 54, 60), QColor(12, 64, 118), kWhite}, true); break;
-    case 33: Slovakia(p, r); break;
-    case 34: NordicCross(p, r, kWhite, QColor(0, 47, 108)); break;
-    case 35: Croatia(p, r); break;
-    default: Badge(p, r, BadgeCode(language)); break;
+    case 28:
+      NordicCross(p, r, QColor(200, 16, 46), kWhite);
+      break;
+    case 29:
+      Stripes(p, r, {QColor(0, 43, 127), QColor(252, 209, 22), QColor(206, 17, 38)}, false);
+      break;
+    case kChinese:
+      China(p, r);
+      break;
+    case kFarsi:
+      Stripes(p, r, {QColor(35, 159, 64), kWhite, QColor(218, 0, 0)}, true);
+      break;
+    case 32:
+      Stripes(p, r, {QColor(198, 54, 60), QColor(12, 64, 118), kWhite}, true);
+      break;
+    case 33:
+      Slovakia(p, r);
+      break;
+    case 34:
+      NordicCross(p, r, kWhite, QColor(0, 47, 108));
+      break;
+    case 35:
+      Croatia(p, r);
+      break;
+    default:
+      Badge(p, r, BadgeCode(language));
+      break;
   }
   if (HasCountryFlag(language)) {
     p.setClipping(false);

@@ -1,9 +1,10 @@
 #include "app/session_end_ui.h"
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
+#include <csignal>
 
 namespace corvane {
 namespace {

@@ -1,10 +1,11 @@
 #include "app/single_instance_ui.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <unistd.h>
 
 namespace corvane {
 namespace {

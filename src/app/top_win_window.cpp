@@ -17,8 +17,7 @@ constexpr int32_t kBarHeight = 355;
 constexpr ControlRow kTopWinRows[] = {
     {"TextCaption", ControlKind::kLabel, 0, 60, kBarWidth, 305, {}, {}, 0x0080FFFF, true},
     {"ImageCaption", ControlKind::kPicture, 0, 60, kBarWidth, 300},
-    {"Cap", ControlKind::kLabel, 0, 0, kBarWidth, 70, {}, "Drag to move the bar", 0x00FFFF00,
-     true},
+    {"Cap", ControlKind::kLabel, 0, 0, kBarWidth, 70, {}, "Drag to move the bar", 0x00FFFF00, true},
 };
 
 QString Latin1(std::string_view text) {
@@ -28,9 +27,8 @@ QString Latin1(std::string_view text) {
 }  // namespace
 
 TopWinWindow::TopWinWindow(ProgramState& state, Desktop& desktop)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                  Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus),
       state_(state),
       desktop_(desktop) {
   setObjectName("TopWin");
@@ -74,8 +72,8 @@ void TopWinWindow::ShowDirection() {
   if (!IsLanguageId(other) || other == kEnglish) return;
   const int direction = state_.target_language == kEnglish ? 2 : 1;
   const QString caption = Latin1(PairRow(other - 1).direction_caption[direction - 1]);
-  const QString spoken = QString::fromUtf8(LanguageName(state_.source_language).data()) +
-                         " into " + QString::fromUtf8(LanguageName(state_.target_language).data());
+  const QString spoken = QString::fromUtf8(LanguageName(state_.source_language).data()) + " into " +
+                         QString::fromUtf8(LanguageName(state_.target_language).data());
   if (state_.caption_style == 1) {
     text_caption_->setText(caption);
     text_caption_->setAccessibleName(caption);
@@ -83,8 +81,8 @@ void TopWinWindow::ShowDirection() {
     text_caption_->show();
     image_caption_->hide();
   } else {
-    const QPixmap picture = DirectionPicture(state_.source_language, state_.target_language,
-                                             devicePixelRatioF());
+    const QPixmap picture =
+        DirectionPicture(state_.source_language, state_.target_language, devicePixelRatioF());
     image_caption_->setPixmap(picture);
     image_caption_->resize(width(), kDirectionPictureHeight);
     image_caption_->setAccessibleName(spoken);
