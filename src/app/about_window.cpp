@@ -83,7 +83,7 @@ QPixmap AboutWindow::Artwork(qreal device_pixel_ratio) {
 }
 
 AboutWindow::AboutWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("frmABOUT");
   setWindowTitle("Corvane Translator");
   setAccessibleName("About Corvane Translator");
