@@ -115,7 +115,13 @@ void DesktopProgram::ShowAbout() {
 void DesktopProgram::OnBarSingleClick() {
   // Until the main window is there, the grab fills nothing.
   state_.track_foreground = 0;
-  BarGrab(state_, desktop_, BarGrabSteps{});
+  BarGrabSteps steps;
+  steps.record_source = [this](const SourceWindow& window) {
+    state_.source_window = window.id;
+    state_.source_window_title = window.title;
+  };
+  steps.resume_tracking = [this] { state_.track_foreground = -1; };
+  BarGrab(desktop_, state_.last_foreground, state_.copy_keys, state_.grab_delay, steps);
 }
 
 void DesktopProgram::OnBarDoubleClick() {

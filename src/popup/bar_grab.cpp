@@ -14,22 +14,22 @@ std::string WaitForClipboardText(Desktop& desktop, int seconds) {
   return text;
 }
 
-void BarGrab(ProgramState& state, Desktop& desktop, const BarGrabSteps& steps) {
-  const WindowId window = state.last_foreground;
-  const std::string title = desktop.WindowTitle(window);
+bool ActivateSourceWindow(Desktop& desktop, const SourceWindow& window) {
+  if (window.id != 0 && desktop.ActivateWindow(window.id)) return true;
+  if (window.title.empty()) return false;
+  const WindowId same_title = desktop.FindWindowByTitle(window.title);
+  return same_title != 0 && desktop.ActivateWindow(same_title);
+}
+
+void BarGrab(Desktop& desktop, WindowId last_foreground, std::string_view copy_keys,
+             int delay_seconds, const BarGrabSteps& steps) {
+  const SourceWindow source{last_foreground, desktop.WindowTitle(last_foreground)};
   desktop.ClearClipboard();
-  state.source_window_title = title;
-  state.source_window = window;
-  // The recorded window by its id; a window of that title when it has gone.
-  bool active = window != 0 && desktop.ActivateWindow(window);
-  if (!active && !title.empty()) {
-    const WindowId same_title = desktop.FindWindowByTitle(title);
-    active = same_title != 0 && desktop.ActivateWindow(same_title);
-  }
-  if (active) desktop.SendKeys(state.copy_keys);
-  state.track_foreground = -1;
+  if (steps.record_source) steps.record_source(source);
+  if (ActivateSourceWindow(desktop, source)) desktop.SendKeys(copy_keys);
+  if (steps.resume_tracking) steps.resume_tracking();
   if (steps.show_empty_main_window) steps.show_empty_main_window();
-  const std::string text = WaitForClipboardText(desktop, state.grab_delay);
+  const std::string text = WaitForClipboardText(desktop, delay_seconds);
   if (steps.fill_source) steps.fill_source(text);
 }
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
-#include "app/program_state.h"
 #include "popup/desktop.h"
 
 namespace corvane {
@@ -18,18 +18,34 @@ inline constexpr int kClipboardPollMs = 20;
 // one final LF; empty when none does. With 0 seconds the clipboard is not read.
 std::string WaitForClipboardText(Desktop& desktop, int seconds);
 
-// What the bar grab does to the main window.
+// A window that text was copied from, to paste back into: its id, and its title for
+// when the id is gone.
+struct SourceWindow {
+  WindowId id = 0;
+  std::string title;
+};
+
+// What the bar grab does to the program, in this order.
 struct BarGrabSteps {
-  // Empty both boxes, disable them and show the window.
+  // The window whose selection is copied, recorded for the paste-back.
+  std::function<void(const SourceWindow& window)> record_source;
+  // The copy keys are sent: the window in front is recorded again.
+  std::function<void()> resume_tracking;
+  // Empty both boxes of the main window, disable them and show the window.
   std::function<void()> show_empty_main_window;
   // Put the grabbed text (UTF-8, possibly empty) into the source box and enable both.
   std::function<void(const std::string& text)> fill_source;
 };
 
-// Copies the selection of state.last_foreground into the main window: records that
-// window (id and title) as the one to paste back into, activates it, sends the copy keys,
-// resumes the recording of the window in front and waits for the clipboard.
-void BarGrab(ProgramState& state, Desktop& desktop, const BarGrabSteps& steps);
+// Copies the selection of `last_foreground` into the main window: records that window,
+// activates it, sends `copy_keys` ("^{INSERT}") and waits up to `delay_seconds` for the
+// clipboard. A window that is gone is looked for by its title; none found: no keys.
+void BarGrab(Desktop& desktop, WindowId last_foreground, std::string_view copy_keys,
+             int delay_seconds, const BarGrabSteps& steps);
+
+// Activates `window` by its id, else the first window with its title. False when neither
+// is there.
+bool ActivateSourceWindow(Desktop& desktop, const SourceWindow& window);
 
 }  // namespace corvane
 

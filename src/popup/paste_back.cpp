@@ -2,20 +2,13 @@
 
 namespace corvane {
 
-PasteOutcome PasteBackToSourceWindow(const ProgramState& state, Desktop& desktop,
-                                     std::string_view text) {
+PasteOutcome PasteBackToSourceWindow(Desktop& desktop, const SourceWindow& window,
+                                     std::string_view paste_keys, std::string_view text) {
   desktop.ClearClipboard();
   desktop.SetClipboardText(text);
-  if (state.source_window == 0 && state.source_window_title.empty()) {
-    return PasteOutcome::kCopiedOnly;
-  }
-  bool active = state.source_window != 0 && desktop.ActivateWindow(state.source_window);
-  if (!active && !state.source_window_title.empty()) {
-    const WindowId same_title = desktop.FindWindowByTitle(state.source_window_title);
-    active = same_title != 0 && desktop.ActivateWindow(same_title);
-  }
-  if (!active) return PasteOutcome::kWindowGone;
-  desktop.SendKeys(state.paste_keys);
+  if (window.id == 0 && window.title.empty()) return PasteOutcome::kCopiedOnly;
+  if (!ActivateSourceWindow(desktop, window)) return PasteOutcome::kWindowGone;
+  desktop.SendKeys(paste_keys);
   return PasteOutcome::kPasted;
 }
 

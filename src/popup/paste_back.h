@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/program_state.h"
+#include "popup/bar_grab.h"
 #include "popup/desktop.h"
 
 namespace corvane {
@@ -19,12 +19,11 @@ enum class PasteOutcome {
 inline constexpr std::string_view kPasteWindowGoneMessage =
     "The window the text came from is gone. The translation is on the clipboard.";
 
-// Puts `text` (UTF-8) on the clipboard and the primary selection, activates the window
-// recorded at the bar grab (state.source_window, else a window titled
-// state.source_window_title) and sends state.paste_keys to it. Never waits on the event
-// loop after the keys, so the other program can fetch the text from this one.
-PasteOutcome PasteBackToSourceWindow(const ProgramState& state, Desktop& desktop,
-                                     std::string_view text);
+// Puts `text` (UTF-8) on the clipboard and the primary selection, activates `window`
+// (by its id, else by its title) and sends `paste_keys` ("+{INSERT}") to it. Never waits
+// on the event loop after the keys, so the other program can fetch the text from this one.
+PasteOutcome PasteBackToSourceWindow(Desktop& desktop, const SourceWindow& window,
+                                     std::string_view paste_keys, std::string_view text);
 
 }  // namespace corvane
 

@@ -37,20 +37,18 @@ class DesktopOperationsTest : public QObject {
   void BarGrabCopiesTheLastWindowsSelectionIntoTheMainWindow() {
     FakeDesktop desktop;
     const WindowId editor = desktop.AddWindow("notes.txt - Mousepad", "Good morning");
-    ProgramState state;
-    state.copy_keys = "^{INSERT}";
-    state.grab_delay = 2;
-    state.last_foreground = editor;
-    state.track_foreground = 0;
     desktop.SetClipboardText("stale");
     std::vector<std::string> calls;
-    BarGrab(state, desktop,
-            BarGrabSteps{[&] { calls.push_back("show empty"); },
-                         [&](const std::string& text) { calls.push_back("fill " + text); }});
-    QCOMPARE(calls, (std::vector<std::string>{"show empty", "fill Good morning"}));
-    QCOMPARE(state.source_window, editor);
-    QCOMPARE(state.source_window_title, std::string("notes.txt - Mousepad"));
-    QCOMPARE(state.track_foreground, int16_t{-1});
+    BarGrabSteps steps;
+    steps.record_source = [&](const SourceWindow& window) {
+      calls.push_back("record " + std::to_string(window.id == editor) + " " + window.title);
+    };
+    steps.resume_tracking = [&] { calls.push_back("resume"); };
+    steps.show_empty_main_window = [&] { calls.push_back("show empty"); };
+    steps.fill_source = [&](const std::string& text) { calls.push_back("fill " + text); };
+    BarGrab(desktop, editor, "^{INSERT}", 2, steps);
+    QCOMPARE(calls, (std::vector<std::string>{"record 1 notes.txt - Mousepad", "resume",
+                                              "show empty", "fill Good morning"}));
     QCOMPARE(desktop.sent().size(), size_t{1});
     QCOMPARE(desktop.sent()[0].window, editor);
     QCOMPARE(desktop.sent()[0].keys, std::string("^{INSERT}"));
@@ -60,15 +58,15 @@ class DesktopOperationsTest : public QObject {
     FakeDesktop desktop;
     const WindowId gone = desktop.AddWindow("Gone");
     desktop.CloseWindow(gone);
-    ProgramState state;
-    state.copy_keys = "^{c}";
-    state.grab_delay = 1;
-    state.last_foreground = gone;
     std::string filled = "unset";
-    BarGrab(state, desktop, BarGrabSteps{{}, [&](const std::string& text) { filled = text; }});
+    bool resumed = false;
+    BarGrabSteps steps;
+    steps.resume_tracking = [&] { resumed = true; };
+    steps.fill_source = [&](const std::string& text) { filled = text; };
+    BarGrab(desktop, gone, "^{c}", 1, steps);
     QVERIFY(desktop.sent().empty());
     QCOMPARE(filled, std::string());
-    QCOMPARE(state.track_foreground, int16_t{-1});
+    QVERIFY(resumed);
   }
 
   void PasteBackGoesToTheRecordedWindow() {
@@ -76,17 +74,14 @@ class DesktopOperationsTest : public QObject {
     const WindowId editor = desktop.AddWindow("notes.txt - Mousepad");
     // Another window of the same title, which the id keeps the text away from.
     desktop.AddWindow("notes.txt - Mousepad");
-    ProgramState state;
-    state.source_window = editor;
-    state.source_window_title = "notes.txt - Mousepad";
-    state.paste_keys = "+{INSERT}";
-    QCOMPARE(PasteBackToSourceWindow(state, desktop, "Guten Morgen"), PasteOutcome::kPasted);
+    const SourceWindow source{editor, "notes.txt - Mousepad"};
+    QCOMPARE(PasteBackToSourceWindow(desktop, source, "+{INSERT}", "Guten Morgen"),
+             PasteOutcome::kPasted);
     QCOMPARE(desktop.ClipboardText(), std::string("Guten Morgen"));
     QCOMPARE(desktop.primary(), std::string("Guten Morgen"));  // Shift+Insert pastes this
     QCOMPARE(desktop.Find(editor)->pasted, std::vector<std::string>{"Guten Morgen"});
 
-    state.paste_keys = "^{v}";
-    QCOMPARE(PasteBackToSourceWindow(state, desktop, "Hallo"), PasteOutcome::kPasted);
+    QCOMPARE(PasteBackToSourceWindow(desktop, source, "^{v}", "Hallo"), PasteOutcome::kPasted);
     QCOMPARE(desktop.Find(editor)->pasted.back(), std::string("Hallo"));
   }
 
@@ -95,22 +90,18 @@ class DesktopOperationsTest : public QObject {
     const WindowId old_window = desktop.AddWindow("Report");
     desktop.CloseWindow(old_window);
     const WindowId reopened = desktop.AddWindow("Report");
-    ProgramState state;
-    state.source_window = old_window;
-    state.source_window_title = "Report";
-    state.paste_keys = "^{v}";
-    QCOMPARE(PasteBackToSourceWindow(state, desktop, "Bericht"), PasteOutcome::kPasted);
+    const SourceWindow source{old_window, "Report"};
+    QCOMPARE(PasteBackToSourceWindow(desktop, source, "^{v}", "Bericht"), PasteOutcome::kPasted);
     QCOMPARE(desktop.Find(reopened)->pasted, std::vector<std::string>{"Bericht"});
 
     desktop.CloseWindow(reopened);
     const size_t sent = desktop.sent().size();
-    QCOMPARE(PasteBackToSourceWindow(state, desktop, "Bericht"), PasteOutcome::kWindowGone);
+    QCOMPARE(PasteBackToSourceWindow(desktop, source, "^{v}", "Bericht"),
+             PasteOutcome::kWindowGone);
     QCOMPARE(desktop.sent().size(), sent);  // no keys into whatever is in front
     QCOMPARE(desktop.ClipboardText(), std::string("Bericht"));
 
-    ProgramState nothing_recorded;
-    nothing_recorded.paste_keys = "^{v}";
-    QCOMPARE(PasteBackToSourceWindow(nothing_recorded, desktop, "nur kopiert"),
+    QCOMPARE(PasteBackToSourceWindow(desktop, SourceWindow{}, "^{v}", "nur kopiert"),
              PasteOutcome::kCopiedOnly);
     QCOMPARE(desktop.ClipboardText(), std::string("nur kopiert"));
     QCOMPARE(desktop.sent().size(), sent);
