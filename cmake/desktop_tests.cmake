@@ -31,3 +31,24 @@ foreach(test_script ${X11_TESTS})
            COMMAND ${test_script} $<TARGET_FILE:corvane> $<TARGET_FILE:corvane-cli>)
   set_tests_properties(x11.${test_name} PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
 endforeach()
+
+# Programs that test the desktop layer against a real X server: each runs twice in a
+# private session, with openbox and without a window manager.
+file(GLOB X11_PROBES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/x11/*_probe.cpp)
+foreach(probe_source ${X11_PROBES})
+  get_filename_component(probe_name ${probe_source} NAME_WE)
+  add_executable(${probe_name} ${probe_source})
+  target_link_libraries(${probe_name} PRIVATE corvane_ui_test_support)
+  foreach(session wm no_wm)
+    set(no_wm 0)
+    if(session STREQUAL no_wm)
+      set(no_wm 1)
+    endif()
+    add_test(NAME x11.${probe_name}.${session}
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/x11/run_in_x11_session.sh
+                     $<TARGET_FILE:${probe_name}>)
+    set_tests_properties(x11.${probe_name}.${session} PROPERTIES
+        ENVIRONMENT "CORVANE_TEST_NO_WM=${no_wm};QT_QPA_PLATFORM=xcb"
+        TIMEOUT 180 RUN_SERIAL TRUE)
+  endforeach()
+endforeach()

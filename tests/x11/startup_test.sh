@@ -30,7 +30,7 @@ eval "$(xdotool getwindowgeometry --shell "$bar")"
 
 # Above other windows, also when another application is active, and not focused itself.
 xprop -id "$bar" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "bar is not kept above"
-start_bg mousepad "$WORK/notes.txt"
+start_bg mousepad --disable-server "$WORK/notes.txt"
 wait_for 150 xdotool search --onlyvisible --class mousepad || fail "mousepad did not start"
 editor=$(xdotool search --onlyvisible --class mousepad | tail -1)
 xdotool windowactivate --sync "$editor" 2>/dev/null || true

@@ -53,6 +53,8 @@ wait_for() {
 
 start_bg Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp
 wait_for 100 xdpyinfo || fail "Xvfb did not start on $DISPLAY"
-start_bg openbox --sm-disable
-wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-  fail "openbox did not start"
+if [[ ${CORVANE_TEST_NO_WM:-0} != 1 ]]; then
+  start_bg openbox --sm-disable
+  wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "openbox did not start"
+fi
