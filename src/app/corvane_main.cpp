@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
 
   QObject::connect(&instance, &corvane::SingleInstance::activationRequested, &program,
                    &corvane::DesktopProgram::BringToFront);
+  QObject::connect(&program, &corvane::DesktopProgram::quitRequested, &application,
+                   &QCoreApplication::quit);
   // Log-out and shut-down: the session manager asks, or the session's end signals come.
   QObject::connect(&application, &QGuiApplication::commitDataRequest, &program,
                    &corvane::DesktopProgram::SaveAtSessionEnd);

@@ -1,11 +1,14 @@
 #include "app/desktop_program_ui.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
+#include <QPlainTextEdit>
 
 #include "app/about_window.h"
+#include "app/language_fonts_ui.h"
+#include "app/main_window.h"
 #include "app/top_win_window.h"
 #include "popup/bar_grab.h"
+#include "popup/paste_back.h"
 
 namespace corvane {
 
@@ -46,8 +49,14 @@ bool DesktopProgram::Start() {
   connect(bar_.get(), &TopWinWindow::singleClicked, this, &DesktopProgram::OnBarSingleClick);
   connect(bar_.get(), &TopWinWindow::doubleClicked, this, &DesktopProgram::OnBarDoubleClick);
 
-  const LoadSettingsResult loaded =
-      LoadSettings(paths_.settings_file, argument_, {}, MakeHooks(), state_, positions_);
+  CreateMainWindow();
+
+  const InstalledFontCheck installed_font_or = [this](const std::string& face,
+                                                      const TextLanguage& language) {
+    return InstalledFontOr(face, language, messages_);
+  };
+  const LoadSettingsResult loaded = LoadSettings(paths_.settings_file, argument_, installed_font_or,
+                                                 MakeHooks(), state_, positions_);
   if (!loaded.read_error.empty()) messages_.ShowError(loaded.read_error);
   if (!loaded.completed) {
     splash_->hide();
@@ -61,8 +70,21 @@ bool DesktopProgram::Start() {
   return true;
 }
 
+void DesktopProgram::CreateMainWindow() {
+  main_ = std::make_unique<TranslAuto>(MainWindowContext{state_, translation_, selection_,
+                                                         paths_.program_folder, messages_, desktop_,
+                                                         [this] { return SaveSettingsNow(); }});
+  main_->PlaceOnScreen();
+  main_->SetPasteBack([this](const QString& text) { return PasteBack(text); });
+  connect(main_.get(), &TranslAuto::DirectionChanged, this, &DesktopProgram::OnDirectionChanged);
+  connect(main_.get(), &TranslAuto::CaptionStyleChanged, this, &DesktopProgram::OnDirectionChanged);
+  connect(main_.get(), &TranslAuto::AboutRequested, this, &DesktopProgram::ShowAbout);
+  connect(main_.get(), &TranslAuto::QuitConfirmed, this, &DesktopProgram::quitRequested);
+}
+
 SettingsHooks DesktopProgram::MakeHooks() {
   SettingsHooks hooks;
+  hooks.set_menu_checks = [this](const ProgramState&) { main_->SetMenuChecks(); };
   hooks.find_dictionaries = [this](ProgramState& state) {
     const DiscoveryOutcome found =
         FindDictionaries(paths_.program_folder, state, selection_, messages_);
@@ -70,12 +92,21 @@ SettingsHooks DesktopProgram::MakeHooks() {
     return found.found;
   };
   hooks.set_field_names = [](ProgramState& state) { SetFieldNames(state); };
-  hooks.apply_interface_language = [this](ProgramState&, const WindowPositions&) { Save(); };
+  hooks.apply_language_fonts = [this](ProgramState&) { main_->ApplyLanguageFonts(); };
+  // Saves the settings too, with the edges read (the bar is not placed yet).
+  hooks.apply_interface_language = [this](ProgramState& state, const WindowPositions&) {
+    main_->ApplyInterfaceLanguage(state.interface_language);
+  };
   hooks.show_direction = [this](ProgramState&) { ShowDirection(); };
   return hooks;
 }
 
-void DesktopProgram::ShowDirection() { bar_->ShowDirection(); }
+void DesktopProgram::ShowDirection() {
+  bar_->ShowDirection();
+  main_->ShowDirection();
+}
+
+void DesktopProgram::OnDirectionChanged() { bar_->ShowDirection(); }
 
 WindowPositions DesktopProgram::CurrentPositions() const {
   WindowPositions positions = positions_;
@@ -90,15 +121,42 @@ WindowPositions DesktopProgram::CurrentPositions() const {
   return positions;
 }
 
-FileStatus DesktopProgram::Save() {
+FileStatus DesktopProgram::SaveSettingsNow() {
   const FileStatus saved = SaveSettings(paths_.settings_file, state_, CurrentPositions());
-  if (!saved.ok()) messages_.ShowError("The settings were not saved: " + saved.message);
+  if (saved.ok()) return saved;
+  return FileStatus::Error("The settings were not saved: " + saved.message);
+}
+
+FileStatus DesktopProgram::Save() {
+  const FileStatus saved = SaveSettingsNow();
+  if (!saved.ok()) messages_.ShowError(saved.message);
   return saved;
 }
 
 void DesktopProgram::BringToFront() {
   if (!bar_) return;
   bar_->ShowOnTop();
+  if (main_ && main_->isVisible()) BringMainWindowToFront();
+}
+
+void DesktopProgram::BringMainWindowToFront() {
+  main_->showNormal();
+  main_->raise();
+  main_->activateWindow();
+  desktop_.ActivateWindow(static_cast<WindowId>(main_->winId()));
+}
+
+bool DesktopProgram::PasteBack(const QString& text) {
+  const SourceWindow source{state_.source_window, state_.source_window_title};
+  switch (PasteBackToSourceWindow(desktop_, source, state_.paste_keys, text.toStdString())) {
+    case PasteOutcome::kPasted:
+    case PasteOutcome::kCopiedOnly:
+      return true;
+    case PasteOutcome::kWindowGone:
+      messages_.ShowError(std::string(kPasteWindowGoneMessage));
+      return false;
+  }
+  return false;
 }
 
 void DesktopProgram::SaveAtSessionEnd() {
@@ -113,20 +171,37 @@ void DesktopProgram::ShowAbout() {
 }
 
 void DesktopProgram::OnBarSingleClick() {
-  // Until the main window is there, the grab fills nothing.
+  if (main_->isMinimized()) main_->showNormal();
+  if (main_->isVisible()) {
+    BringMainWindowToFront();
+    return;
+  }
+  // The bar itself is not to be taken for the window the text comes from.
   state_.track_foreground = 0;
+  auto* source_box = main_->findChild<QPlainTextEdit*>("Text2");
+  auto* target_box = main_->findChild<QPlainTextEdit*>("Text1");
   BarGrabSteps steps;
   steps.record_source = [this](const SourceWindow& window) {
     state_.source_window = window.id;
     state_.source_window_title = window.title;
   };
   steps.resume_tracking = [this] { state_.track_foreground = -1; };
+  steps.show_empty_main_window = [this, source_box, target_box] {
+    for (QPlainTextEdit* box : {source_box, target_box}) {
+      box->clear();
+      box->setEnabled(false);
+    }
+    BringMainWindowToFront();
+  };
+  steps.fill_source = [this, source_box, target_box](const std::string& text) {
+    main_->SetSourceText(QString::fromStdString(text));
+    source_box->setEnabled(true);
+    target_box->setEnabled(true);
+    main_->repaint();
+  };
   BarGrab(desktop_, state_.last_foreground, state_.copy_keys, state_.grab_delay, steps);
 }
 
-void DesktopProgram::OnBarDoubleClick() {
-  SwapDirection(state_);
-  ShowDirection();
-}
+void DesktopProgram::OnBarDoubleClick() { main_->ChangeDirection(); }
 
 }  // namespace corvane

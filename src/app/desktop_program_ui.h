@@ -16,11 +16,13 @@
 #include "app/settings.h"
 #include "languages/dictionary_discovery.h"
 #include "popup/desktop.h"
+#include "translate/translation_state.h"
 
 namespace corvane {
 
 class AboutWindow;
 class TopWinWindow;
+class TranslAuto;
 
 // Where the program's files are.
 struct ProgramPaths {
@@ -48,10 +50,17 @@ class DesktopProgram : public QObject {
   ProgramState& state() { return state_; }
   const DictionarySelection& selection() const { return selection_; }
   TopWinWindow* bar() const { return bar_.get(); }
+  TranslAuto* main_window() const { return main_.get(); }
   AboutWindow* splash() const { return splash_; }
 
-  // SaveSettings with the windows' current edges; a failure is shown.
+  // SaveSettings with the windows' current edges; a failure says which file and why.
+  FileStatus SaveSettingsNow();
+  // SaveSettingsNow, showing a failure.
   FileStatus Save();
+
+ signals:
+  // The user confirmed Exit and the settings were saved: the process ends.
+  void quitRequested();
 
  public slots:
   // A second start asked for this one: the bar, and the main window when shown, to the
@@ -65,21 +74,29 @@ class DesktopProgram : public QObject {
  private slots:
   void OnBarSingleClick();
   void OnBarDoubleClick();
+  // The pair, the direction or the bar's caption style changed in the main window.
+  void OnDirectionChanged();
 
  private:
   SettingsHooks MakeHooks();
   WindowPositions CurrentPositions() const;
   void ShowDirection();
+  void CreateMainWindow();
+  void BringMainWindowToFront();
+  // The main window's paste-back: true when the main window may hide.
+  bool PasteBack(const QString& text);
 
   Desktop& desktop_;
   MessageSink& messages_;
   ProgramPaths paths_;
   std::string argument_;
   ProgramState state_;
+  TranslationState translation_;
   DictionarySelection selection_;
   WindowPositions positions_;
   bool loaded_ = false;  // LoadSettings completed: from now on the bar's edges are saved
   std::unique_ptr<TopWinWindow> bar_;
+  std::unique_ptr<TranslAuto> main_;
   QPointer<AboutWindow> splash_;
 };
 

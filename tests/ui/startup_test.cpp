@@ -3,14 +3,19 @@
 #include <sys/stat.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "app/about_window.h"
 #include "app/desktop_program_ui.h"
+#include "app/main_window.h"
 #include "app/screen_twips_ui.h"
 #include "app/top_win_window.h"
 #include "languages/dictionary_discovery.h"
 #include "popup/fake_desktop.h"
+#include "popup/paste_back.h"
 #include "support/program_fixture.h"
 #include "support/recording_sink.h"
 
@@ -183,6 +188,128 @@ class StartupTest : public QObject {
     QTest::mouseDClick(caption, Qt::LeftButton);
     QCOMPARE(program.state().source_language, kEnglish);
     QCOMPARE(program.state().source_index, std::string("src-ind1"));
+  }
+
+  void TheMainWindowIsMadeHiddenAboveTheCentre() {
+    testing::ProgramFolders folders;
+    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
+    FakeDesktop desktop;
+    testing::RecordingSink messages;
+    DesktopProgram program(desktop, messages, folders.paths(), "");
+    QVERIFY(program.Start());
+    TranslAuto* main = program.main_window();
+    QVERIFY(main && !main->isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(main->x(), (screen.width() - main->frameGeometry().width()) / 2);
+    QCOMPARE(main->y(), (screen.height() - main->frameGeometry().height()) / 2 - ToPixels(200));
+  }
+
+  void ABarClickCopiesTheLastWindowsSelectionAndChooseRepastesIt() {
+    testing::ProgramFolders folders;
+    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
+    FakeDesktop desktop;
+    desktop.set_double_click_ms(50);
+    testing::RecordingSink messages;
+    DesktopProgram program(desktop, messages, folders.paths(), "");
+    QVERIFY(program.Start());
+    const WindowId editor = desktop.AddWindow("letter.txt - Mousepad", "good water");
+    desktop.SetForeground(editor);
+
+    auto* caption = program.bar()->findChild<QLabel*>("ImageCaption");
+    QTest::mouseClick(caption, Qt::LeftButton);
+    TranslAuto* main = program.main_window();
+    QTRY_VERIFY_WITH_TIMEOUT(main->isVisible(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(main->SourceText(), QString("good water"), 3000);
+    QCOMPARE(main->TargetText(), QString());
+    QVERIFY(main->findChild<QPlainTextEdit*>("Text2")->isEnabled());
+    QCOMPARE(desktop.sent().size(), size_t{1});
+    QCOMPARE(desktop.sent()[0].window, editor);
+    QCOMPARE(desktop.sent()[0].keys, std::string("^{INSERT}"));
+    QCOMPARE(program.state().source_window, editor);
+    QCOMPARE(program.state().track_foreground, int16_t{-1});
+
+    QTest::mouseClick(main->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    QVERIFY(main->TargetText().startsWith("gut wasser"));
+    QTest::mouseClick(main->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QVERIFY(!main->isVisible());
+    QCOMPARE(desktop.Find(editor)->pasted.size(), size_t{1});
+    QVERIFY(QString::fromStdString(desktop.Find(editor)->pasted[0]).startsWith("gut wasser"));
+    QCOMPARE(desktop.sent().back().keys, std::string("+{INSERT}"));
+    QVERIFY(messages.errors.empty());
+  }
+
+  void ABarClickWhileTheMainWindowShowsOnlyBringsItUp() {
+    testing::ProgramFolders folders;
+    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
+    FakeDesktop desktop;
+    desktop.set_double_click_ms(50);
+    testing::RecordingSink messages;
+    DesktopProgram program(desktop, messages, folders.paths(), "");
+    QVERIFY(program.Start());
+    TranslAuto* main = program.main_window();
+    main->show();
+    main->SetSourceText("kept");
+    desktop.SetForeground(desktop.AddWindow("Terminal", "not copied"));
+    QTest::mouseClick(program.bar()->findChild<QLabel*>("ImageCaption"), Qt::LeftButton);
+    QTest::qWait(300);
+    QCOMPARE(main->SourceText(), QString("kept"));
+    QVERIFY(desktop.sent().empty());
+    QVERIFY(main->isVisible());
+  }
+
+  void PasteBackIntoAWindowThatIsGoneKeepsTheMainWindowAndSaysSo() {
+    testing::ProgramFolders folders;
+    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
+    FakeDesktop desktop;
+    desktop.set_double_click_ms(50);
+    testing::RecordingSink messages;
+    DesktopProgram program(desktop, messages, folders.paths(), "");
+    QVERIFY(program.Start());
+    const WindowId editor = desktop.AddWindow("notes", "house");
+    desktop.SetForeground(editor);
+    QTest::mouseClick(program.bar()->findChild<QLabel*>("ImageCaption"), Qt::LeftButton);
+    TranslAuto* main = program.main_window();
+    QTRY_COMPARE_WITH_TIMEOUT(main->SourceText(), QString("house"), 3000);
+    desktop.CloseWindow(editor);
+    QTest::mouseClick(main->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    QTest::mouseClick(main->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QVERIFY(main->isVisible());
+    QCOMPARE(messages.errors, std::vector<std::string>{std::string(kPasteWindowGoneMessage)});
+    QVERIFY(QString::fromStdString(desktop.ClipboardText()).startsWith("haus"));
+  }
+
+  void ExitAfterYesSavesAndEnds() {
+    testing::ProgramFolders folders;
+    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
+    FakeDesktop desktop;
+    testing::RecordingSink messages;
+    DesktopProgram program(desktop, messages, folders.paths(), "");
+    QVERIFY(program.Start());
+    QSignalSpy quit(&program, &DesktopProgram::quitRequested);
+    program.bar()->move(ToPixels(1500), ToPixels(300));
+    messages.answer = false;
+    QTest::mouseClick(program.main_window()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(quit.count(), 0);
+    messages.answer = true;
+    QTest::mouseClick(program.main_window()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(folders.SettingsText().starts_with("[Position]\nLeftPos= 1500\nTopPos= 300\n"));
+  }
+
+  void ASecondStartBringsUpTheMainWindowOnlyWhenItIsShown() {
+    testing::ProgramFolders folders;
+    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
+    FakeDesktop desktop;
+    testing::RecordingSink messages;
+    DesktopProgram program(desktop, messages, folders.paths(), "");
+    QVERIFY(program.Start());
+    program.BringToFront();
+    QVERIFY(!program.main_window()->isVisible());  // a hidden main window stays hidden
+    QVERIFY(program.bar()->isVisible());
+    program.main_window()->showMinimized();
+    program.BringToFront();
+    QVERIFY(program.main_window()->isVisible());
+    QVERIFY(!program.main_window()->isMinimized());
   }
 
   void AboutBoxClosesOnAClickAndIsMadeAgain() {
