@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
   ChooseXcbUnderWayland();
   QApplication application(argc, argv);
   QApplication::setApplicationName("corvane");
-  QApplication::setApplicationDisplayName("Corvane Translator");
   QApplication::setDesktopFileName("corvane");
   QApplication::setWindowIcon(QIcon(":/corvane/corvane.svg"));
   // The bar and hidden windows keep the program running when the last shown one closes.

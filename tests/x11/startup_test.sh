@@ -15,9 +15,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 start_bg "$corvane"
 corvane_pid=${started_pids[-1]}
-bar_shown() { xdotool search --onlyvisible --pid "$corvane_pid" 2>/dev/null | head -1 | grep .; }
-wait_for 150 bar_shown || fail "the bar did not appear"
-sleep 0.5
+wait_for 150 bar_of "$corvane_pid" || fail "the bar did not appear"
+sleep 0.3
 
 # Only the bar is on screen, 63 x 24 pixels at 7000, 10 twips (15 twips to the pixel).
 visible=$(xdotool search --onlyvisible --pid "$corvane_pid")
@@ -33,7 +32,7 @@ xprop -id "$bar" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "bar is not
 start_bg mousepad --disable-server "$WORK/notes.txt"
 wait_for 150 xdotool search --onlyvisible --class mousepad || fail "mousepad did not start"
 editor=$(xdotool search --onlyvisible --class mousepad | tail -1)
-xdotool windowactivate --sync "$editor" 2>/dev/null || true
+activate "$editor" || true
 xdotool windowmove "$editor" 300 0
 sleep 0.5
 active=$(xdotool getactivewindow)
@@ -64,7 +63,7 @@ grep -qx 'Interface= 1' "$ini" || fail '"Interface" is not 1'
   fail "not all 72 font keys"
 
 # A second start shows nothing and ends; the first stays, alone, its bar in front.
-xdotool windowactivate --sync "$editor" 2>/dev/null || true
+activate "$editor" || true
 second_output=$("$corvane" 2>&1) || fail "the second start ended with an error: $second_output"
 [[ -z $second_output ]] || fail "the second start said: $second_output"
 kill -0 "$corvane_pid" || fail "the first program ended"

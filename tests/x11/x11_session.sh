@@ -6,11 +6,14 @@ WORK=$(mktemp -d /tmp/corvane-x11.XXXXXX)
 chmod 700 "$WORK"
 started_pids=()
 
-# A display number whose lock is free.
-for display_number in $(seq 70 140); do
-  [[ -e /tmp/.X$display_number-lock || -e /tmp/.X11-unix/X$display_number ]] || break
-done
-export DISPLAY=:$display_number
+# The programs started here keep their settings, caches and unsaved-work copies in this
+# folder, so that no earlier run (a killed editor asking to restore its session) and no
+# user setting changes what they do.
+export XDG_CONFIG_HOME=$WORK/xdg/config XDG_DATA_HOME=$WORK/xdg/data
+export XDG_CACHE_HOME=$WORK/xdg/cache XDG_STATE_HOME=$WORK/xdg/state
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
+
 
 cleanup() {
   local status=$?
@@ -35,8 +38,14 @@ start_bg() {
   started_pids+=($!)
 }
 
+# Says what failed and keeps a picture of the screen then.
 fail() {
   echo "FAILED: $*" >&2
+  if [[ -n ${DISPLAY:-} ]]; then
+    local shot
+    shot=${TMPDIR:-/tmp}/$(basename "$0" .sh)-failure.png
+    import -window root "$shot" 2>/dev/null && echo "the screen then: $shot" >&2
+  fi
   exit 1
 }
 
@@ -51,10 +60,41 @@ wait_for() {
   return 1
 }
 
-start_bg Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp
-wait_for 100 xdpyinfo || fail "Xvfb did not start on $DISPLAY"
+# The X server picks a free display itself and writes its number, so that sessions
+# started at the same time never meet.
+start_bg Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display"
+wait_for 200 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start"
+export DISPLAY=:$(tr -dc 0-9 <"$WORK/display")
+wait_for 100 xdpyinfo || fail "Xvfb did not answer on $DISPLAY"
+# A session bus with the accessibility bus, through which a test reaches controls by their
+# names; Qt programs join it when CORVANE_TEST_ACCESSIBILITY is 1.
+if [[ ${CORVANE_TEST_ACCESSIBILITY:-0} == 1 ]]; then
+  eval "$(dbus-launch --sh-syntax)"
+  started_pids+=("$DBUS_SESSION_BUS_PID")
+  start_bg /usr/libexec/at-spi-bus-launcher --launch-immediately
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  sleep 0.5
+fi
+
 if [[ ${CORVANE_TEST_NO_WM:-0} != 1 ]]; then
   start_bg openbox --sm-disable
   wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     fail "openbox did not start"
 fi
+
+# The floating bar of the corvane of process $1, once start-up is over (the splash gone):
+# its one visible window. Prints its id.
+bar_of() {
+  local windows
+  windows=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null) || return 1
+  [[ $(wc -l <<<"$windows") -eq 1 ]] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$windows" 2>/dev/null)" || return 1
+  ((WIDTH < 200)) || return 1
+  echo "$windows"
+}
+
+# Activates window $1 and waits up to 3 s until it is the active one.
+activate() {
+  xdotool windowactivate "$1" 2>/dev/null || true
+  wait_for 30 sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]"
+}
