@@ -48,7 +48,7 @@ foreach(probe_source ${X11_PROBES})
              COMMAND ${CMAKE_SOURCE_DIR}/tests/x11/run_in_x11_session.sh
                      $<TARGET_FILE:${probe_name}>)
     set_tests_properties(x11.${probe_name}.${session} PROPERTIES
-        ENVIRONMENT "CORVANE_TEST_NO_WM=${no_wm};QT_QPA_PLATFORM=xcb"
+        ENVIRONMENT "CORVANE_TEST_NO_WM=${no_wm};QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/x11/lsan.supp"
         TIMEOUT 180 RUN_SERIAL TRUE)
   endforeach()
 endforeach()

@@ -192,7 +192,16 @@ bool X11Desktop::ActivateWindow(WindowId window) {
   const bool managed = x_->HasWindowManager();
   x_error_count = 0;
   if (managed) {
-    xdo_activate_window(x_->xdo, window);
+    // Asked of the window manager as a pager asks, which it honours from any program.
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = x_->net_active_window;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = 2;
+    request.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_->display, x_->root, False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &request);
   } else {
     XRaiseWindow(x_->display, window);
     XSetInputFocus(x_->display, window, RevertToParent, CurrentTime);

@@ -60,11 +60,25 @@ wait_for() {
   return 1
 }
 
-# The X server picks a free display itself and writes its number, so that sessions
-# started at the same time never meet.
-start_bg Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display"
-wait_for 200 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start"
-export DISPLAY=:$(tr -dc 0-9 <"$WORK/display")
+# A display of its own: a number drawn at random, taken when the X server that starts on
+# it holds its lock, so that sessions started at the same time never meet.
+for attempt in $(seq 1 20); do
+  display_number=$((200 + RANDOM % 700))
+  [[ -e /tmp/.X$display_number-lock ]] && continue
+  start_bg Xvfb ":$display_number" -screen 0 1280x800x24 -nolisten tcp
+  xvfb_pid=${started_pids[-1]}
+  wait_for 50 sh -c "[ -e /tmp/.X$display_number-lock ] || ! kill -0 $xvfb_pid"
+  if kill -0 "$xvfb_pid" 2>/dev/null &&
+     [[ $(tr -dc 0-9 </tmp/.X$display_number-lock 2>/dev/null) == "$xvfb_pid" ]]; then
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  unset 'started_pids[-1]'
+  display_number=
+done
+[[ -n $display_number ]] || fail "no X display could be started"
+export DISPLAY=:$display_number
 wait_for 100 xdpyinfo || fail "Xvfb did not answer on $DISPLAY"
 # A session bus with the accessibility bus, through which a test reaches controls by their
 # names; Qt programs join it when CORVANE_TEST_ACCESSIBILITY is 1.
