@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/about_window.h"
-#include "app/file_status.h"
-#include "app/message_sink.h"
+#include "base/file_status.h"
+#include "base/message_sink.h"
 #include "app/program_state.h"
 #include "app/settings.h"
-#include "languages/dictionary_discovery.h"
+#include "app/dictionary_discovery.h"
 #include "popup/desktop.h"
 #include "translate/translation_state.h"
 

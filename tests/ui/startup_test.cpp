@@ -13,7 +13,7 @@
 #include "app/main_window.h"
 #include "app/screen_twips_ui.h"
 #include "app/top_win_window.h"
-#include "languages/dictionary_discovery.h"
+#include "app/dictionary_discovery.h"
 #include "popup/fake_desktop.h"
 #include "popup/paste_back.h"
 #include "support/program_fixture.h"
@@ -183,11 +183,11 @@ class StartupTest : public QObject {
     auto* caption = program.bar()->findChild<QLabel*>("ImageCaption");
     QTest::mouseDClick(caption, Qt::LeftButton);
     QCOMPARE(program.state().source_language, kGerman);
-    QCOMPARE(program.state().source_index, std::string("trg-ind1"));
+    QCOMPARE(std::string(FieldsOf(program.state()).source_index), std::string("trg-ind1"));
     QCOMPARE(caption->accessibleName(), QString("German into English"));
     QTest::mouseDClick(caption, Qt::LeftButton);
     QCOMPARE(program.state().source_language, kEnglish);
-    QCOMPARE(program.state().source_index, std::string("src-ind1"));
+    QCOMPARE(std::string(FieldsOf(program.state()).source_index), std::string("src-ind1"));
   }
 
   void TheMainWindowIsMadeHiddenAboveTheCentre() {
