@@ -121,15 +121,15 @@ WindowPositions DesktopProgram::CurrentPositions() const {
   return positions;
 }
 
-FileStatus DesktopProgram::SaveSettingsNow() {
-  const FileStatus saved = SaveSettings(paths_.settings_file, state_, CurrentPositions());
+StoreStatus DesktopProgram::SaveSettingsNow() {
+  const StoreStatus saved = SaveSettings(paths_.settings_file, state_, CurrentPositions());
   if (saved.ok()) return saved;
-  return FileStatus::Error("The settings were not saved: " + saved.message);
+  return StoreStatus::Error("The settings were not saved: " + saved.message());
 }
 
-FileStatus DesktopProgram::Save() {
-  const FileStatus saved = SaveSettingsNow();
-  if (!saved.ok()) messages_.ShowError(saved.message);
+StoreStatus DesktopProgram::Save() {
+  const StoreStatus saved = SaveSettingsNow();
+  if (!saved.ok()) messages_.ShowError(saved.message());
   return saved;
 }
 

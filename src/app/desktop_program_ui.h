@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/about_window.h"
-#include "base/file_status.h"
-#include "base/message_sink.h"
+#include "app/dictionary_discovery.h"
 #include "app/program_state.h"
 #include "app/settings.h"
-#include "app/dictionary_discovery.h"
+#include "base/message_sink.h"
+#include "base/store_status.h"
 #include "popup/desktop.h"
 #include "translate/translation_state.h"
 
@@ -54,9 +54,9 @@ class DesktopProgram : public QObject {
   AboutWindow* splash() const { return splash_; }
 
   // SaveSettings with the windows' current edges; a failure says which file and why.
-  FileStatus SaveSettingsNow();
+  StoreStatus SaveSettingsNow();
   // SaveSettingsNow, showing a failure.
-  FileStatus Save();
+  StoreStatus Save();
 
  signals:
   // The user confirmed Exit and the settings were saved: the process ends.
