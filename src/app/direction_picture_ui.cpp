@@ -9,7 +9,7 @@
 namespace corvane {
 namespace {
 
-// Flag colours, as the flags' own specifications give them or close to them.
+// Flag colours, as each country's own rules for its flag give them or close to them.
 const QColor kWhite(255, 255, 255);
 const QColor kRed(206, 17, 38);
 const QColor kBlue(0, 56, 147);
