@@ -57,7 +57,9 @@ std::filesystem::path BuildDictionary(const std::filesystem::path& folder,
   DictionaryDatabase db;
   if (!db.Create(path).ok()) std::abort();
   EntryImporter importer(db, TextLanguage{kEnglish, 0}, TextLanguage{kGerman, 0});
-  for (int i = 0; i < kRows; ++i) importer.Add(english[i], german[i]);
+  for (int i = 0; i < kRows; ++i) {
+    if (importer.Add(english[i], german[i]).value == ImportResult::kFailed) std::abort();
+  }
   if (!importer.Finish().ok()) std::abort();
   return path;
 }
@@ -79,7 +81,7 @@ void BM_ExactLookup(benchmark::State& state) {
     keys.push_back(EncodeEntry(misses[i] + "q", kEnglish));
   }
   // Warm the page cache.
-  for (const std::string& key : keys) cursor.Seek(key);
+  for (const std::string& key : keys) benchmark::DoNotOptimize(cursor.Seek(key).ok());
 
   // Argument 1: one read transaction over all look-ups, as the matcher holds over a
   // translation; 0: each seek takes the file lock itself.
@@ -89,8 +91,7 @@ void BM_ExactLookup(benchmark::State& state) {
   int64_t found = 0;
   for (auto _ : state) {
     const std::string& key = keys[i++ % keys.size()];
-    cursor.Seek(key);
-    found += !cursor.NoMatch() && cursor.Text("src") == key;
+    found += cursor.Seek(key).ok() && !cursor.NoMatch() && cursor.Text("src") == key;
   }
   benchmark::DoNotOptimize(found);
   state.SetItemsProcessed(state.iterations());

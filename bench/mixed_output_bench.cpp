@@ -89,7 +89,8 @@ void BM_TranslateGermanIntoEnglish(benchmark::State& bench) {
   const ProgramState program = GermanDirection(true);
   TableCursor cursor(setup.database);
   cursor.SetIndex(FieldsOf(program).source_index);
-  TableRows rows(cursor);
+  StoreStatus read_status;
+  TableRows rows(cursor, read_status);
   QuietSink messages;
   TranslationState state;
   ReadSession session(*setup.database);

@@ -77,7 +77,8 @@ void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives
   program.alternative_meaning = alternatives ? 2 : 1;
   TableCursor cursor(database);
   cursor.SetIndex(FieldsOf(program).source_index);
-  TableRows rows(cursor);
+  StoreStatus read_status;
+  TableRows rows(cursor, read_status);
   CountingSink messages;
   TranslationState state;
   int64_t words = 0;

@@ -142,13 +142,18 @@ void WalkTheCursor(const std::shared_ptr<corvane::DictionaryDatabase>& db, uint6
   for (const std::string_view index : {corvane::kSourceIndexName, corvane::kTargetIndexName}) {
     cursor.SetIndex(index);
     uint64_t steps = 0;
-    for (cursor.MoveFirst(); cursor.HasRow(); cursor.MoveNext()) {
+    // A damaged file may fail a read, which must leave no current row and end the walk.
+    for (corvane::StoreStatus read = cursor.MoveFirst(); cursor.HasRow();
+         read = cursor.MoveNext()) {
+      if (!read) Broken("a failed read left a current row");
       if (++steps > bound) Broken("a forward walk of the cursor without end");
       cursor.Text("src");
       cursor.Text("trg");
     }
     steps = 0;
-    for (cursor.MoveLast(); cursor.HasRow(); cursor.MovePrevious()) {
+    for (corvane::StoreStatus read = cursor.MoveLast(); cursor.HasRow();
+         read = cursor.MovePrevious()) {
+      if (!read) Broken("a failed read left a current row");
       if (++steps > bound) Broken("a backward walk of the cursor without end");
       cursor.Text("src");
       cursor.Text("trg");
@@ -165,7 +170,8 @@ void WalkTheCursor(const std::shared_ptr<corvane::DictionaryDatabase>& db, uint6
 
 void Probe(const std::shared_ptr<corvane::DictionaryDatabase>& db, std::string_view key) {
   corvane::TableCursor cursor(db);
-  corvane::TableRows rows(cursor);
+  corvane::StoreStatus read_status;
+  corvane::TableRows rows(cursor, read_status);
   corvane::ReadSession session(*db);
   const std::string stored(key);
   for (int round = 0; round < 2; ++round) {  // the first takes the read lock

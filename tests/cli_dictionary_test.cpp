@@ -389,7 +389,8 @@ TEST_F(CliDictionaryTest, AnInputThatCannotBeReadChangesNothing) {
 
 TEST_F(CliDictionaryTest, AnImportThatFailsPartWayStoresNothingAndSaysSo) {
   std::string tsv;
-  for (int i = 0; i < 60000; ++i) tsv += testing::Numbered("w", i) + "\tv" + std::to_string(i) + "\n";
+  for (int i = 0; i < 60000; ++i)
+    tsv += testing::Numbered("w", i) + "\tv" + std::to_string(i) + "\n";
   WriteFileBytes(folder_ / "big.tsv", tsv);
   const std::filesystem::path dic = home_ / "engger.dic";
   for (const ImportCase& c : kImportCases) {
@@ -427,7 +428,8 @@ TEST_F(CliDictionaryTest, AnImportThatFailsPartWayStoresNothingAndSaysSo) {
 TEST_F(CliDictionaryTest, TwoImportsAtOnceGiveEveryMeaningARankOfItsOwn) {
   Import("ger", "dog\thund\n");
   std::string tsv;
-  for (int i = 0; i < 20000; ++i) tsv += testing::Numbered("w", i % 500) + "\tv" + std::to_string(i) + "\n";
+  for (int i = 0; i < 20000; ++i)
+    tsv += testing::Numbered("w", i % 500) + "\tv" + std::to_string(i) + "\n";
   WriteFileBytes(folder_ / "same.tsv", tsv);
   const std::vector<std::string> arguments = {"import", "--lang", "ger", "--tsv",
                                               (folder_ / "same.tsv").string()};
@@ -451,7 +453,8 @@ TEST_F(CliDictionaryTest, TwoImportsAtOnceGiveEveryMeaningARankOfItsOwn) {
   std::string text;
   std::vector<int64_t> ranks;
   int64_t groups = 0;
-  for (cursor.MoveFirst();; cursor.MoveNext()) {
+  for (StoreStatus read = cursor.MoveFirst();; read = cursor.MoveNext()) {
+    ASSERT_TRUE(read.ok()) << read.message();
     if (!cursor.HasRow() || cursor.Text("src") != text) {
       // Every meaning of one text has its own rank: 1, 2, 3, ...
       for (size_t i = 0; i < ranks.size(); ++i) {
@@ -513,8 +516,8 @@ TEST_F(CliDictionaryTest, AKilledImportLeavesTheDictionaryAsItWas) {
   const std::string before = ReadFileBytes(dic);
 
   // Extending, and replacing: the dictionary keeps what it held.
-  for (const std::vector<std::string>& extra : {std::vector<std::string>{},
-                                                std::vector<std::string>{"--replace"}}) {
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{}, std::vector<std::string>{"--replace"}}) {
     kill_midway(extra);
     CliResult result = Run({"export", "--lang", "ger"});
     EXPECT_EQ(result.exit_status, 0) << result.err;

@@ -71,7 +71,7 @@ void ExpectUsable(const std::filesystem::path& path, int64_t rows) {
   auto shared = std::make_shared<DictionaryDatabase>();
   ASSERT_TRUE(shared->Open(path).ok());
   TableCursor cursor(shared);
-  cursor.Seek(EncodeEntry("word1", kEnglish));
+  EXPECT_TRUE(cursor.Seek(EncodeEntry("word1", kEnglish)).ok());
   ASSERT_TRUE(cursor.HasRow());
   EXPECT_EQ(DecodeEntry(cursor.Text("trg"), kGerman), "wort1");
 }
@@ -83,7 +83,7 @@ TEST(CompactDictionaryTest, ReplacesTheFileWithASmallerCopyAndCursorsGoOn) {
   const uintmax_t before = std::filesystem::file_size(fixture.DictionaryPath());
   TableCursor editor(fixture.state.database);
   editor.SetIndex("trg-ind1");
-  editor.MoveFirst();
+  EXPECT_TRUE(editor.MoveFirst().ok());
 
   StoreStatus status = CompactDictionary(*fixture.state.database);
   ASSERT_TRUE(status.ok()) << status.message();
@@ -94,8 +94,9 @@ TEST(CompactDictionaryTest, ReplacesTheFileWithASmallerCopyAndCursorsGoOn) {
   // Both cursors keep their index and work on the new file.
   EXPECT_STREQ(fixture.state.table->IndexName(), "trg-ind1");
   EXPECT_STREQ(editor.IndexName(), "trg-ind1");
-  editor.MoveNext();
-  EXPECT_TRUE(editor.HasRow()) << editor.error().message();
+  const StoreStatus read = editor.MoveNext();
+  EXPECT_TRUE(read.ok()) << read.message();
+  EXPECT_TRUE(editor.HasRow());
   ExpectUsable(fixture.DictionaryPath(), 1000);
 }
 
@@ -223,8 +224,9 @@ class CompactionFailureTest : public ::testing::Test {
     EXPECT_EQ(ReadFileBytes(fixture_.DictionaryPath()), before);
     EXPECT_TRUE(fixture_.state.database->is_open());
     TableCursor cursor(fixture_.state.database);
-    cursor.MoveFirst();
-    EXPECT_TRUE(cursor.HasRow()) << cursor.error().message();
+    const StoreStatus read = cursor.MoveFirst();
+    EXPECT_TRUE(read.ok()) << read.message();
+    EXPECT_TRUE(cursor.HasRow());
     EXPECT_EQ(fixture_.state.database->RowCount(), 200);
   }
 

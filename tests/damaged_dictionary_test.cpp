@@ -17,11 +17,11 @@
 #include "dictionary/direct_index.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/table_cursor.h"
+#include "dictionary/table_rows.h"
 #include "languages/language_catalogue.h"
 #include "support/cli_test.h"
 #include "support/temp_folder.h"
 #include "support/translation_fixture.h"
-#include "dictionary/table_rows.h"
 
 namespace corvane {
 namespace {
@@ -218,7 +218,8 @@ TEST_F(DamagedDictionaryTest, TheMatchersViewFallsBackToSqliteOverDamagedCells) 
   DamageRecordOfLongWord();
   auto db = testing::OpenDictionary(path_);
   TableCursor table(db);
-  TableRows rows(table);
+  StoreStatus read_status;
+  TableRows rows(table, read_status);
   ReadSession session(*db);
   const std::string key = EncodeEntry("internationalization", kEnglish);
   const KeyPresence presence = rows.Probe(key, key + " ", "src");
@@ -226,8 +227,8 @@ TEST_F(DamagedDictionaryTest, TheMatchersViewFallsBackToSqliteOverDamagedCells) 
   ASSERT_EQ(presence.rows.size(), 1u);
   rows.TextOf(presence.rows.front(), "trg");
   // SQLite reads the same record and says what is wrong with the file.
-  EXPECT_FALSE(rows.error().ok());
-  EXPECT_NE(rows.error().message().find("engger.dic"), std::string::npos) << rows.error().message();
+  EXPECT_FALSE(read_status.ok());
+  EXPECT_NE(read_status.message().find("engger.dic"), std::string::npos) << read_status.message();
 }
 
 TEST_F(DamagedDictionaryTest, TranslatingOverDamagedCellsEndsCleanly) {
@@ -325,14 +326,22 @@ TEST_F(DamagedWalkTest, CursorWalksOverDamagedIndexesEnd) {
     TableCursor cursor(db);
     for (const std::string_view index : {kSourceIndexName, kTargetIndexName}) {
       cursor.SetIndex(index);
+      StoreStatus failure;  // the first read that failed
+      auto read = [&failure](StoreStatus status) {
+        if (failure.ok()) failure = std::move(status);
+      };
       int forward = 0;
-      for (cursor.MoveFirst(); cursor.HasRow() && forward <= 2 * kRows; cursor.MoveNext()) {
+      for (read(cursor.MoveFirst()); cursor.HasRow() && forward <= 2 * kRows;
+           read(cursor.MoveNext())) {
+        read(cursor.LoadRow());
         cursor.Text("src");
         cursor.Text("trg");
         ++forward;
       }
       int backward = 0;
-      for (cursor.MoveLast(); cursor.HasRow() && backward <= 2 * kRows; cursor.MovePrevious()) {
+      for (read(cursor.MoveLast()); cursor.HasRow() && backward <= 2 * kRows;
+           read(cursor.MovePrevious())) {
+        read(cursor.LoadRow());
         cursor.Text("src");
         cursor.Text("trg");
         ++backward;
@@ -340,10 +349,10 @@ TEST_F(DamagedWalkTest, CursorWalksOverDamagedIndexesEnd) {
       SCOPED_TRACE("trial " + std::to_string(trial) + ", " + std::string(index));
       EXPECT_LE(forward, 2 * kRows);
       EXPECT_LE(backward, 2 * kRows);
-      if (!cursor.error().ok()) {
+      if (!failure.ok()) {
         ++errors;
-        EXPECT_NE(cursor.error().message().find(path.filename().string()), std::string::npos)
-            << cursor.error().message();
+        EXPECT_NE(failure.message().find(path.filename().string()), std::string::npos)
+            << failure.message();
       }
     }
   }
@@ -383,18 +392,23 @@ TEST_F(DamagedWalkTest, WalksOverValuesOfOtherTypesGiveEveryRowOnce) {
 
     cursor.SetIndex(index);
     std::vector<int64_t> forward;
-    for (cursor.MoveFirst(); cursor.HasRow() && forward.size() <= 80; cursor.MoveNext()) {
-      cursor.Text("trg");  // the whole row, as a listing reads it
+    StoreStatus read = cursor.MoveFirst();
+    for (; read && cursor.HasRow() && forward.size() <= 80; read = cursor.MoveNext()) {
+      read = cursor.LoadRow();  // the whole row, as a listing reads it
+      if (!read) break;
       forward.push_back(cursor.GetBookmark());
     }
+    EXPECT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(forward, expected);
     std::vector<int64_t> backward;
-    for (cursor.MoveLast(); cursor.HasRow() && backward.size() <= 80; cursor.MovePrevious()) {
-      cursor.Text("src");
+    read = cursor.MoveLast();
+    for (; read && cursor.HasRow() && backward.size() <= 80; read = cursor.MovePrevious()) {
+      read = cursor.LoadRow();
+      if (!read) break;
       backward.push_back(cursor.GetBookmark());
     }
+    EXPECT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(backward, std::vector<int64_t>(expected.rbegin(), expected.rend()));
-    EXPECT_TRUE(cursor.error().ok()) << cursor.error().message();
   }
 }
 

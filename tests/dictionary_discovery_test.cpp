@@ -102,10 +102,9 @@ TEST(DictionaryDiscoveryTest, UnusableFilesAreReportedOnceSkippedAndLeftAlone) {
   DictionarySelection selection;
   RecordingSink sink;
   ASSERT_TRUE(FindDictionaries(folder.path(), state, selection, sink).found);
-  EXPECT_EQ(sink.errors,
-            (std::vector<std::string>{(folder / "engara.dic").string() + ": not a dictionary database",
-                                      (folder / "engfre.dic").string() +
-                                          ": holds no table \"perevodka\""}));
+  EXPECT_EQ(sink.errors, (std::vector<std::string>{
+                             (folder / "engara.dic").string() + ": not a dictionary database",
+                             (folder / "engfre.dic").string() + ": holds no table \"perevodka\""}));
   EXPECT_EQ(Names(selection), (std::vector<std::string>{"engrus.dic"}));
   EXPECT_EQ(state.target_language, kRussian);
   EXPECT_EQ(ReadFileBytes(folder / "engara.dic"), garbage);
@@ -176,8 +175,8 @@ TEST(DictionaryDiscoveryTest, SelectLanguageKeepsTheDirectionAndIgnoresTheChecke
   EXPECT_EQ(state.database->path(), folder / "engger.dic");
   EXPECT_EQ(selection.checked_item, 1);
   EXPECT_EQ(state.table->IndexName(), std::string("trg-ind1"));
-  editor.MoveFirst();
-  EXPECT_TRUE(editor.error().ok()) << editor.error().message();
+  const StoreStatus read = editor.MoveFirst();
+  EXPECT_TRUE(read.ok()) << read.message();
 
   // A file spoilt meanwhile: the current pair stays open and in use.
   WriteFileBytes(folder / "engfre.dic", "spoilt");

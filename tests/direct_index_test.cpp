@@ -306,7 +306,8 @@ TEST_F(DirectIndexTest, FilesItCannotReadAreLeftToSqlite) {
 TEST_F(DirectIndexTest, TableRowsSeesChangesMadeBetweenRuns) {
   auto db = OpenFile(MakeFile(folder_ / "runs.dic", RandomRows(2000, 7)));
   TableCursor cursor(db);
-  TableRows rows(cursor);
+  StoreStatus read_status;
+  TableRows rows(cursor, read_status);
   const std::string key = EncodeEntry("zebra", kEnglish);
   const std::string prefix = EncodeEntry("zebra ", kEnglish);
   {
@@ -325,7 +326,7 @@ TEST_F(DirectIndexTest, TableRowsSeesChangesMadeBetweenRuns) {
     ASSERT_TRUE(presence.equal);
     EXPECT_EQ(DecodeEntry(rows.TextOf(presence.rows.front(), "trg"), kGerman), "Zebra");
   }
-  EXPECT_TRUE(rows.error().ok()) << rows.error().message();
+  EXPECT_TRUE(read_status.ok()) << read_status.message();
 }
 
 // The dictionaries corvane-cli makes, extends and compacts are read from their pages:
@@ -351,7 +352,8 @@ TEST_F(DirectIndexTest, TheProgramsOwnDictionariesAreReadDirectly) {
          {std::pair{kSourceIndexName, "src"}, std::pair{kTargetIndexName, "trg"}}) {
       SCOPED_TRACE(step.front() + ", " + std::string(index));
       ASSERT_TRUE(cursor.SetIndex(index));
-      TableRows rows(cursor);
+      StoreStatus read_status;
+      TableRows rows(cursor, read_status);
       ReadSession session(*db);
       const std::string key = field == std::string("src") ? EncodeEntry("water", kEnglish)
                                                           : EncodeEntry("wasser", kGerman);

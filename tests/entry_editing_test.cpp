@@ -27,11 +27,13 @@ std::vector<std::pair<std::string, int64_t>> RowsOf(DictionaryFixture& fixture,
   cursor.SetIndex(FieldsOf(state).source_index);
   const std::string key = EncodeEntry(source, state.source_language);
   std::vector<std::pair<std::string, int64_t>> rows;
-  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(FieldsOf(state).source) == key;
-       cursor.MoveNext()) {
+  StoreStatus read = cursor.Seek(key);
+  for (; read && cursor.HasRow() && cursor.Text(FieldsOf(state).source) == key;
+       read = cursor.MoveNext()) {
     rows.emplace_back(DecodeEntry(cursor.Text(FieldsOf(state).target), state.target_language),
                       cursor.Rank(FieldsOf(state).source_rank));
   }
+  EXPECT_TRUE(read.ok()) << read.message();
   return rows;
 }
 

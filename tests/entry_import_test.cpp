@@ -13,6 +13,7 @@
 #include "dictionary/table_cursor.h"
 #include "dictionary/text_counter.h"
 #include "support/byte_text.h"
+#include "support/table_walk.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
@@ -28,11 +29,11 @@ const TextLanguage kRussianText{kRussian, 204};
 std::vector<Row> AllRows(const std::shared_ptr<DictionaryDatabase>& db, LanguageId other) {
   TableCursor cursor(db);
   std::vector<Row> rows;
-  for (cursor.MoveFirst(); cursor.HasRow(); cursor.MoveNext()) {
+  testing::ForEachRow(cursor, [&] {
     rows.emplace_back(DecodeEntry(cursor.Text("src"), kEnglish),
                       DecodeEntry(cursor.Text("trg"), other), cursor.Rank("src1"),
                       cursor.Rank("trg1"));
-  }
+  });
   return rows;
 }
 
@@ -52,13 +53,13 @@ TEST_F(EntryImporterTest, RanksCountByOrderPerTextOnEachSide) {
   {
     EntryImporter importer(*db_, kEnglishText, kRussianText, 2);
     // «собака», «пёс» is refused (ё is outside the Russian set), «пес», «кот».
-    EXPECT_EQ(importer.Add("Dog", "\xD1\xEE\xE1\xE0\xEA\xE0"), ImportResult::kStored);
-    EXPECT_EQ(importer.Add("dog", "\xEF\xB8\xF1"), ImportResult::kNotRussian);
-    EXPECT_EQ(importer.Add("hound", "\xF1\xEE\xE1\xE0\xEA\xE0"), ImportResult::kStored);
-    EXPECT_EQ(importer.Add("dog", "\xEF\xE5\xF1"), ImportResult::kStored);
-    EXPECT_EQ(importer.Add(" ", "\xEA\xEE\xF2"), ImportResult::kEmpty);
-    EXPECT_EQ(importer.Add(std::string(51, 'c'), "\xEA\xEE\xF2"), ImportResult::kTooLong);
-    EXPECT_EQ(importer.Add("cat", "\xEA\xEE\xF2"), ImportResult::kStored);
+    EXPECT_EQ(importer.Add("Dog", "\xD1\xEE\xE1\xE0\xEA\xE0").value, ImportResult::kStored);
+    EXPECT_EQ(importer.Add("dog", "\xEF\xB8\xF1").value, ImportResult::kNotRussian);
+    EXPECT_EQ(importer.Add("hound", "\xF1\xEE\xE1\xE0\xEA\xE0").value, ImportResult::kStored);
+    EXPECT_EQ(importer.Add("dog", "\xEF\xE5\xF1").value, ImportResult::kStored);
+    EXPECT_EQ(importer.Add(" ", "\xEA\xEE\xF2").value, ImportResult::kEmpty);
+    EXPECT_EQ(importer.Add(std::string(51, 'c'), "\xEA\xEE\xF2").value, ImportResult::kTooLong);
+    EXPECT_EQ(importer.Add("cat", "\xEA\xEE\xF2").value, ImportResult::kStored);
     ASSERT_TRUE(importer.Finish().ok());
     EXPECT_EQ(importer.counts().stored, 4);
     EXPECT_EQ(importer.counts().empty, 1);
@@ -72,7 +73,7 @@ TEST_F(EntryImporterTest, RanksCountByOrderPerTextOnEachSide) {
 
   // A second import goes on after the ranks already stored.
   EntryImporter more(*db_, kEnglishText, kRussianText);
-  EXPECT_EQ(more.Add("dog", "\xF1\xEE\xE1\xE0\xEA\xE0"), ImportResult::kStored);
+  EXPECT_EQ(more.Add("dog", "\xF1\xEE\xE1\xE0\xEA\xE0").value, ImportResult::kStored);
   ASSERT_TRUE(more.Finish().ok());
   std::vector<Row> rows = AllRows(db_, kRussian);
   EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"dog", "\xF1\xEE\xE1\xE0\xEA\xE0", 3, 3}),
@@ -85,7 +86,7 @@ TEST_F(EntryImporterTest, NothingIsStoredBeforeFinish) {
   {
     EntryImporter importer(*db_, kEnglishText, TextLanguage{kGerman, 0}, 3);
     for (int i = 0; i < 7; ++i) {
-      ASSERT_EQ(importer.Add(testing::Numbered("w", i), "v"), ImportResult::kStored);
+      ASSERT_EQ(importer.Add(testing::Numbered("w", i), "v").value, ImportResult::kStored);
     }
     // Two batches are written, and no other connection sees them.
     EXPECT_EQ(reader.RowCount(), 0);
@@ -96,7 +97,9 @@ TEST_F(EntryImporterTest, NothingIsStoredBeforeFinish) {
   EXPECT_FALSE(db_->InTransaction());
 
   EntryImporter importer(*db_, kEnglishText, TextLanguage{kGerman, 0}, 3);
-  for (int i = 0; i < 7; ++i) importer.Add(testing::Numbered("w", i), "v");
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(importer.Add(testing::Numbered("w", i), "v").value, ImportResult::kStored);
+  }
   ASSERT_TRUE(importer.Finish().ok());
   EXPECT_EQ(importer.counts().stored, 7);
   EXPECT_EQ(reader.RowCount(), 7);
@@ -105,8 +108,10 @@ TEST_F(EntryImporterTest, NothingIsStoredBeforeFinish) {
 TEST_F(EntryImporterTest, AFailedWriteStopsTheImportAndSaysWhy) {
   db_->Close();
   EntryImporter importer(*db_, kEnglishText, kRussianText);
-  EXPECT_EQ(importer.Add("dog", "\xEF\xE5\xF1"), ImportResult::kFailed);
-  EXPECT_NE(importer.error().message().find("engrus.dic"), std::string::npos);
+  const StoreResult<ImportResult> added = importer.Add("dog", "\xEF\xE5\xF1");
+  EXPECT_EQ(added.value, ImportResult::kFailed);
+  EXPECT_NE(added.status.message().find("engrus.dic"), std::string::npos);
+  EXPECT_EQ(importer.Add("cat", "\xEA\xEE\xF2").status.message(), added.status.message());
   EXPECT_FALSE(importer.Finish().ok());
 }
 
@@ -132,7 +137,8 @@ TEST(TextCounterTest, CountsEachTextApartThroughGrowth) {
 TEST_F(EntryImporterTest, RankedRowsFollowTheEvidenceAndKeepStoredRanksFirst) {
   {
     EntryImporter importer(*db_, kEnglishText, kRussianText);
-    ASSERT_EQ(importer.Add("dog", "\xEF\xE5\xF1"), ImportResult::kStored);  // «пес», the user's
+    ASSERT_EQ(importer.Add("dog", "\xEF\xE5\xF1").value,
+              ImportResult::kStored);  // «пес», the user's
     ASSERT_TRUE(importer.Finish().ok());
   }
   auto evidence = [](uint16_t english_sense, uint16_t other_sense) {
@@ -148,26 +154,26 @@ TEST_F(EntryImporterTest, RankedRowsFollowTheEvidenceAndKeepStoredRanksFirst) {
     EntryImporter importer(*db_, kEnglishText, kRussianText);
     importer.RankByEvidence();
     // Given before any dictionary is asked: the importer keeps them until Finish.
-    EXPECT_EQ(importer.Add("dog", "\xE7\xE0\xE6\xE8\xEC", evidence(0, kAbsent)),
+    EXPECT_EQ(importer.Add("dog", "\xE7\xE0\xE6\xE8\xEC", evidence(0, kAbsent)).value,
               ImportResult::kStored);  // «зажим», a clamp: not translated back
-    EXPECT_EQ(importer.Add("dog", sobaka, evidence(1, kAbsent)), ImportResult::kStored);
-    EXPECT_EQ(importer.Add("hound", sobaka, evidence(0, 3)), ImportResult::kStored);
+    EXPECT_EQ(importer.Add("dog", sobaka, evidence(1, kAbsent)).value, ImportResult::kStored);
+    EXPECT_EQ(importer.Add("hound", sobaka, evidence(0, 3)).value, ImportResult::kStored);
     // «собака» again, from the other direction: its first meaning is «dog».
-    EXPECT_EQ(importer.Add("dog", sobaka, evidence(kAbsent, 0)), ImportResult::kRepeated);
-    EXPECT_EQ(importer.Add("dog", pes, evidence(0, 0)), ImportResult::kStored);
+    EXPECT_EQ(importer.Add("dog", sobaka, evidence(kAbsent, 0)).value, ImportResult::kRepeated);
+    EXPECT_EQ(importer.Add("dog", pes, evidence(0, 0)).value, ImportResult::kStored);
     importer.SkipRepeats([&](std::string_view src, std::string_view trg) {
-      return DecodeEntry(std::string(src), kEnglish) == "dog" &&
-             DecodeEntry(std::string(trg), kRussian) == pes;
+      return StoreResult<bool>{DecodeEntry(std::string(src), kEnglish) == "dog" &&
+                                   DecodeEntry(std::string(trg), kRussian) == pes,
+                               StoreStatus()};
     });
     ASSERT_TRUE(importer.Finish().ok());
     EXPECT_EQ(importer.counts().stored, 3);
     EXPECT_EQ(importer.counts().repeated, 2);
   }
-  EXPECT_EQ(AllRows(db_, kRussian),
-            (std::vector<Row>{{"dog", pes, 1, 1},
-                              {"dog", sobaka, 2, 1},
-                              {"dog", "\xE7\xE0\xE6\xE8\xEC", 3, 1},
-                              {"hound", sobaka, 1, 2}}));
+  EXPECT_EQ(AllRows(db_, kRussian), (std::vector<Row>{{"dog", pes, 1, 1},
+                                                      {"dog", sobaka, 2, 1},
+                                                      {"dog", "\xE7\xE0\xE6\xE8\xEC", 3, 1},
+                                                      {"hound", sobaka, 1, 2}}));
 }
 
 }  // namespace

@@ -224,7 +224,8 @@ class MatcherTest : public ::testing::TestWithParam<LookupMode> {
         tsv));
     TableCursor cursor(database_);
     EXPECT_TRUE(cursor.SetIndex(FieldsOf(program).source_index));
-    TableRows rows(cursor);
+    StoreStatus read_status;
+    TableRows rows(cursor, read_status);
     PhraseLookup lookup(rows, LookupSidesOf(DirectionOf(program), TranslationOptionsOf(program)),
                         GetParam());
     PhraseMatcher matcher(lookup, DirectionOf(program), messages_);
@@ -233,7 +234,7 @@ class MatcherTest : public ::testing::TestWithParam<LookupMode> {
     state_.word_position = 1;
     state_.translated_sentence.clear();
     matcher.TranslateSentence(state_);
-    EXPECT_TRUE(cursor.error().ok()) << cursor.error().message();
+    EXPECT_TRUE(read_status.ok()) << read_status.message();
     return state_.translated_sentence;
   }
 
@@ -244,7 +245,8 @@ class MatcherTest : public ::testing::TestWithParam<LookupMode> {
     Translate(tsv, "", program);
     TableCursor cursor(database_);
     EXPECT_TRUE(cursor.SetIndex(FieldsOf(program).source_index));
-    TableRows rows(cursor);
+    StoreStatus read_status;
+    TableRows rows(cursor, read_status);
     PhraseLookup lookup(rows, LookupSidesOf(DirectionOf(program), TranslationOptionsOf(program)),
                         GetParam());
     PhraseMatcher matcher(lookup, DirectionOf(program), messages_);

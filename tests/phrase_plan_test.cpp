@@ -40,7 +40,7 @@ class PhrasePlanTest : public ::testing::Test {
       : database_(OpenDictionary(WriteDictionary(folder_.path(), kGerman, kNewYork))),
         program_(Direction(kGerman)),
         cursor_(database_),
-        rows_(cursor_),
+        rows_(cursor_, read_status_),
         lookup_(rows_, LookupSidesOf(DirectionOf(program_), TranslationOptionsOf(program_)),
                 LookupMode::kFast) {
     EXPECT_TRUE(cursor_.SetIndex(FieldsOf(program_).source_index));
@@ -67,6 +67,7 @@ class PhrasePlanTest : public ::testing::Test {
   std::shared_ptr<DictionaryDatabase> database_;
   ProgramState program_;
   TableCursor cursor_;
+  StoreStatus read_status_;
   TableRows rows_;
   PhraseLookup lookup_;
   TranslationState scratch_;

@@ -20,6 +20,7 @@
 #include "dictionary/table_cursor.h"
 #include "support/dictionary_fixture.h"
 #include "support/fault_plan.h"
+#include "support/table_walk.h"
 
 namespace corvane {
 namespace {
@@ -36,11 +37,11 @@ std::vector<Row> Snapshot(const std::filesystem::path& path) {
   EXPECT_TRUE(db->Open(path).ok()) << path;
   TableCursor cursor(db);
   std::vector<Row> rows;
-  for (cursor.MoveFirst(); cursor.HasRow(); cursor.MoveNext()) {
+  testing::ForEachRow(cursor, [&] {
     rows.emplace_back(DecodeEntry(cursor.Text("src"), kEnglish),
                       DecodeEntry(cursor.Text("trg"), kGerman), cursor.Rank("src1"),
                       cursor.Rank("trg1"));
-  }
+  });
   std::sort(rows.begin(), rows.end());
   return rows;
 }
@@ -53,18 +54,25 @@ void Fill(DictionaryFixture& fixture) {
   TableCursor cursor(fixture.state.database);
   for (int i = 0; i < 300; ++i) {
     Bookmark row = fixture.AddRow("word" + std::to_string(i), "wort" + std::to_string(i), 1, 1);
-    if (i % 3 == 0 && cursor.SetBookmark(row)) cursor.Delete();
+    if (i % 3 == 0) {
+      ASSERT_TRUE(cursor.SetBookmark(row).ok());
+      ASSERT_TRUE(cursor.Delete().ok());
+    }
   }
   ASSERT_TRUE(transaction.Commit().ok());
 }
 
 // The row of a meaning, found through `cursor`; 0 when it is not found.
-Bookmark RowOf(TableCursor& cursor, std::string_view english, std::string_view german) {
+StoreResult<Bookmark> RowOf(TableCursor& cursor, std::string_view english,
+                            std::string_view german) {
   const std::string key = EncodeEntry(english, kEnglish);
-  for (cursor.Seek(key); cursor.HasRow() && cursor.Text("src") == key; cursor.MoveNext()) {
-    if (DecodeEntry(cursor.Text("trg"), kGerman) == german) return cursor.GetBookmark();
+  StoreStatus read = cursor.Seek(key);
+  for (; read && cursor.HasRow() && cursor.Text("src") == key; read = cursor.MoveNext()) {
+    read = cursor.LoadRow();
+    if (!read) break;
+    if (DecodeEntry(cursor.Text("trg"), kGerman) == german) return {cursor.GetBookmark(), read};
   }
-  return 0;
+  return {0, read};
 }
 
 StoreStatus Saved(const SaveOutcome& outcome) {
@@ -78,7 +86,7 @@ StoreStatus Import(const FileSystem& files, const std::filesystem::path& diction
   if (!status) return status;
   EntryImporter importer(target.database(), TextLanguage{kEnglish, 0}, TextLanguage{kGerman, 0});
   for (const char* english : {"dog", "cat", "bird"}) {
-    if (importer.Add(english, "tier") == ImportResult::kFailed) return importer.error();
+    if (StoreStatus added = importer.Add(english, "tier").status; !added) return added;
   }
   status = importer.Finish();
   return status ? target.Commit() : status;
@@ -173,9 +181,10 @@ TEST_P(StorageFaultTest, ChangingAMeaning) {
   FailEachCall(
       [](const FileSystem&, DictionaryFixture& fixture) {
         TableCursor cursor(fixture.state.database);
-        const Bookmark row = RowOf(cursor, "dog", "köter");
-        if (row == 0) return cursor.error();
-        return Saved(SaveChangedEntry(DirectionOf(fixture.state), cursor, row, "hound", "köter"));
+        const StoreResult<Bookmark> row = RowOf(cursor, "dog", "köter");
+        if (row.value == 0) return row.status;
+        return Saved(
+            SaveChangedEntry(DirectionOf(fixture.state), cursor, row.value, "hound", "köter"));
       },
       GetParam());
 }
@@ -184,7 +193,9 @@ TEST_P(StorageFaultTest, DeletingAMeaning) {
   FailEachCall(
       [](const FileSystem&, DictionaryFixture& fixture) {
         TableCursor cursor(fixture.state.database);
-        if (!cursor.SetBookmark(RowOf(cursor, "dog", "hund"))) return cursor.error();
+        const StoreResult<Bookmark> row = RowOf(cursor, "dog", "hund");
+        StoreStatus status = row.status ? cursor.SetBookmark(row.value) : row.status;
+        if (!status || !cursor.HasRow()) return status;
         return cursor.Delete();
       },
       GetParam());

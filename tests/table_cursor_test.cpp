@@ -47,9 +47,11 @@ class TableCursorTest : public ::testing::Test {
   // The rows from the first to the last in the cursor's order, as "src/trg".
   static std::vector<std::string> Forward(TableCursor& cursor) {
     std::vector<std::string> rows;
-    for (cursor.MoveFirst(); !cursor.Eof(); cursor.MoveNext()) {
+    StoreStatus read = cursor.MoveFirst();
+    for (; read && !cursor.Eof(); read = cursor.MoveNext()) {
       rows.push_back(std::string(cursor.Text("src")) + "/" + std::string(cursor.Text("trg")));
     }
+    EXPECT_TRUE(read.ok()) << read.message();
     return rows;
   }
 
@@ -97,7 +99,7 @@ TEST_F(TableCursorTest, SeekFindsFirstRowNotLessThanTheKey) {
       {"\xFF", false, "", ""},            // greater than every text
   };
   for (const Case& c : cases) {
-    cursor.Seek(c.key);
+    EXPECT_TRUE(cursor.Seek(c.key).ok());
     EXPECT_EQ(cursor.NoMatch(), !c.found) << c.key;
     EXPECT_EQ(cursor.HasRow(), c.found) << c.key;
     EXPECT_EQ(cursor.Text("src"), c.src) << c.key;
@@ -105,7 +107,7 @@ TEST_F(TableCursorTest, SeekFindsFirstRowNotLessThanTheKey) {
   }
   // After a failed seek the cursor is past the end; the flag survives moves.
   EXPECT_TRUE(cursor.Eof());
-  cursor.MovePrevious();
+  EXPECT_TRUE(cursor.MovePrevious().ok());
   EXPECT_TRUE(cursor.NoMatch());
   EXPECT_EQ(cursor.Text("trg"), "high");
 }
@@ -116,49 +118,48 @@ TEST_F(TableCursorTest, MovesStopAtBothEndsAndComeBack) {
   Add({"c", "3", 1, 1});
   TableCursor cursor(db_);
 
-  cursor.MoveLast();
+  EXPECT_TRUE(cursor.MoveLast().ok());
   EXPECT_EQ(cursor.Text("src"), "c");
-  cursor.MoveNext();
+  EXPECT_TRUE(cursor.MoveNext().ok());
   EXPECT_TRUE(cursor.Eof());
   EXPECT_FALSE(cursor.Bof());
   EXPECT_FALSE(cursor.HasRow());
   EXPECT_EQ(cursor.Text("src"), "");
-  cursor.MoveNext();  // stays past the end
+  EXPECT_TRUE(cursor.MoveNext().ok());  // stays past the end
   EXPECT_TRUE(cursor.Eof());
-  cursor.MovePrevious();
+  EXPECT_TRUE(cursor.MovePrevious().ok());
   EXPECT_EQ(cursor.Text("src"), "c");
 
-  cursor.MoveFirst();
+  EXPECT_TRUE(cursor.MoveFirst().ok());
   EXPECT_EQ(cursor.Text("src"), "a");
-  cursor.MovePrevious();
+  EXPECT_TRUE(cursor.MovePrevious().ok());
   EXPECT_TRUE(cursor.Bof());
   EXPECT_FALSE(cursor.Eof());
-  cursor.MovePrevious();
+  EXPECT_TRUE(cursor.MovePrevious().ok());
   EXPECT_TRUE(cursor.Bof());
-  cursor.MoveNext();
+  EXPECT_TRUE(cursor.MoveNext().ok());
   EXPECT_EQ(cursor.Text("src"), "a");
-  cursor.MoveNext();
+  EXPECT_TRUE(cursor.MoveNext().ok());
   EXPECT_EQ(cursor.Text("src"), "b");
-  cursor.MovePrevious();
+  EXPECT_TRUE(cursor.MovePrevious().ok());
   EXPECT_EQ(cursor.Text("src"), "a");
 }
 
 TEST_F(TableCursorTest, EmptyTableIsAtBothEnds) {
   TableCursor cursor(db_);
-  cursor.MoveFirst();
+  EXPECT_TRUE(cursor.MoveFirst().ok());
   EXPECT_TRUE(cursor.Bof());
   EXPECT_TRUE(cursor.Eof());
   EXPECT_FALSE(cursor.HasRow());
-  cursor.MoveLast();
+  EXPECT_TRUE(cursor.MoveLast().ok());
   EXPECT_TRUE(cursor.Bof() && cursor.Eof());
-  cursor.MoveNext();
-  cursor.MovePrevious();
+  EXPECT_TRUE(cursor.MoveNext().ok());
+  EXPECT_TRUE(cursor.MovePrevious().ok());
   EXPECT_FALSE(cursor.HasRow());
-  cursor.Seek("x");
+  EXPECT_TRUE(cursor.Seek("x").ok());
   EXPECT_TRUE(cursor.NoMatch());
-  EXPECT_FALSE(cursor.Edit());
+  EXPECT_FALSE(cursor.Edit().ok());
   EXPECT_FALSE(cursor.Delete().ok());
-  EXPECT_TRUE(cursor.error().ok()) << cursor.error().message();
 }
 
 TEST_F(TableCursorTest, BookmarksReturnToTheRow) {
@@ -166,16 +167,16 @@ TEST_F(TableCursorTest, BookmarksReturnToTheRow) {
   Bookmark b = Add({"b", "2", 1, 1});
   Add({"b", "3", 2, 1});
   TableCursor cursor(db_);
-  cursor.Seek("b");
+  EXPECT_TRUE(cursor.Seek("b").ok());
   ASSERT_EQ(cursor.GetBookmark(), b);
-  cursor.MoveFirst();
-  ASSERT_TRUE(cursor.SetBookmark(b));
+  EXPECT_TRUE(cursor.MoveFirst().ok());
+  ASSERT_TRUE(cursor.SetBookmark(b).ok());
   EXPECT_EQ(cursor.Text("trg"), "2");
-  cursor.MoveNext();  // moves go on from the bookmarked row
+  EXPECT_TRUE(cursor.MoveNext().ok());  // moves go on from the bookmarked row
   EXPECT_EQ(cursor.Text("trg"), "3");
-  ASSERT_TRUE(cursor.SetBookmark(b));
+  ASSERT_TRUE(cursor.SetBookmark(b).ok());
   ASSERT_TRUE(cursor.Delete().ok());
-  EXPECT_FALSE(cursor.SetBookmark(b));
+  EXPECT_TRUE(cursor.SetBookmark(b).ok());  // a row that is gone is no failure
   EXPECT_FALSE(cursor.HasRow());
 }
 
@@ -184,8 +185,8 @@ TEST_F(TableCursorTest, EditUpdateChangesTheRowAndItsPlace) {
   Bookmark b = Add({"b", "2", 1, 1});
   Add({"c", "3", 1, 1});
   TableCursor cursor(db_);
-  ASSERT_TRUE(cursor.SetBookmark(b));
-  ASSERT_TRUE(cursor.Edit());
+  ASSERT_TRUE(cursor.SetBookmark(b).ok());
+  ASSERT_TRUE(cursor.Edit().ok());
   EXPECT_TRUE(cursor.SetText("src", "d"));
   EXPECT_TRUE(cursor.SetRank("src1", 7));
   EXPECT_FALSE(cursor.SetText("rank", "x"));
@@ -194,7 +195,7 @@ TEST_F(TableCursorTest, EditUpdateChangesTheRowAndItsPlace) {
   EXPECT_EQ(cursor.GetBookmark(), b);
   EXPECT_EQ(cursor.Rank("src1"), 7);
   EXPECT_EQ(cursor.Rank("trg1"), 1);
-  cursor.MovePrevious();
+  EXPECT_TRUE(cursor.MovePrevious().ok());
   EXPECT_EQ(cursor.Text("src"), "c");
   EXPECT_EQ(Forward(cursor), (std::vector<std::string>{"a/1", "c/3", "d/2"}));
 
@@ -214,7 +215,7 @@ TEST_F(TableCursorTest, AddNewStandsOnTheNewRowAndMovesContinueFromIt) {
   ASSERT_TRUE(cursor.Update().ok());
   EXPECT_EQ(cursor.Text("src"), "b");
   EXPECT_EQ(cursor.Rank("trg1"), 0);  // a field not written keeps its default
-  cursor.MoveNext();
+  EXPECT_TRUE(cursor.MoveNext().ok());
   EXPECT_EQ(cursor.Text("src"), "c");
 }
 
@@ -223,21 +224,21 @@ TEST_F(TableCursorTest, DeleteLeavesTheCursorBetweenItsNeighbours) {
   Add({"b", "2", 1, 1});
   Add({"c", "3", 1, 1});
   TableCursor cursor(db_);
-  cursor.Seek("b");
+  EXPECT_TRUE(cursor.Seek("b").ok());
   ASSERT_TRUE(cursor.Delete().ok());
   EXPECT_FALSE(cursor.HasRow());
-  cursor.MoveNext();
+  EXPECT_TRUE(cursor.MoveNext().ok());
   EXPECT_EQ(cursor.Text("src"), "c");
-  cursor.Seek("c");
+  EXPECT_TRUE(cursor.Seek("c").ok());
   ASSERT_TRUE(cursor.Delete().ok());
-  cursor.MoveNext();
+  EXPECT_TRUE(cursor.MoveNext().ok());
   EXPECT_TRUE(cursor.Eof());
-  cursor.MovePrevious();
+  EXPECT_TRUE(cursor.MovePrevious().ok());
   EXPECT_EQ(cursor.Text("src"), "a");
   ASSERT_TRUE(cursor.Delete().ok());
-  cursor.MovePrevious();
+  EXPECT_TRUE(cursor.MovePrevious().ok());
   EXPECT_TRUE(cursor.Bof());
-  cursor.MoveFirst();
+  EXPECT_TRUE(cursor.MoveFirst().ok());
   EXPECT_TRUE(cursor.Eof() && cursor.Bof());
 }
 
@@ -245,42 +246,42 @@ TEST_F(TableCursorTest, TwoCursorsKeepTheirOwnPositions) {
   for (const char* text : {"a", "b", "c", "d"}) Add({text, text, 1, 1});
   TableCursor editor(db_);
   TableCursor matcher(db_);
-  editor.Seek("b");
-  matcher.Seek("d");
+  EXPECT_TRUE(editor.Seek("b").ok());
+  EXPECT_TRUE(matcher.Seek("d").ok());
   EXPECT_EQ(editor.Text("src"), "b");
   // The matcher writes and wanders; the editor's row and its next move stay.
-  ASSERT_TRUE(matcher.Edit());
+  ASSERT_TRUE(matcher.Edit().ok());
   matcher.SetRank("src1", 5);
   ASSERT_TRUE(matcher.Update().ok());
-  matcher.MoveFirst();
+  EXPECT_TRUE(matcher.MoveFirst().ok());
   matcher.SetIndex("trg-ind1");
-  matcher.MoveLast();
+  EXPECT_TRUE(matcher.MoveLast().ok());
   EXPECT_EQ(editor.Text("src"), "b");
-  editor.MoveNext();
+  EXPECT_TRUE(editor.MoveNext().ok());
   EXPECT_EQ(editor.Text("src"), "c");
-  editor.MoveNext();
+  EXPECT_TRUE(editor.MoveNext().ok());
   EXPECT_EQ(editor.Rank("src1"), 5);  // sees the other cursor's committed write
 
   // A row deleted by the other cursor: moves still go from where it was.
-  editor.Seek("b");
+  EXPECT_TRUE(editor.Seek("b").ok());
   matcher.SetIndex("src-ind1");
-  matcher.Seek("b");
+  EXPECT_TRUE(matcher.Seek("b").ok());
   ASSERT_TRUE(matcher.Delete().ok());
-  editor.MoveNext();
+  EXPECT_TRUE(editor.MoveNext().ok());
   EXPECT_EQ(editor.Text("src"), "c");
 }
 
 TEST_F(TableCursorTest, WritesReachTheFileAndSurviveReopening) {
   Add({"a", "1", 1, 1});
   TableCursor cursor(db_);
-  cursor.Seek("a");
+  EXPECT_TRUE(cursor.Seek("a").ok());
   ASSERT_TRUE(db_->Reopen().ok());
   // The cursor prepares its statements again on the new connection.
-  cursor.MoveFirst();
+  EXPECT_TRUE(cursor.MoveFirst().ok());
   EXPECT_EQ(cursor.Text("trg"), "1");
   cursor.Close();
   db_->Close();
-  cursor.MoveFirst();
+  EXPECT_FALSE(cursor.MoveFirst().ok());
   EXPECT_FALSE(cursor.HasRow());
 
   DictionaryDatabase again;
@@ -292,9 +293,10 @@ TEST_F(TableCursorTest, ClosedDatabaseGivesNoRowsAndRefusesWrites) {
   Add({"a", "1", 1, 1});
   TableCursor cursor(db_);
   db_->Close();
-  cursor.MoveFirst();
+  StoreStatus read = cursor.MoveFirst();
   EXPECT_FALSE(cursor.HasRow());
-  EXPECT_FALSE(cursor.error().ok());
+  EXPECT_FALSE(read.ok());
+  EXPECT_NE(read.message().find("engger.dic"), std::string::npos) << read.message();
   cursor.AddNew();
   cursor.SetText("src", "b");
   StoreStatus status = cursor.Update();
@@ -321,23 +323,23 @@ TEST_F(TableCursorTest, AReadSessionHoldsOneTransactionAndKeepsItsWrites) {
   {
     ReadSession session(*db_);
     EXPECT_TRUE(db_->InTransaction());
-    cursor.Seek("a");
+    EXPECT_TRUE(cursor.Seek("a").ok());
     ASSERT_TRUE(cursor.HasRow());
-    ASSERT_TRUE(cursor.Edit());
+    ASSERT_TRUE(cursor.Edit().ok());
     cursor.SetRank("src1", 4);
     ASSERT_TRUE(cursor.Update().ok());
     // Another connection sees the write only when the session ends.
     auto other = std::make_shared<DictionaryDatabase>();
     ASSERT_TRUE(other->Open(folder_ / "engger.dic").ok());
     TableCursor reader(other);
-    reader.MoveFirst();
+    EXPECT_TRUE(reader.MoveFirst().ok());
     EXPECT_EQ(reader.Rank("src1"), 1);
   }
   EXPECT_FALSE(db_->InTransaction());
   auto other = std::make_shared<DictionaryDatabase>();
   ASSERT_TRUE(other->Open(folder_ / "engger.dic").ok());
   TableCursor reader(other);
-  reader.MoveFirst();
+  EXPECT_TRUE(reader.MoveFirst().ok());
   EXPECT_EQ(reader.Rank("src1"), 4);
 }
 

@@ -10,6 +10,7 @@
 
 #include "dictionary/entry_codec.h"
 #include "dictionary/table_cursor.h"
+#include "support/table_walk.h"
 #include "support/translation_fixture.h"
 #include "translate/phrase_lookup.h"
 
@@ -23,10 +24,10 @@ using ::corvane::testing::WriteDictionary;
 // Every stored source text, in index order (with repeats), and the rows' bookmarks.
 std::vector<std::string> StoredSources(TableCursor& cursor, std::vector<int64_t>& bookmarks) {
   std::vector<std::string> texts;
-  for (cursor.MoveFirst(); cursor.HasRow(); cursor.MoveNext()) {
+  testing::ForEachRow(cursor, [&] {
     texts.emplace_back(cursor.Text("src"));
     bookmarks.push_back(cursor.GetBookmark());
-  }
+  });
   return texts;
 }
 
@@ -75,7 +76,8 @@ class ProbeTest : public ::testing::Test {
 };
 
 TEST_F(ProbeTest, AgreesWithTheStoredTextsForKeysAndTheirBlankPrefixes) {
-  TableRows rows(*cursor_);
+  StoreStatus read_status;
+  TableRows rows(*cursor_, read_status);
   const std::vector<std::string> keys = {"abcdefgh",
                                          "abcdefgh next",
                                          "abcdefghq",
@@ -114,13 +116,14 @@ TEST_F(ProbeTest, AgreesWithTheStoredTextsForKeysAndTheirBlankPrefixes) {
       if (Between(stored_key, stored_prefix) > 8) ++long_walks;
     }
   }
-  EXPECT_TRUE(rows.error().ok()) << rows.error().message();
+  EXPECT_TRUE(read_status.ok()) << read_status.message();
   // The fixture puts many texts between some key and its prefix.
   EXPECT_GT(long_walks, 0);
 }
 
 TEST_F(ProbeTest, TextOfABookmarkIsTheRowsText) {
-  TableRows rows(*cursor_);
+  StoreStatus read_status;
+  TableRows rows(*cursor_, read_status);
   const KeyPresence probed =
       rows.Probe(EncodeEntry("abcdefgh", kEnglish), EncodeEntry("abcdefgh ", kEnglish), "src");
   ASSERT_TRUE(probed.all_rows);
@@ -128,15 +131,16 @@ TEST_F(ProbeTest, TextOfABookmarkIsTheRowsText) {
   EXPECT_EQ(DecodeEntry(rows.TextOf(probed.rows[0], "trg"), kGerman), "basis");
   EXPECT_EQ(DecodeEntry(rows.TextOf(probed.rows[1], "trg"), kGerman), "zweite");
   EXPECT_EQ(DecodeEntry(rows.TextOf(probed.rows[1], "src"), kEnglish), "abcdefgh");
-  EXPECT_TRUE(rows.error().ok());
+  EXPECT_TRUE(read_status.ok());
   EXPECT_EQ(rows.TextOf(987654321, "trg"), "");
-  EXPECT_FALSE(rows.error().ok());
+  EXPECT_FALSE(read_status.ok());
 }
 
 // The fast look-up reads meanings by the probe's bookmarks where they are all known,
 // and seeks them where a key has more rows than the probe steps over.
 TEST_F(ProbeTest, FastLookUpFindsTheSameMeaningsAsThePlainOne) {
-  TableRows rows(*cursor_);
+  StoreStatus read_status;
+  TableRows rows(*cursor_, read_status);
   for (const bool alternatives : {false, true}) {
     LookupSides sides;
     sides.collect_alternatives = alternatives;
@@ -151,14 +155,15 @@ TEST_F(ProbeTest, FastLookUpFindsTheSameMeaningsAsThePlainOne) {
       EXPECT_EQ(found.alternatives, expected.alternatives) << key;
     }
   }
-  EXPECT_TRUE(rows.error().ok());
+  EXPECT_TRUE(read_status.ok());
 }
 
 TEST_F(ProbeTest, AnEmptyTableHoldsNothing) {
   TempFolder empty_folder;
   auto empty = OpenDictionary(WriteDictionary(empty_folder.path(), kGerman, ""));
   TableCursor cursor(empty);
-  TableRows rows(cursor);
+  StoreStatus read_status;
+  TableRows rows(cursor, read_status);
   const KeyPresence probed =
       rows.Probe(EncodeEntry("a", kEnglish), EncodeEntry("a ", kEnglish), "src");
   EXPECT_FALSE(probed.equal);
@@ -167,7 +172,8 @@ TEST_F(ProbeTest, AnEmptyTableHoldsNothing) {
 
 TEST_F(ProbeTest, TheOtherIndexIsProbedByItsOwnTexts) {
   ASSERT_TRUE(cursor_->SetIndex("trg-ind1"));
-  TableRows rows(*cursor_);
+  StoreStatus read_status;
+  TableRows rows(*cursor_, read_status);
   const KeyPresence weiter =
       rows.Probe(EncodeEntry("weiter", kGerman), EncodeEntry("weiter ", kGerman), "trg");
   EXPECT_TRUE(weiter.equal);

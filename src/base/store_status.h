@@ -26,6 +26,14 @@ class StoreStatus {
   std::string message_;
 };
 
+// A value and the status of the operation that gave it; `value` counts only when
+// `status` is OK.
+template <typename T>
+struct [[nodiscard]] StoreResult {
+  T value{};
+  StoreStatus status;
+};
+
 }  // namespace corvane
 
 #endif  // CORVANE_BASE_STORE_STATUS_H_

@@ -42,8 +42,6 @@ int ImportFailed(std::string_view why) {
 int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::string& more) {
   if (status != kExitDone) return status;
   StoreStatus finished = run.importer().Finish();
-  // A ranked import checks its repeats in Finish.
-  if (finished && !run.RepeatCheckError().ok()) finished = run.RepeatCheckError();
   if (finished) finished = target.Commit();
   if (!finished) return ImportFailed(finished.message());
   std::printf("%s\n%s", run.Report().c_str(), more.c_str());
@@ -66,19 +64,20 @@ void ImportRun::SkipRepeats(DictionaryDatabase& db) {
       [this](std::string_view src, std::string_view trg) { return IsRepeat(src, trg); });
 }
 
-bool ImportRun::IsRepeat(std::string_view src, std::string_view trg) {
+StoreResult<bool> ImportRun::IsRepeat(std::string_view src, std::string_view trg) {
   // One key per pair: the source's length (at most 50) before the two texts.
   std::string key(1, static_cast<char>(src.size()));
   key += src;
   key += trg;
   bool created = false;
   given_pairs_.CountOf(key, &created);
-  if (!created) return true;
-  return stored_ != nullptr && stored_->Contains(src, trg);
+  if (!created) return {true, StoreStatus()};
+  if (stored_ == nullptr) return {false, StoreStatus()};
+  return stored_->Contains(src, trg);
 }
 
-bool ImportRun::AddUtf8(std::string_view english, std::string_view other,
-                        const MeaningEvidence& evidence) {
+StoreStatus ImportRun::AddUtf8(std::string_view english, std::string_view other,
+                               const MeaningEvidence& evidence) {
   std::string refusal;
   std::optional<std::string> english_bytes = ToEightBit(english, english_, &refusal);
   std::optional<std::string> other_bytes;
@@ -89,9 +88,9 @@ bool ImportRun::AddUtf8(std::string_view english, std::string_view other,
   if (english_bytes) other_bytes = ToEightBit(other, other_, &refusal);
   if (!english_bytes || !other_bytes) {
     if (unmappable_++ == 0) first_unmappable_ = refusal;
-    return true;
+    return StoreStatus::Ok();
   }
-  return importer_.Add(*english_bytes, *other_bytes, evidence) != ImportResult::kFailed;
+  return importer_.Add(*english_bytes, *other_bytes, evidence).status;
 }
 
 std::string ImportRun::Report() const {
@@ -153,8 +152,8 @@ int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
       run.SkipMalformed();
       continue;
     }
-    if (!run.AddUtf8(text.substr(0, tab), text.substr(tab + 1))) {
-      status = ImportFailed(run.importer().error().message());
+    if (StoreStatus added = run.AddUtf8(text.substr(0, tab), text.substr(tab + 1)); !added) {
+      status = ImportFailed(added.message());
       break;
     }
     errno = 0;

@@ -31,14 +31,11 @@ class ImportRun {
   void SkipRepeats(DictionaryDatabase& db);
 
   // Converts a UTF-8 pair (English, other) with the two code pages and stores it.
-  // False only when the dictionary cannot be written (the import must stop).
-  bool AddUtf8(std::string_view english, std::string_view other,
-               const MeaningEvidence& evidence = {});
+  // An error only when the dictionary cannot be written (the import must stop).
+  [[nodiscard]] StoreStatus AddUtf8(std::string_view english, std::string_view other,
+                                    const MeaningEvidence& evidence = {});
   // A line or record of the input that holds no pair.
   void SkipMalformed() { ++malformed_; }
-
-  // Why the check for rows already stored failed, if it did (SkipRepeats).
-  StoreStatus RepeatCheckError() const { return stored_ ? stored_->error() : StoreStatus(); }
 
   // "stored N rows; skipped M: ..." for standard output.
   std::string Report() const;
@@ -47,7 +44,7 @@ class ImportRun {
 
  private:
   // True when the stored pair was given before or is in the dictionary (SkipRepeats).
-  bool IsRepeat(std::string_view src, std::string_view trg);
+  StoreResult<bool> IsRepeat(std::string_view src, std::string_view trg);
 
   EntryImporter& importer_;
   TextLanguage english_;

@@ -94,6 +94,7 @@ int ImportFreedict(const std::vector<std::string>& index_files, const std::files
     const int64_t total = progress.shown_at_all() ? HeadwordsOf(index_files[i]) : 0;
     int64_t headwords = 0;
     std::string headword;
+    StoreStatus added;
     const FreedictResult read = ReadFreedictPairs(
         index_files[i], pairings[i],
         [&](std::string_view english, std::string_view text, FreedictMeaningRank rank) {
@@ -102,10 +103,11 @@ int ImportFreedict(const std::vector<std::string>& index_files, const std::files
             headword.assign(head);
             progress.Update(++headwords, total);
           }
-          run.AddUtf8(english, text, EvidenceOf(rank, english_headwords));
-          return true;
+          added = run.AddUtf8(english, text, EvidenceOf(rank, english_headwords));
+          return added.ok();
         });
     progress.Clear();
+    if (!added) return ImportFailed(added.message());
     if (!read.ok()) return Fail(kExitUsage, read.error);
     reports += ReaderReport(index_files[i], read.counts) + "\n";
   }

@@ -28,16 +28,20 @@ int RunLookup(const CliOptions& options) {
       EncodeEntry(FoldCase(sought, pattern, SideText(state, 1)), state.source_language);
 
   TableCursor& cursor = *session.state.table;
-  ReadSession read(*session.state.database);  // one file lock for all the meanings
+  ReadSession reading(*session.state.database);  // one file lock for all the meanings
   const DirectionFields fields = FieldsOf(state);
   int found = 0;
-  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(fields.source) == key; cursor.MoveNext()) {
+  StoreStatus read = cursor.Seek(key);
+  while (read && cursor.HasRow() && cursor.Text(fields.source) == key) {
+    read = cursor.LoadRow();  // the meaning lies outside the index
+    if (!read) break;
     std::string meaning =
         ToUtf8(DecodeEntry(cursor.Text(fields.target), state.target_language), SideText(state, 2));
     std::printf("%s\n", meaning.c_str());
     ++found;
+    read = cursor.MoveNext();
   }
-  if (!cursor.error().ok()) return Fail(kExitStoreFailed, cursor.error().message());
+  if (!read) return Fail(kExitStoreFailed, read.message());
   if (found == 0) {
     std::string miss = "\"";
     miss += ToUtf8(sought, SideText(state, 1));

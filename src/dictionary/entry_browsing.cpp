@@ -9,6 +9,10 @@
 namespace corvane {
 namespace {
 
+// The editor shows what can be read: a read that fails leaves the cursor on no row, as
+// at the end of the rows, and the group ends there or none is shown.
+void ShownAsRead(const StoreStatus& status) { static_cast<void>(status); }
+
 std::string SourceTextOf(const LanguageDirection& direction, TableCursor& cursor) {
   return DecodeEntry(cursor.Text(FieldsOf(direction.source.language).source),
                      direction.source.language);
@@ -27,8 +31,8 @@ void CollectForward(const LanguageDirection& direction, TableCursor& cursor, Ent
   while (true) {
     group.entries.push_back(EntryOf(direction, cursor));
     if (EntryGroupCount(group) == kEntryGroupCapacity) break;
-    cursor.MoveNext();
-    if (cursor.Eof()) break;  // the caller stands on the group's first entry next
+    ShownAsRead(cursor.MoveNext());
+    if (!cursor.HasRow()) break;  // the caller stands on the group's first entry next
     if (SourceTextOf(direction, cursor) != group.source_text) break;
   }
 }
@@ -38,8 +42,8 @@ void CollectBackward(const LanguageDirection& direction, TableCursor& cursor, En
   group.source_text = SourceTextOf(direction, cursor);
   std::vector<EntryGroupEntry> reversed = {EntryOf(direction, cursor)};
   while (static_cast<int>(reversed.size()) < kEntryGroupCapacity) {
-    cursor.MovePrevious();
-    if (cursor.Bof()) break;  // the caller stands on the group's first entry next
+    ShownAsRead(cursor.MovePrevious());
+    if (!cursor.HasRow()) break;  // the caller stands on the group's first entry next
     if (SourceTextOf(direction, cursor) != group.source_text) break;
     reversed.push_back(EntryOf(direction, cursor));
   }
@@ -60,7 +64,7 @@ class GroupRead {
 };
 
 void StandOnFirstEntry(TableCursor& cursor, const EntryGroup& group) {
-  if (!group.entries.empty()) cursor.SetBookmark(group.entries.front().bookmark);
+  if (!group.entries.empty()) ShownAsRead(cursor.SetBookmark(group.entries.front().bookmark));
 }
 
 }  // namespace
@@ -74,30 +78,24 @@ bool ShowEntryGroup(const LanguageDirection& direction, TableCursor& cursor, Ent
   }
   switch (move) {
     case GroupMove::kFirst:
-      cursor.MoveFirst();
+      ShownAsRead(cursor.MoveFirst());
       break;
     case GroupMove::kPrevious:
-      if (cursor.SetBookmark(group.entries.front().bookmark)) {
-        cursor.MovePrevious();
-      } else {
-        cursor.MoveFirst();
-      }
+      ShownAsRead(cursor.SetBookmark(group.entries.front().bookmark));
+      ShownAsRead(cursor.HasRow() ? cursor.MovePrevious() : cursor.MoveFirst());
       break;
     case GroupMove::kNext:
-      if (cursor.SetBookmark(group.entries.back().bookmark)) {
-        cursor.MoveNext();
-      } else {
-        cursor.MoveFirst();
-      }
+      ShownAsRead(cursor.SetBookmark(group.entries.back().bookmark));
+      ShownAsRead(cursor.HasRow() ? cursor.MoveNext() : cursor.MoveFirst());
       break;
     case GroupMove::kLast:
-      cursor.MoveLast();
+      ShownAsRead(cursor.MoveLast());
       break;
   }
   if (cursor.Eof()) {
-    cursor.MoveLast();
+    ShownAsRead(cursor.MoveLast());
   } else if (cursor.Bof()) {
-    cursor.MoveFirst();
+    ShownAsRead(cursor.MoveFirst());
   }
   if (!cursor.HasRow()) {
     group = EntryGroup{};
@@ -116,7 +114,7 @@ bool LookUpEntry(const LanguageDirection& direction, TableCursor& cursor, EntryG
                  std::string_view text) {
   GroupRead read(cursor);
   cursor.SetIndex(FieldsOf(direction.source.language).source_index);
-  cursor.Seek(EncodeEntry(text, direction.source.language));
+  ShownAsRead(cursor.Seek(EncodeEntry(text, direction.source.language)));
   if (cursor.NoMatch()) return false;
   CollectForward(direction, cursor, group);
   StandOnFirstEntry(cursor, group);

@@ -139,19 +139,26 @@ StoreStatus StoreNewMeaning(const LanguageDirection& direction, TableCursor& cur
   const std::string meaning = EncodeEntry(target, direction.target.language);
   std::vector<Bookmark> meanings;
   Bookmark existing = 0;
-  for (cursor.Seek(key); cursor.HasRow() && cursor.Text(fields.source) == key; cursor.MoveNext()) {
+  StoreStatus read = cursor.Seek(key);
+  while (read && cursor.HasRow() && cursor.Text(fields.source) == key) {
+    read = cursor.LoadRow();  // the target lies outside the index
+    if (!read) break;
     if (existing == 0 && cursor.Text(fields.target) == meaning) {
       existing = cursor.GetBookmark();
     } else {
       meanings.push_back(cursor.GetBookmark());
     }
+    read = cursor.MoveNext();
   }
-  if (!cursor.error().ok()) return cursor.error();
+  if (!read) return read;
   auto set_rank = [&](Bookmark row, int64_t rank) {
-    if (!cursor.SetBookmark(row) || !cursor.Edit()) {
-      return StoreStatus::Error(cursor.database()->FileName() +
-                                ": a meaning to renumber could not be read");
+    StoreStatus status = cursor.SetBookmark(row);
+    if (status && !cursor.HasRow()) {
+      status = StoreStatus::Error(cursor.database()->FileName() +
+                                  ": a meaning to renumber could not be read");
     }
+    if (status) status = cursor.Edit();
+    if (!status) return status;
     cursor.SetRank(fields.source_rank, rank);
     return cursor.Update();
   };
@@ -182,10 +189,13 @@ StoreStatus StoreChangedMeaning(const LanguageDirection& direction, TableCursor&
   if (!cursor.database()) return StoreStatus::Error("no dictionary is open");
   const DirectionFields fields = FieldsOf(direction.source.language);
   cursor.SetIndex(fields.source_index);
-  if (!cursor.SetBookmark(row) || !cursor.Edit()) {
-    return StoreStatus::Error(cursor.database()->FileName() +
-                              ": the meaning to change is no longer stored");
+  StoreStatus status = cursor.SetBookmark(row);
+  if (status && !cursor.HasRow()) {
+    status = StoreStatus::Error(cursor.database()->FileName() +
+                                ": the meaning to change is no longer stored");
   }
+  if (status) status = cursor.Edit();
+  if (!status) return status;
   old_source = DecodeEntry(cursor.Text(fields.source), direction.source.language);
   cursor.SetText(fields.source, EncodeEntry(source, direction.source.language));
   cursor.SetText(fields.target, EncodeEntry(target, direction.target.language));

@@ -91,8 +91,15 @@ int64_t EntryImporter::NextRank(TextCounter& ranks, const std::string& stored, i
   return ++rank;
 }
 
-ImportResult EntryImporter::Add(std::string_view english, std::string_view other,
-                                const MeaningEvidence& evidence) {
+StoreResult<ImportResult> EntryImporter::Add(std::string_view english, std::string_view other,
+                                             const MeaningEvidence& evidence) {
+  const ImportResult result = AddPair(english, other, evidence);
+  if (result != ImportResult::kFailed) return {result, StoreStatus()};
+  return {result, error_};
+}
+
+ImportResult EntryImporter::AddPair(std::string_view english, std::string_view other,
+                                    const MeaningEvidence& evidence) {
   // Ranked rows wait for Finish, which alone needs the dictionary.
   if (!ranked_ && !Prepare()) return ImportResult::kFailed;
   PreparedEntry entry = PrepareNewEntry(english, other, english_, other_);
@@ -137,9 +144,17 @@ ImportResult EntryImporter::Add(std::string_view english, std::string_view other
     pending_.push_back(std::move(row));
     return ImportResult::kStored;
   }
-  if (is_repeat_ && is_repeat_(row.src, row.trg)) {
-    ++counts_.repeated;
-    return ImportResult::kRepeated;
+  if (is_repeat_) {
+    StoreResult<bool> repeat = is_repeat_(row.src, row.trg);
+    if (!repeat.status) {
+      if (error_.ok()) error_ = std::move(repeat.status);
+      transaction_.reset();
+      return ImportResult::kFailed;
+    }
+    if (repeat.value) {
+      ++counts_.repeated;
+      return ImportResult::kRepeated;
+    }
   }
   row.src1 = NextRank(src_ranks_, row.src, 0);
   row.trg1 = NextRank(trg_ranks_, row.trg, 1);
@@ -326,8 +341,19 @@ StoreStatus EntryImporter::Finish() {
     // were merged as they came.
     if (is_repeat_ && extending_) {
       const size_t before = pending_.size();
-      std::erase_if(pending_,
-                    [&](const PendingRow& row) { return is_repeat_(row.src, row.trg); });
+      StoreStatus check;
+      std::erase_if(pending_, [&](const PendingRow& row) {
+        if (!check) return false;
+        StoreResult<bool> repeat = is_repeat_(row.src, row.trg);
+        if (!repeat.status) check = std::move(repeat.status);
+        return repeat.value;
+      });
+      if (!check) {
+        if (error_.ok()) error_ = std::move(check);
+        transaction_.reset();
+        pending_.clear();
+        return error_;
+      }
       counts_.repeated += static_cast<int64_t>(before - pending_.size());
     }
     pending_pairs_ = TextCounter();

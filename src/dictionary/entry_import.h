@@ -59,8 +59,9 @@ class EntryImporter {
   EntryImporter& operator=(const EntryImporter&) = delete;
 
   // From now on a pair that passes the checks is first given, in its stored form, to
-  // `is_repeat`; when that says true, the pair is skipped and counted as repeated.
-  using RepeatCheck = std::function<bool(std::string_view src, std::string_view trg)>;
+  // `is_repeat`; when that says true, the pair is skipped and counted as repeated. When
+  // the check cannot tell, the import fails with its status.
+  using RepeatCheck = std::function<StoreResult<bool>(std::string_view src, std::string_view trg)>;
   void SkipRepeats(RepeatCheck is_repeat) { is_repeat_ = std::move(is_repeat); }
 
   // From now on the rows are ranked by what the dictionaries say of them
@@ -71,18 +72,20 @@ class EntryImporter {
   // meaning, the user's preferred one above all, keeps its place before them.
   void RankByEvidence() { ranked_ = true; }
 
-  // kFailed means the dictionary could not be written; error() says why, every later
+  // kFailed means the dictionary could not be written; the status says why, every later
   // Add fails too, and nothing of the import is stored. `evidence` counts only after
   // RankByEvidence.
-  ImportResult Add(std::string_view english, std::string_view other,
-                   const MeaningEvidence& evidence = {});
+  StoreResult<ImportResult> Add(std::string_view english, std::string_view other,
+                                const MeaningEvidence& evidence = {});
   // Writes the last batch and commits; counts().stored is then the rows stored.
   StoreStatus Finish();
 
   const ImportCounts& counts() const { return counts_; }
-  const StoreStatus& error() const { return error_; }
 
  private:
+  // Add, its failure kept in error_.
+  ImportResult AddPair(std::string_view english, std::string_view other,
+                       const MeaningEvidence& evidence);
   int64_t NextRank(TextCounter& ranks, const std::string& stored, int which);
   // The highest src1 (which 0) or trg1 (1) the dictionary holds for a stored text; 0 when none.
   int64_t MaxStoredRank(const std::string& stored, int which);
@@ -123,7 +126,7 @@ class EntryImporter {
   TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1
   std::string pair_key_;
   ImportCounts counts_;
-  StoreStatus error_;
+  StoreStatus error_;  // the first failure: every later Add and Finish give it
 };
 
 }  // namespace corvane

@@ -13,26 +13,26 @@ constexpr const char* kFindSql =
 
 StoredPairs::StoredPairs(DictionaryDatabase& db) : db_(db) {
   if (!db_.is_open()) {
-    error_ = StoreStatus::Error(db_.FileName() + ": the dictionary is not open");
+    prepared_ = StoreStatus::Error(db_.FileName() + ": the dictionary is not open");
   } else if (sqlite3_prepare_v3(db_.handle(), kFindSql, -1, SQLITE_PREPARE_PERSISTENT, &find_,
                                 nullptr) != SQLITE_OK) {
-    error_ = StoreStatus::Error(db_.ErrorMessage("cannot read the rows"));
+    prepared_ = StoreStatus::Error(db_.ErrorMessage("cannot read the rows"));
   }
 }
 
 StoredPairs::~StoredPairs() { sqlite3_finalize(find_); }
 
-bool StoredPairs::Contains(std::string_view src, std::string_view trg) {
-  if (find_ == nullptr) return false;
+StoreResult<bool> StoredPairs::Contains(std::string_view src, std::string_view trg) {
+  if (find_ == nullptr) return {false, prepared_};
   BindBytes(find_, 1, src);
   BindBytes(find_, 2, trg);
   const int rc = sqlite3_step(find_);
   sqlite3_reset(find_);
   sqlite3_clear_bindings(find_);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE && error_.ok()) {
-    error_ = StoreStatus::Error(db_.ErrorMessage("cannot read the rows"));
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    return {false, StoreStatus::Error(db_.ErrorMessage("cannot read the rows"))};
   }
-  return rc == SQLITE_ROW;
+  return {rc == SQLITE_ROW, StoreStatus()};
 }
 
 }  // namespace corvane

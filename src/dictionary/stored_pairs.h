@@ -18,16 +18,14 @@ class StoredPairs {
   StoredPairs(const StoredPairs&) = delete;
   StoredPairs& operator=(const StoredPairs&) = delete;
 
-  // True when a row holds exactly `src` and `trg` (the stored, encoded forms). A failed
-  // read gives false and leaves its message in error().
-  bool Contains(std::string_view src, std::string_view trg);
-
-  const StoreStatus& error() const { return error_; }
+  // True when a row holds exactly `src` and `trg` (the stored, encoded forms); an error
+  // when the dictionary cannot be read.
+  StoreResult<bool> Contains(std::string_view src, std::string_view trg);
 
  private:
   DictionaryDatabase& db_;
   sqlite3_stmt* find_ = nullptr;
-  StoreStatus error_;
+  StoreStatus prepared_;  // why find_ could not be prepared
 };
 
 }  // namespace corvane

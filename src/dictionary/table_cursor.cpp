@@ -103,7 +103,6 @@ void TableCursor::Attach(std::shared_ptr<DictionaryDatabase> db) {
   positioned_ = false;
   bof_ = eof_ = no_match_ = false;
   mode_ = Mode::kNone;
-  error_ = StoreStatus::Ok();
 }
 
 void TableCursor::Close() {
@@ -127,19 +126,18 @@ void TableCursor::ReleaseStatements() {
   }
 }
 
-bool TableCursor::Ready() {
+StoreStatus TableCursor::Ready() {
   if (db_ == nullptr || !db_->is_open()) {
     ReleaseStatements();
-    error_ = StoreStatus::Error(db_ ? db_->FileName() + ": the dictionary is not open"
-                                    : std::string("no dictionary is open"));
-    return false;
+    return StoreStatus::Error(db_ ? db_->FileName() + ": the dictionary is not open"
+                                  : std::string("no dictionary is open"));
   }
   if (generation_ != db_->generation()) {
     // The database was opened again (compaction, another pair): prepare afresh.
     ReleaseStatements();
     generation_ = db_->generation();
   }
-  return true;
+  return StoreStatus::Ok();
 }
 
 bool TableCursor::SetIndex(std::string_view index_name) {
@@ -158,7 +156,7 @@ bool TableCursor::SetIndex(std::string_view index_name) {
 
 const char* TableCursor::IndexName() const { return kIndexSql[index_].name; }
 
-sqlite3_stmt* TableCursor::IndexStatement(Statement which) {
+sqlite3_stmt* TableCursor::IndexStatement(Statement which, StoreStatus& status) {
   sqlite3_stmt*& stmt = index_statements_[index_][which];
   if (stmt == nullptr) {
     const IndexSql& sql = kIndexSql[index_];
@@ -189,7 +187,7 @@ sqlite3_stmt* TableCursor::IndexStatement(Statement which) {
     int rc = sqlite3_prepare_v3(db_->handle(), text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt,
                                 nullptr);
     if (rc != SQLITE_OK) {
-      error_ = StoreStatus::Error(db_->ErrorMessage("cannot read the table"));
+      status = StoreStatus::Error(db_->ErrorMessage("cannot read the table"));
       sqlite3_finalize(stmt);
       stmt = nullptr;
     }
@@ -197,13 +195,13 @@ sqlite3_stmt* TableCursor::IndexStatement(Statement which) {
   return stmt;
 }
 
-sqlite3_stmt* TableCursor::SharedStatement(Shared which) {
+sqlite3_stmt* TableCursor::SharedStatement(Shared which, StoreStatus& status) {
   sqlite3_stmt*& stmt = shared_statements_[which];
   if (stmt == nullptr) {
     int rc = sqlite3_prepare_v3(db_->handle(), kSharedSql[which], -1, SQLITE_PREPARE_PERSISTENT,
                                 &stmt, nullptr);
     if (rc != SQLITE_OK) {
-      error_ = StoreStatus::Error(db_->ErrorMessage("cannot use the table"));
+      status = StoreStatus::Error(db_->ErrorMessage("cannot use the table"));
       sqlite3_finalize(stmt);
       stmt = nullptr;
     }
@@ -213,20 +211,20 @@ sqlite3_stmt* TableCursor::SharedStatement(Shared which) {
 
 void TableCursor::NoRow() { has_row_ = false; }
 
-void TableCursor::ReadFailed(sqlite3_stmt* stmt) {
-  error_ = StoreStatus::Error(db_->ErrorMessage("cannot read the table"));
+StoreStatus TableCursor::ReadFailed(sqlite3_stmt* stmt) {
+  StoreStatus status = StoreStatus::Error(db_->ErrorMessage("cannot read the table"));
   sqlite3_reset(stmt);
+  return status;
 }
 
-bool TableCursor::Load(sqlite3_stmt* stmt, bool full, bool step) {
+StoreStatus TableCursor::Load(sqlite3_stmt* stmt, bool full, bool step) {
   int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW && step && sqlite3_column_int(stmt, 3) == 0) {
-    error_ = StoreStatus::Error(db_->FileName() + ": the dictionary is damaged: its index \"" +
-                                IndexName() + "\" is out of order");
     sqlite3_reset(stmt);
     has_row_ = false;
     positioned_ = false;
-    return false;
+    return StoreStatus::Error(db_->FileName() + ": the dictionary is damaged: its index \"" +
+                              IndexName() + "\" is out of order");
   }
   if (rc == SQLITE_ROW) {
     row_.rowid = sqlite3_column_int64(stmt, 0);
@@ -245,26 +243,29 @@ bool TableCursor::Load(sqlite3_stmt* stmt, bool full, bool step) {
     has_row_ = true;
     positioned_ = true;
     bof_ = eof_ = false;
-    return true;
+    return StoreStatus::Ok();
   }
+  StoreStatus status;
   if (rc == SQLITE_DONE) {
     sqlite3_reset(stmt);
   } else {
-    ReadFailed(stmt);
+    status = ReadFailed(stmt);
   }
   has_row_ = false;
   positioned_ = false;
-  return false;
+  return status;
 }
 
-void TableCursor::Seek(std::string_view key) {
+StoreStatus TableCursor::Seek(std::string_view key) {
   mode_ = Mode::kNone;
-  sqlite3_stmt* stmt = Ready() ? IndexStatement(kSeek) : nullptr;
+  StoreStatus status = Ready();
+  sqlite3_stmt* stmt = status ? IndexStatement(kSeek, status) : nullptr;
   if (stmt != nullptr) {
     BindBytes(stmt, 1, key);
-    if (Load(stmt)) {
+    status = Load(stmt);
+    if (has_row_) {
       no_match_ = false;
-      return;
+      return status;
     }
   }
   NoRow();
@@ -272,26 +273,38 @@ void TableCursor::Seek(std::string_view key) {
   no_match_ = true;
   bof_ = false;
   eof_ = true;
+  return status;
 }
 
-void TableCursor::MoveFirst() {
+StoreStatus TableCursor::MoveFirst() {
   mode_ = Mode::kNone;
-  sqlite3_stmt* stmt = Ready() ? IndexStatement(kFirst) : nullptr;
-  if (stmt != nullptr && Load(stmt)) return;
+  StoreStatus status = Ready();
+  sqlite3_stmt* stmt = status ? IndexStatement(kFirst, status) : nullptr;
+  if (stmt != nullptr) {
+    status = Load(stmt);
+    if (has_row_) return status;
+  }
   NoRow();
   bof_ = eof_ = true;  // an empty table is at both ends
+  return status;
 }
 
-void TableCursor::MoveLast() {
+StoreStatus TableCursor::MoveLast() {
   mode_ = Mode::kNone;
-  sqlite3_stmt* stmt = Ready() ? IndexStatement(kLast) : nullptr;
-  if (stmt != nullptr && Load(stmt)) return;
+  StoreStatus status = Ready();
+  sqlite3_stmt* stmt = status ? IndexStatement(kLast, status) : nullptr;
+  if (stmt != nullptr) {
+    status = Load(stmt);
+    if (has_row_) return status;
+  }
   NoRow();
   bof_ = eof_ = true;
+  return status;
 }
 
-void TableCursor::MoveFrom(Statement which) {
-  sqlite3_stmt* stmt = Ready() ? IndexStatement(which) : nullptr;
+StoreStatus TableCursor::MoveFrom(Statement which) {
+  StoreStatus status = Ready();
+  sqlite3_stmt* stmt = status ? IndexStatement(which, status) : nullptr;
   if (stmt != nullptr) {
     // The key is copied aside: loading the next row overwrites row_.
     edit_.rowid = row_.rowid;
@@ -307,51 +320,49 @@ void TableCursor::MoveFrom(Statement which) {
       sqlite3_bind_int64(stmt, 2, rank);
     }
     sqlite3_bind_int64(stmt, 3, edit_.rowid);
-    if (Load(stmt, false, true)) return;
+    status = Load(stmt, false, true);
+    if (has_row_) return status;
   }
   NoRow();
   positioned_ = false;
   bof_ = which == kPrevious;
   eof_ = which == kNext;
+  return status;
 }
 
-void TableCursor::MoveNext() {
+StoreStatus TableCursor::MoveNext() {
   mode_ = Mode::kNone;
   if (eof_) {
     NoRow();
-    return;
+    return StoreStatus::Ok();
   }
-  if (bof_ || !positioned_) {
-    MoveFirst();
-    return;
-  }
-  MoveFrom(kNext);
+  if (bof_ || !positioned_) return MoveFirst();
+  return MoveFrom(kNext);
 }
 
-void TableCursor::MovePrevious() {
+StoreStatus TableCursor::MovePrevious() {
   mode_ = Mode::kNone;
   if (bof_) {
     NoRow();
-    return;
+    return StoreStatus::Ok();
   }
-  if (eof_ || !positioned_) {
-    MoveLast();
-    return;
-  }
-  MoveFrom(kPrevious);
+  if (eof_ || !positioned_) return MoveLast();
+  return MoveFrom(kPrevious);
 }
 
-bool TableCursor::SetBookmark(Bookmark bookmark) {
+StoreStatus TableCursor::SetBookmark(Bookmark bookmark) {
   mode_ = Mode::kNone;
-  sqlite3_stmt* stmt = Ready() ? SharedStatement(kByRowid) : nullptr;
+  StoreStatus status = Ready();
+  sqlite3_stmt* stmt = status ? SharedStatement(kByRowid, status) : nullptr;
   if (stmt != nullptr) {
     sqlite3_bind_int64(stmt, 1, bookmark);
-    if (Load(stmt, true)) return true;
+    status = Load(stmt, true);
+    if (has_row_) return status;
   }
   NoRow();
   positioned_ = false;
   bof_ = eof_ = false;
-  return false;
+  return status;
 }
 
 bool TableCursor::IsIndexed(DictionaryField field) const {
@@ -359,17 +370,17 @@ bool TableCursor::IsIndexed(DictionaryField field) const {
                      : (field == DictionaryField::kTrg || field == DictionaryField::kTrg1);
 }
 
-void TableCursor::LoadFullRow() {
-  if (full_ || !has_row_) return;
+StoreStatus TableCursor::LoadRow() {
+  if (full_ || !has_row_ || mode_ != Mode::kNone) return StoreStatus::Ok();
   // Keep the position should the row have gone meanwhile; its other fields are then
   // empty, not those of an earlier row.
   Row key = row_;
   KeptValue key_text = std::move(key_text_);
   KeptValue key_rank = std::move(key_rank_);
-  const bool found = SetBookmark(key.rowid);
+  StoreStatus status = SetBookmark(key.rowid);
   key_text_ = std::move(key_text);
   key_rank_ = std::move(key_rank);
-  if (found) {
+  if (has_row_) {
     // Moves go on from the entry as the index gave it: in a damaged file the table may
     // hold other values, and a walk that took those could come back to rows it gave.
     if (index_ == 0) {
@@ -385,11 +396,13 @@ void TableCursor::LoadFullRow() {
     row_ = key;
     positioned_ = true;
   }
+  return status;
 }
 
 std::string_view TableCursor::Text(DictionaryField field) {
   if (!has_row_ && mode_ != Mode::kAdd) return {};
-  if (mode_ == Mode::kNone && !IsIndexed(field)) LoadFullRow();
+  // A failed read leaves the fields empty, which is all this reader asks for.
+  if (mode_ == Mode::kNone && !IsIndexed(field)) static_cast<void>(LoadRow());
   const Row& row = Visible();
   switch (field) {
     case DictionaryField::kSrc:
@@ -403,7 +416,8 @@ std::string_view TableCursor::Text(DictionaryField field) {
 
 int64_t TableCursor::Rank(DictionaryField field) {
   if (!has_row_ && mode_ != Mode::kAdd) return 0;
-  if (mode_ == Mode::kNone && !IsIndexed(field)) LoadFullRow();
+  // A failed read leaves the fields empty, which is all this reader asks for.
+  if (mode_ == Mode::kNone && !IsIndexed(field)) static_cast<void>(LoadRow());
   const Row& row = Visible();
   switch (field) {
     case DictionaryField::kSrc1:
@@ -415,12 +429,17 @@ int64_t TableCursor::Rank(DictionaryField field) {
   }
 }
 
-bool TableCursor::Edit() {
-  LoadFullRow();
-  if (!has_row_) return false;
+StoreStatus TableCursor::Edit() {
+  mode_ = Mode::kNone;
+  StoreStatus status = LoadRow();
+  if (!status) return status;
+  if (!has_row_) {
+    return StoreStatus::Error((db_ ? db_->FileName() + ": " : std::string()) +
+                              "no current row to change");
+  }
   edit_ = row_;
   mode_ = Mode::kEdit;
-  return true;
+  return StoreStatus::Ok();
 }
 
 void TableCursor::AddNew() {
@@ -458,13 +477,15 @@ bool TableCursor::SetRank(DictionaryField field, int64_t rank) {
 
 StoreStatus TableCursor::Update() {
   if (mode_ == Mode::kNone) {
-    return StoreStatus::Error("no row is being changed or added");
+    return StoreStatus::Error((db_ ? db_->FileName() + ": " : std::string()) +
+                              "no row is being changed or added");
   }
   const Mode mode = mode_;
   mode_ = Mode::kNone;
-  if (!Ready()) return error_;
-  sqlite3_stmt* stmt = SharedStatement(mode == Mode::kEdit ? kUpdate : kInsert);
-  if (stmt == nullptr) return error_;
+  StoreStatus ready = Ready();
+  if (!ready) return ready;
+  sqlite3_stmt* stmt = SharedStatement(mode == Mode::kEdit ? kUpdate : kInsert, ready);
+  if (stmt == nullptr) return ready;
 
   WriteTransaction transaction(*db_);
   if (!transaction.status()) return transaction.status();
@@ -484,16 +505,21 @@ StoreStatus TableCursor::Update() {
   Bookmark rowid = mode == Mode::kEdit ? edit_.rowid : sqlite3_last_insert_rowid(db_->handle());
   StoreStatus status = transaction.Commit();
   if (!status) return status;
-  SetBookmark(rowid);
+  // The row is stored; should it not be read back, the cursor stands on no row.
+  static_cast<void>(SetBookmark(rowid));
   return StoreStatus::Ok();
 }
 
 StoreStatus TableCursor::Delete() {
   mode_ = Mode::kNone;
-  if (!has_row_) return StoreStatus::Error("no current row to delete");
-  if (!Ready()) return error_;
-  sqlite3_stmt* stmt = SharedStatement(kDelete);
-  if (stmt == nullptr) return error_;
+  if (!has_row_) {
+    return StoreStatus::Error((db_ ? db_->FileName() + ": " : std::string()) +
+                              "no current row to delete");
+  }
+  StoreStatus ready = Ready();
+  if (!ready) return ready;
+  sqlite3_stmt* stmt = SharedStatement(kDelete, ready);
+  if (stmt == nullptr) return ready;
   WriteTransaction transaction(*db_);
   if (!transaction.status()) return transaction.status();
   sqlite3_bind_int64(stmt, 1, row_.rowid);

@@ -26,8 +26,9 @@ DictionaryField FieldOfName(std::string_view name);
 
 // Rows in the order (text, rank, rowid) of the current index: "src-ind1" orders by
 // (src, src1), "trg-ind1" by (trg, trg1). Each user (matcher, pop-up, editor) owns one
-// cursor; they share the database and its file, not their positions. Reads never fail
-// loudly: an SQLite error leaves no current row and is kept in `error()`.
+// cursor; they share the database and its file, not their positions. Every read says
+// whether the table could be read: a failed read leaves no current row, as at an end,
+// and its status names the file.
 class TableCursor {
  public:
   TableCursor() = default;
@@ -45,19 +46,21 @@ class TableCursor {
   // "src-ind1" or "trg-ind1"; false (index unchanged) for any other name.
   bool SetIndex(std::string_view index_name);
   const char* IndexName() const;
+  // True when `field` is the text or the rank of the current index.
+  bool IsIndexed(DictionaryField field) const;
 
   // Stands on the first row whose indexed text is >= key (byte order); NoMatch() tells
   // whether none is. After a failed seek there is no current row and Eof() is true.
-  void Seek(std::string_view key);
+  [[nodiscard]] StoreStatus Seek(std::string_view key);
   // Result of the last seek; moves do not change it.
   bool NoMatch() const { return no_match_; }
 
-  void MoveFirst();
-  void MoveLast();
+  [[nodiscard]] StoreStatus MoveFirst();
+  [[nodiscard]] StoreStatus MoveLast();
   // From Bof() (or an unpositioned cursor) MoveNext goes to the first row; from Eof()
   // MovePrevious goes to the last. Past the ends they set Eof() / Bof().
-  void MoveNext();
-  void MovePrevious();
+  [[nodiscard]] StoreStatus MoveNext();
+  [[nodiscard]] StoreStatus MovePrevious();
   bool Bof() const { return bof_; }
   bool Eof() const { return eof_; }
   // True when the cursor stands on a row (not at an end, not on a deleted row).
@@ -65,20 +68,25 @@ class TableCursor {
 
   // The current row's identity; 0 when there is none.
   Bookmark GetBookmark() const { return has_row_ ? row_.rowid : 0; }
-  // Goes to the row; false (no current row) when it no longer exists.
-  bool SetBookmark(Bookmark bookmark);
+  // Goes to the row; no current row (HasRow() false) when it no longer exists.
+  [[nodiscard]] StoreStatus SetBookmark(Bookmark bookmark);
 
   // Field values of the current row, or of the edit buffer between Edit/AddNew and
   // Update. Texts are the stored bytes; empty / 0 when there is no row.
   // The fields of the current index are at hand after every move; the other two are
-  // read from the table on first use.
+  // read from the table on first use, and are empty / 0 when that read fails: a caller
+  // that must tell reads them with LoadRow() first.
   std::string_view Text(DictionaryField field);
   std::string_view Text(std::string_view field_name) { return Text(FieldOfName(field_name)); }
   int64_t Rank(DictionaryField field);
   int64_t Rank(std::string_view field_name) { return Rank(FieldOfName(field_name)); }
+  // Reads the current row's fields outside the index from the table, when they are not
+  // at hand yet; OK with nothing to read.
+  [[nodiscard]] StoreStatus LoadRow();
 
-  // Starts changing the current row / a new row; false when there is no current row.
-  bool Edit();
+  // Starts changing the current row; an error when there is none or it cannot be read.
+  [[nodiscard]] StoreStatus Edit();
+  // Starts a new row.
   void AddNew();
   // Set a field of the edit buffer; false when not editing or the name is no such field.
   bool SetText(DictionaryField field, std::string_view bytes);
@@ -91,16 +99,13 @@ class TableCursor {
   }
   // Writes the buffer in one transaction (or inside the caller's). Afterwards the
   // cursor stands on the changed or the new row.
-  StoreStatus Update();
+  [[nodiscard]] StoreStatus Update();
   void CancelUpdate() { mode_ = Mode::kNone; }
   bool Editing() const { return mode_ != Mode::kNone; }
 
   // Removes the current row. The cursor then stands on no row, between the rows that
   // were before and after it, so MoveNext/MovePrevious go to them.
-  StoreStatus Delete();
-
-  // The last read error, or OK.
-  const StoreStatus& error() const { return error_; }
+  [[nodiscard]] StoreStatus Delete();
 
  private:
   struct Row {
@@ -125,20 +130,21 @@ class TableCursor {
   };
   using KeptValue = std::unique_ptr<sqlite3_value, ValueFree>;
 
-  bool Ready();
+  // OK when the database is open; prepares afresh when it was opened again.
+  StoreStatus Ready();
   void ReleaseStatements();
-  sqlite3_stmt* IndexStatement(Statement which);
-  sqlite3_stmt* SharedStatement(Shared which);
-  // Steps a prepared, bound statement: loads its row, or records the end. A `step` from
-  // the current row refuses a row that does not lie beyond it (a damaged index).
-  bool Load(sqlite3_stmt* stmt, bool full = false, bool step = false);
+  // The statement, prepared on first use; nullptr, with `status` saying why, on failure.
+  sqlite3_stmt* IndexStatement(Statement which, StoreStatus& status);
+  sqlite3_stmt* SharedStatement(Shared which, StoreStatus& status);
+  // Steps a prepared, bound statement: loads its row (HasRow()), or records the end. A
+  // `step` from the current row refuses a row that does not lie beyond it (a damaged
+  // index). An error when the table cannot be read or the index is out of order.
+  StoreStatus Load(sqlite3_stmt* stmt, bool full = false, bool step = false);
   // Keeps the current index's text and rank of the row `stmt` stands on.
   void KeepKey(sqlite3_stmt* stmt, bool full);
-  bool IsIndexed(DictionaryField field) const;
-  void LoadFullRow();
   void NoRow();
-  void MoveFrom(Statement which);
-  void ReadFailed(sqlite3_stmt* stmt);
+  StoreStatus MoveFrom(Statement which);
+  StoreStatus ReadFailed(sqlite3_stmt* stmt);
   const Row& Visible() const { return mode_ == Mode::kNone ? row_ : edit_; }
 
   std::shared_ptr<DictionaryDatabase> db_;
@@ -161,7 +167,6 @@ class TableCursor {
   bool bof_ = false;
   bool eof_ = false;
   bool no_match_ = false;
-  StoreStatus error_;
 };
 
 }  // namespace corvane

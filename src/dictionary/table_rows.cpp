@@ -129,7 +129,14 @@ void TableRows::Release() {
   }
 }
 
-StoreStatus TableRows::error() const { return cursor_.error().ok() ? error_ : cursor_.error(); }
+void TableRows::Note(StoreStatus status) const {
+  if (read_status_.ok() && !status.ok()) read_status_ = std::move(status);
+}
+
+std::string_view TableRows::Text(std::string_view field) const {
+  if (!cursor_.IsIndexed(FieldOfName(field))) Note(cursor_.LoadRow());
+  return cursor_.Text(field);
+}
 
 sqlite3_stmt* TableRows::Statement(int which) {
   const auto& db = cursor_.database();
@@ -142,7 +149,7 @@ sqlite3_stmt* TableRows::Statement(int which) {
   if (stmt == nullptr &&
       sqlite3_prepare_v3(db->handle(), kSql[which], -1, SQLITE_PREPARE_PERSISTENT, &stmt,
                          nullptr) != SQLITE_OK) {
-    if (error_.ok()) error_ = StoreStatus::Error(db->ErrorMessage("reading the dictionary"));
+    Note(db->ErrorMessage("reading the dictionary"));
     sqlite3_finalize(stmt);
     stmt = nullptr;
   }
@@ -167,8 +174,8 @@ void TableRows::VisitFrom(std::string_view stored_key, std::string_view source_f
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     if (!visit(ColumnBytes(stmt, 0), ColumnBytes(stmt, 1))) break;
   }
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE && error_.ok()) {
-    error_ = StoreStatus::Error(cursor_.database()->ErrorMessage("reading the dictionary"));
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    Note(cursor_.database()->ErrorMessage("reading the dictionary"));
   }
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
@@ -211,12 +218,9 @@ KeyPresence TableRows::Probe(std::string_view stored_key, std::string_view store
   std::optional<KeyPresence> presence = WalkToPrefix(walk, stored_key, stored_prefix);
   if (!presence || walk.failed()) {
     // Unknown: taken as present, so that the caller looks further rather than miss a row.
-    if (error_.ok()) {
-      error_ = StoreStatus::Error(
-          presence ? cursor_.database()->ErrorMessage("reading the dictionary")
-                   : cursor_.database()->FileName() + ": the dictionary is damaged: its index \"" +
-                         cursor_.IndexName() + "\" is out of order");
-    }
+    Note(presence ? cursor_.database()->ErrorMessage("reading the dictionary")
+                  : cursor_.database()->FileName() + ": the dictionary is damaged: its index \"" +
+                        cursor_.IndexName() + "\" is out of order");
     presence = KeyPresence{};
     presence->equal = presence->begins = true;
   }
@@ -235,9 +239,9 @@ std::string TableRows::TextOf(int64_t bookmark, std::string_view field) {
   const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW) {
     text.assign(ColumnBytes(stmt, 0));
-  } else if (error_.ok()) {
-    error_ = StoreStatus::Error(cursor_.database()->ErrorMessage(
-        rc == SQLITE_DONE ? "a row is missing" : "reading the dictionary"));
+  } else {
+    Note(cursor_.database()->ErrorMessage(rc == SQLITE_DONE ? "a row is missing"
+                                                            : "reading the dictionary"));
   }
   sqlite3_reset(stmt);
   return text;

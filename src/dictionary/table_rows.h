@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/store_status.h"
 #include "dictionary/dictionary_rows.h"
@@ -18,25 +21,29 @@ namespace corvane {
 // The statements of a TableRows: the index, the rows and one text; by "src" and "trg".
 inline constexpr int kTableRowsStatements = 6;
 
+// Reads go on past a failure, which is taken as no row (a probe as present, so the
+// caller looks further): the first failure of the cursor or of a range read is put in
+// the `read_status` the caller gives, which stays OK while every read succeeds.
 class TableRows : public DictionaryRows {
  public:
-  // `cursor` stays owned by the caller and must outlive this view.
-  explicit TableRows(TableCursor& cursor) : cursor_(cursor) {}
+  // `cursor` and `read_status` stay owned by the caller and must outlive this view.
+  TableRows(TableCursor& cursor, StoreStatus& read_status)
+      : cursor_(cursor), read_status_(read_status) {}
   ~TableRows() override;
   TableRows(const TableRows&) = delete;
   TableRows& operator=(const TableRows&) = delete;
 
-  void Seek(std::string_view stored_key) override { cursor_.Seek(stored_key); }
+  void Seek(std::string_view stored_key) override { Note(cursor_.Seek(stored_key)); }
   bool NoMatch() const override { return cursor_.NoMatch(); }
-  void MoveNext() override { cursor_.MoveNext(); }
-  void MovePrevious() override { cursor_.MovePrevious(); }
-  void MoveLast() override { cursor_.MoveLast(); }
+  void MoveNext() override { Note(cursor_.MoveNext()); }
+  void MovePrevious() override { Note(cursor_.MovePrevious()); }
+  void MoveLast() override { Note(cursor_.MoveLast()); }
   bool Eof() const override { return cursor_.Eof(); }
   bool Bof() const override { return cursor_.Bof(); }
   bool HasRow() const override { return cursor_.HasRow(); }
   int64_t Bookmark() const override { return cursor_.GetBookmark(); }
-  void SetBookmark(int64_t bookmark) override { cursor_.SetBookmark(bookmark); }
-  std::string_view Text(std::string_view field) const override { return cursor_.Text(field); }
+  void SetBookmark(int64_t bookmark) override { Note(cursor_.SetBookmark(bookmark)); }
+  std::string_view Text(std::string_view field) const override;
 
   // One statement that steps through the rows, instead of a query for every move.
   void VisitFrom(std::string_view stored_key, std::string_view source_field,
@@ -50,9 +57,6 @@ class TableRows : public DictionaryRows {
   // The one field, read as Probe reads.
   std::string TextOf(int64_t bookmark, std::string_view field) override;
 
-  // The first error of the cursor or of a range read, or OK.
-  StoreStatus error() const;
-
   // True when probes and row texts are read from the file's pages now: inside a read
   // session, on a file laid out as the program creates it, not found damaged.
   bool ReadsPagesDirectly() { return Direct() != nullptr; }
@@ -60,13 +64,16 @@ class TableRows : public DictionaryRows {
  private:
   sqlite3_stmt* Statement(int which);
   void Release();
+  // Keeps `status` when it is the first failure.
+  void Note(StoreStatus status) const;
+  void Note(std::string message) const { Note(StoreStatus::Error(std::move(message))); }
   // The file's pages, when they can be read directly now.
   DirectIndex* Direct();
 
   TableCursor& cursor_;
+  StoreStatus& read_status_;
   uint64_t generation_ = 0;
   std::array<sqlite3_stmt*, kTableRowsStatements> statements_{};
-  StoreStatus error_;
   std::unique_ptr<DirectIndex> direct_;
   std::unique_ptr<DirectIndex::Cursor> direct_cursor_;
   bool direct_checked_ = false;

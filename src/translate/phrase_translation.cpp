@@ -16,8 +16,9 @@ StoreStatus TranslateWithDictionary(std::string_view source,
                                     const TranslationOptions& options,
                                     TranslationProgress& progress, MessageSink& messages,
                                     LookupMode mode) {
-  if (database == nullptr || !database->is_open()) {
-    return StoreStatus::Error("no dictionary is open");
+  if (database == nullptr) return StoreStatus::Error("no dictionary is open");
+  if (!database->is_open()) {
+    return StoreStatus::Error(database->FileName() + ": the dictionary is not open");
   }
   // One read transaction for the run: it sees one unchanging dictionary, which is what
   // the look-up may remember, and its reads take no file lock each.
@@ -25,14 +26,16 @@ StoreStatus TranslateWithDictionary(std::string_view source,
   TableCursor cursor(database);
   const std::string_view index = FieldsOf(direction.source.language).source_index;
   if (!cursor.SetIndex(index)) {
-    return StoreStatus::Error("no such dictionary index: \"" + std::string(index) + "\"");
+    return StoreStatus::Error(database->FileName() + ": no such dictionary index: \"" +
+                              std::string(index) + "\"");
   }
-  TableRows rows(cursor);
+  StoreStatus read_status;
+  TableRows rows(cursor, read_status);
   // A fresh look-up for every run: what it remembers holds only while the dictionary
   // does not change, and nothing changes it during a run.
   PhraseLookup lookup(rows, LookupSidesOf(direction, options), mode);
   TranslateWithLookup(source, lookup, state, direction, options, progress, messages);
-  return rows.error();
+  return read_status;
 }
 
 void TranslateWithLookup(std::string_view source, PhraseLookup& lookup, TranslationState& state,

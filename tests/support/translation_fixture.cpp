@@ -45,9 +45,9 @@ std::filesystem::path WriteDictionary(const std::filesystem::path& folder, Langu
   while (std::getline(lines, line)) {
     const size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
-    const ImportResult result = importer.Add(EightBit(line.substr(0, tab), english),
-                                             EightBit(line.substr(tab + 1), other_text));
-    EXPECT_EQ(result, ImportResult::kStored) << line;
+    const StoreResult<ImportResult> result = importer.Add(
+        EightBit(line.substr(0, tab), english), EightBit(line.substr(tab + 1), other_text));
+    EXPECT_EQ(result.value, ImportResult::kStored) << line << ": " << result.status.message();
   }
   const StoreStatus finished = importer.Finish();
   EXPECT_TRUE(finished.ok()) << finished.message();

@@ -18,10 +18,9 @@ void MakePairDictionary(const std::filesystem::path& folder, LanguageId other,
   const TextLanguage second{other, DefaultCharset(other)};
   EntryImporter importer(db, english, second);
   for (const auto& [source, meaning] : pairs) {
-    if (importer.Add(ToCodePage(source, english).bytes, ToCodePage(meaning, second).bytes) ==
-        ImportResult::kFailed) {
-      throw std::runtime_error(importer.error().message());
-    }
+    const StoreStatus added =
+        importer.Add(ToCodePage(source, english).bytes, ToCodePage(meaning, second).bytes).status;
+    if (!added) throw std::runtime_error(added.message());
   }
   status = importer.Finish();
   if (!status) throw std::runtime_error(status.message());
