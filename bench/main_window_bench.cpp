@@ -55,7 +55,7 @@ struct Bench {
     state.include_source_text = 1;
     state.alternative_meaning = 1;
     const std::filesystem::path folder = ProgramFolder();
-    if (!FindDictionaries(folder, state, selection, sink).found) {
+    if (!FindDictionaries(folder, state, selection).found) {
       error = "no dictionary in " + folder.string() + " (set CORVANE_HOME)";
       return;
     }

@@ -31,7 +31,7 @@ std::string LoadAndSave(const std::filesystem::path& path) {
                                                    const corvane::TextLanguage&) { return face; };
   const corvane::LoadSettingsResult loaded =
       corvane::LoadSettings(path, "", installed, corvane::SettingsHooks{}, state, positions);
-  if (!loaded.read_error.empty()) Broken("a file just written cannot be read");
+  if (!loaded.read_status) Broken("a file just written cannot be read");
   if (!corvane::SaveSettings(path, state, positions).ok()) Broken("the settings cannot be saved");
   return ReadAll(path);
 }

@@ -110,8 +110,10 @@ TEST(CompressDictionaryTest, AsksFirstAndShowsTheFirstGroupAfterwards) {
 
   RecordingSink sink;
   sink.answer = false;
-  EXPECT_FALSE(
-      CompressDictionary(fixture.state.database, DirectionOf(fixture.state), cursor, group, sink));
+  const StoreResult<bool> declined =
+      CompressDictionary(fixture.state.database, DirectionOf(fixture.state), cursor, group, sink);
+  EXPECT_FALSE(declined.value);
+  EXPECT_TRUE(declined.status.ok()) << declined.status.message();
   EXPECT_EQ(
       sink.questions,
       (std::vector<std::string>{"Compression time is about 1 minute. Do you want continue? "}));
@@ -121,8 +123,10 @@ TEST(CompressDictionaryTest, AsksFirstAndShowsTheFirstGroupAfterwards) {
   EXPECT_EQ(group.source_text, last.source_text);
 
   sink.answer = true;
-  EXPECT_TRUE(
-      CompressDictionary(fixture.state.database, DirectionOf(fixture.state), cursor, group, sink));
+  const StoreResult<bool> done =
+      CompressDictionary(fixture.state.database, DirectionOf(fixture.state), cursor, group, sink);
+  EXPECT_TRUE(done.value);
+  EXPECT_TRUE(done.status.ok()) << done.status.message();
   EXPECT_TRUE(sink.errors.empty());
   EntryGroup first;
   ShowEntryGroup(DirectionOf(fixture.state), cursor, first, GroupMove::kFirst);

@@ -7,14 +7,12 @@
 
 #include "app/langs_menu.h"
 #include "dictionary/dictionary_database.h"
-#include "support/recording_sink.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
 namespace {
 
 using testing::ReadFileBytes;
-using testing::RecordingSink;
 using testing::TempFolder;
 using testing::WriteFileBytes;
 
@@ -37,6 +35,13 @@ std::vector<std::string> Names(const DictionarySelection& selection) {
   return names;
 }
 
+// The messages of what discovery skipped, as the caller shows them.
+std::vector<std::string> Messages(const DiscoveryOutcome& outcome) {
+  std::vector<std::string> messages;
+  for (const StoreStatus& problem : outcome.problems) messages.push_back(problem.message());
+  return messages;
+}
+
 TEST(DictionaryDiscoveryTest, FileNamesMatchFileCodesWithTheirLetterCase) {
   TempFolder folder;
   MakeDictionary(folder / "ENGGER.DIC");
@@ -45,10 +50,12 @@ TEST(DictionaryDiscoveryTest, FileNamesMatchFileCodesWithTheirLetterCase) {
   MakeDictionary(folder / "engger.dic.bak");
   MakeDictionary(folder / "engita.dic");
   std::filesystem::create_directory(folder / "engspa.dic");
-  EXPECT_TRUE(ListDictionaryFiles(folder.path()).size() == 1);
+  EXPECT_TRUE(ListDictionaryFiles(folder.path()).value.size() == 1);
 
   MakeDictionary(folder / "engger.dic");
-  std::vector<DictionaryListEntry> entries = ListDictionaryFiles(folder.path());
+  const StoreResult<std::vector<DictionaryListEntry>> listed = ListDictionaryFiles(folder.path());
+  ASSERT_TRUE(listed.status.ok()) << listed.status.message();
+  const std::vector<DictionaryListEntry>& entries = listed.value;
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].file_name, "engger.dic");
   EXPECT_EQ(entries[0].language_id, kGerman);
@@ -71,10 +78,9 @@ TEST(DictionaryDiscoveryTest, StoredPairWithoutDictionaryFallsToTheFirstInItsDir
                         Case{kEnglish, kRussian, kEnglish, kRussian, "src-ind1"}}) {
     ProgramState state = StateWithPair(c.source, c.target);
     DictionarySelection selection;
-    RecordingSink sink;
-    DiscoveryOutcome outcome = FindDictionaries(folder.path(), state, selection, sink);
+    DiscoveryOutcome outcome = FindDictionaries(folder.path(), state, selection);
     ASSERT_TRUE(outcome.found);
-    EXPECT_TRUE(sink.errors.empty());
+    EXPECT_TRUE(Messages(outcome).empty());
     EXPECT_EQ(state.source_language, c.want_source);
     EXPECT_EQ(state.target_language, c.want_target);
     EXPECT_EQ(FieldsOf(state).source_index, c.want_index);
@@ -100,11 +106,12 @@ TEST(DictionaryDiscoveryTest, UnusableFilesAreReportedOnceSkippedAndLeftAlone) {
 
   ProgramState state = StateWithPair(kEnglish, kArabic);
   DictionarySelection selection;
-  RecordingSink sink;
-  ASSERT_TRUE(FindDictionaries(folder.path(), state, selection, sink).found);
-  EXPECT_EQ(sink.errors, (std::vector<std::string>{
-                             (folder / "engara.dic").string() + ": not a dictionary database",
-                             (folder / "engfre.dic").string() + ": holds no table \"perevodka\""}));
+  const DiscoveryOutcome outcome = FindDictionaries(folder.path(), state, selection);
+  ASSERT_TRUE(outcome.found);
+  EXPECT_EQ(Messages(outcome),
+            (std::vector<std::string>{
+                (folder / "engara.dic").string() + ": not a dictionary database",
+                (folder / "engfre.dic").string() + ": holds no table \"perevodka\""}));
   EXPECT_EQ(Names(selection), (std::vector<std::string>{"engrus.dic"}));
   EXPECT_EQ(state.target_language, kRussian);
   EXPECT_EQ(ReadFileBytes(folder / "engara.dic"), garbage);
@@ -118,19 +125,18 @@ TEST(DictionaryDiscoveryTest, NothingUsableEndsWithTheNoDictionaryMessage) {
     if (with_garbage) WriteFileBytes(folder / "engger.dic", "garbage");
     ProgramState state = StateWithPair(kEnglish, kGerman);
     DictionarySelection selection;
-    RecordingSink sink;
-    DiscoveryOutcome outcome = FindDictionaries(folder.path(), state, selection, sink);
+    DiscoveryOutcome outcome = FindDictionaries(folder.path(), state, selection);
     EXPECT_FALSE(outcome.found);
     EXPECT_EQ(outcome.exit_message, "Not found any dictionary. Exit from Corvane Translator");
-    EXPECT_EQ(sink.errors.size(), with_garbage ? 1u : 0u);
+    EXPECT_EQ(Messages(outcome).size(), with_garbage ? 1u : 0u);
     EXPECT_EQ(DictionaryCount(selection), 0);
   }
   ProgramState state = StateWithPair(kEnglish, kGerman);
   DictionarySelection selection;
-  RecordingSink sink;
-  EXPECT_FALSE(FindDictionaries("/nonexistent/corvane", state, selection, sink).found);
-  ASSERT_EQ(sink.errors.size(), 1u);
-  EXPECT_NE(sink.errors[0].find("/nonexistent/corvane"), std::string::npos);
+  const DiscoveryOutcome outcome = FindDictionaries("/nonexistent/corvane", state, selection);
+  EXPECT_FALSE(outcome.found);
+  ASSERT_EQ(Messages(outcome).size(), 1u);
+  EXPECT_NE(Messages(outcome)[0].find("/nonexistent/corvane"), std::string::npos);
 }
 
 TEST(DictionaryDiscoveryTest, EveryPairsDictionaryHasAMenuItem) {
@@ -140,11 +146,11 @@ TEST(DictionaryDiscoveryTest, EveryPairsDictionaryHasAMenuItem) {
   }
   ProgramState state = StateWithPair(kEnglish, kGerman);
   DictionarySelection selection;
-  RecordingSink sink;
-  ASSERT_TRUE(FindDictionaries(folder.path(), state, selection, sink).found);
+  const DiscoveryOutcome outcome = FindDictionaries(folder.path(), state, selection);
+  ASSERT_TRUE(outcome.found);
   EXPECT_EQ(DictionaryCount(selection), kPairCount);
   ASSERT_EQ(selection.menu_languages.size(), static_cast<size_t>(kPairCount));
-  EXPECT_TRUE(sink.errors.empty());
+  EXPECT_TRUE(Messages(outcome).empty());
   // In name order the last one is "engvie.dic"; its item selects it.
   EXPECT_EQ(selection.dictionary_list.back().file_name, "engvie.dic");
   ASSERT_TRUE(SelectLanguage(folder.path(), kPairCount - 1, state, selection).ok());
@@ -158,8 +164,8 @@ TEST(DictionaryDiscoveryTest, SelectLanguageKeepsTheDirectionAndIgnoresTheChecke
   MakeDictionary(folder / "engger.dic");
   ProgramState state = StateWithPair(kFrench, kEnglish);
   DictionarySelection selection;
-  RecordingSink sink;
-  ASSERT_TRUE(FindDictionaries(folder.path(), state, selection, sink).found);
+  const DiscoveryOutcome outcome = FindDictionaries(folder.path(), state, selection);
+  ASSERT_TRUE(outcome.found);
   ASSERT_EQ(selection.checked_item, 0);  // engfre.dic
 
   // Another cursor over the same database follows the switch.
@@ -193,8 +199,8 @@ TEST(DictionaryDiscoveryTest, TwoSwapsRestoreDirectionFieldsAndIndex) {
   MakeDictionary(folder / "engger.dic");
   ProgramState state = StateWithPair(kEnglish, kGerman);
   DictionarySelection selection;
-  RecordingSink sink;
-  ASSERT_TRUE(FindDictionaries(folder.path(), state, selection, sink).found);
+  const DiscoveryOutcome outcome = FindDictionaries(folder.path(), state, selection);
+  ASSERT_TRUE(outcome.found);
   SwapDirection(state);
   EXPECT_EQ(state.source_language, kGerman);
   EXPECT_EQ(state.target_language, kEnglish);

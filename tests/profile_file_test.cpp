@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -66,8 +66,9 @@ TEST_F(ProfileFileTest, ReadsIntegersAsWindowsDoes) {
     text += testing::Numbered("k", i) + "=" + cases[i].raw + "\n";
   }
   WriteFileBytes(File(), text);
-  ProfileFile file = ProfileFile::Load(File());
-  ASSERT_EQ(file.load_error(), "");
+  StoreResult<ProfileFile> loaded = ProfileFile::Load(File());
+  ASSERT_TRUE(loaded.status.ok()) << loaded.status.message();
+  ProfileFile& file = loaded.value;
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(file.ReadProfileInt("S", testing::Numbered("k", i), kDefault), cases[i].expected)
         << "value \"" << cases[i].raw << "\"";
@@ -88,7 +89,7 @@ TEST_F(ProfileFileTest, FindsSectionsAndKeysByWindowsRules) {
                  "TopPos=4\n"
                  "[POSITION]\n"
                  "TopPos=5\n");
-  ProfileFile file = ProfileFile::Load(File());
+  ProfileFile file = ProfileFile::Load(File()).value;
   EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", -1), 9);  // the first line of a key wins
   EXPECT_EQ(file.ReadProfileInt("Position", "leftpos", -1), 9);
   EXPECT_EQ(file.ReadProfileInt("Position", "TopPos", -1), -1);  // only the first section counts
@@ -98,7 +99,7 @@ TEST_F(ProfileFileTest, FindsSectionsAndKeysByWindowsRules) {
 
   // A UTF-8 byte order mark before the first header does not hide it.
   WriteFileBytes(File(), "\xEF\xBB\xBF[Position]\r\nLeftPos=5\r\n");
-  EXPECT_EQ(ProfileFile::Load(File()).ReadProfileInt("Position", "LeftPos", -1), 5);
+  EXPECT_EQ(ProfileFile::Load(File()).value.ReadProfileInt("Position", "LeftPos", -1), 5);
 }
 
 TEST_F(ProfileFileTest, ReadsStringsIntoAFixedBuffer) {
@@ -107,7 +108,7 @@ TEST_F(ProfileFileTest, ReadsStringsIntoAFixedBuffer) {
   WriteFileBytes(File(), "[Fonts]\nlong=" + long_name + "\nexact=" + exact +
                              "\nquoted=\"Times New Roman\"\nsingle='Arial'\nodd=\"Arial\nempty=\n"
                              "blanks=   Heo May 1.1   \n");
-  ProfileFile file = ProfileFile::Load(File());
+  ProfileFile file = ProfileFile::Load(File()).value;
   EXPECT_EQ(file.ReadProfileString("Fonts", "long", "d", 40), std::string(39, 'x'));
   EXPECT_EQ(file.ReadProfileString("Fonts", "exact", "d", 40), exact);
   EXPECT_EQ(file.ReadProfileString("Fonts", "quoted", "d", 40), "Times New Roman");
@@ -131,7 +132,7 @@ TEST_F(ProfileFileTest, UpdatesAKeyInPlaceAndKeepsEveryOtherByte) {
       "[Mine]\r\n"
       "anything=goes here\r\n";
   WriteFileBytes(File(), before);
-  ProfileFile file = ProfileFile::Load(File());
+  ProfileFile file = ProfileFile::Load(File()).value;
   file.WriteProfileInt("position", "leftpos", 7000);
   file.WriteProfileInt("Position", "TopPos", -5);
   ASSERT_TRUE(file.Save().ok());
@@ -155,7 +156,7 @@ TEST_F(ProfileFileTest, AddsMissingKeysToTheirSectionAndMissingSectionsAtTheEnd)
                  "\n"
                  "[Hotkey]\n"
                  "Value= 2");  // no line end after the last line
-  ProfileFile file = ProfileFile::Load(File());
+  ProfileFile file = ProfileFile::Load(File()).value;
   file.WriteProfileInt("Position", "TopPos", 0);
   file.WriteProfileString("Hotkey", "Delay", "3");
   file.WriteProfileString("Fonts", "lang1", "Arial");
@@ -171,7 +172,7 @@ TEST_F(ProfileFileTest, AddsMissingKeysToTheirSectionAndMissingSectionsAtTheEnd)
             "Delay=3\n"
             "[Fonts]\n"
             "lang1=Arial\n");
-  EXPECT_EQ(ProfileFile::Load(File()).ReadProfileInt("Position", "TopPos", 9), 0);
+  EXPECT_EQ(ProfileFile::Load(File()).value.ReadProfileInt("Position", "TopPos", 9), 0);
 }
 
 TEST_F(ProfileFileTest, NewLinesFollowTheLineEndsOfTheFile) {
@@ -207,7 +208,7 @@ TEST_F(ProfileFileTest, EveryWrittenValueReadsBackAsWritten) {
     file.WriteProfileString("Fonts", "lang" + std::to_string(i), values[i]);
   }
   ASSERT_TRUE(file.Save().ok());
-  const ProfileFile again = ProfileFile::Load(File());
+  const ProfileFile again = ProfileFile::Load(File()).value;
   for (size_t i = 0; i < std::size(values); ++i) {
     const std::string key = "lang" + std::to_string(i);
     EXPECT_EQ(file.ReadProfileString("Fonts", key, "-", 64), values[i]) << values[i];
@@ -226,8 +227,9 @@ TEST_F(ProfileFileTest, SurvivesGarbageAndKeepsIt) {
   const char kGarbage[] = "\x00\xff[\x01=\n\r\r=\n[[[\n]]]=\x80\n=5\n[\n\xEF\xBB\xBF;x\n\x1a";
   const std::string garbage(kGarbage, sizeof kGarbage - 1);
   WriteFileBytes(File(), garbage);
-  ProfileFile file = ProfileFile::Load(File());
-  EXPECT_EQ(file.load_error(), "");
+  StoreResult<ProfileFile> loaded = ProfileFile::Load(File());
+  EXPECT_TRUE(loaded.status.ok()) << loaded.status.message();
+  ProfileFile& file = loaded.value;
   EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), 7000);
   EXPECT_EQ(file.ReadProfileString("Fonts", "lang1", "Arial", 40), "Arial");
   file.WriteProfileInt("Position", "LeftPos", 12);
@@ -235,7 +237,7 @@ TEST_F(ProfileFileTest, SurvivesGarbageAndKeepsIt) {
   const std::string after = ReadFileBytes(File());
   EXPECT_EQ(after.substr(0, garbage.size()), garbage);
   EXPECT_EQ(after.substr(garbage.size()), "\n[Position]\nLeftPos= 12\n");
-  EXPECT_EQ(ProfileFile::Load(File()).ReadProfileInt("Position", "LeftPos", 0), 12);
+  EXPECT_EQ(ProfileFile::Load(File()).value.ReadProfileInt("Position", "LeftPos", 0), 12);
 
   // Random bytes: reading, writing and reading back never fail.
   std::mt19937 random(12345);
@@ -243,27 +245,30 @@ TEST_F(ProfileFileTest, SurvivesGarbageAndKeepsIt) {
     std::string bytes(4096, '\0');
     for (char& c : bytes) c = static_cast<char>(random() & 0xff);
     WriteFileBytes(File(), bytes);
-    ProfileFile noisy = ProfileFile::Load(File());
+    ProfileFile noisy = ProfileFile::Load(File()).value;
     noisy.ReadProfileInt("Position", "LeftPos", 0);
     noisy.WriteProfileInt("Corvane Test", "Key", round);
     ASSERT_TRUE(noisy.Save().ok());
     const std::string saved = ReadFileBytes(File());
     EXPECT_EQ(saved.substr(0, bytes.size()), bytes);
-    EXPECT_EQ(ProfileFile::Load(File()).ReadProfileInt("Corvane Test", "Key", -1), round);
+    EXPECT_EQ(ProfileFile::Load(File()).value.ReadProfileInt("Corvane Test", "Key", -1), round);
   }
 }
 
 TEST_F(ProfileFileTest, AMissingFileIsEmptyWithoutError) {
-  ProfileFile file = ProfileFile::Load(File("absent.ini"));
-  EXPECT_EQ(file.load_error(), "");
+  StoreResult<ProfileFile> loaded = ProfileFile::Load(File("absent.ini"));
+  EXPECT_TRUE(loaded.status.ok()) << loaded.status.message();
+  ProfileFile& file = loaded.value;
   EXPECT_EQ(file.Text(), "");
   EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), 7000);
 }
 
 TEST_F(ProfileFileTest, AFolderInPlaceOfTheFileIsReportedAndKept) {
   fs::create_directory(File());
-  ProfileFile file = ProfileFile::Load(File());
-  EXPECT_NE(file.load_error().find(File().string()), std::string::npos) << file.load_error();
+  StoreResult<ProfileFile> loaded = ProfileFile::Load(File());
+  ProfileFile& file = loaded.value;
+  EXPECT_NE(loaded.status.message().find(File().string()), std::string::npos)
+      << loaded.status.message();
   EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), 7000);
   file.WriteProfileInt("Position", "LeftPos", 1);
   StoreStatus status = file.Save();
@@ -281,8 +286,9 @@ TEST_F(ProfileFileTest, AnUnreadableFileGivesDefaultsAndIsNotOverwritten) {
     faults.fail_at = 1;
     faults.error = EACCES;
     FileSystem files(faults);
-    ProfileFile file = ProfileFile::Load(File(), files);
-    EXPECT_EQ(file.load_error(), "Cannot read " + File().string() + ": Permission denied");
+    StoreResult<ProfileFile> loaded = ProfileFile::Load(File(), files);
+    ProfileFile& file = loaded.value;
+    EXPECT_EQ(loaded.status.message(), "Cannot read " + File().string() + ": Permission denied");
     EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), 7000);
     file.WriteProfileInt("Position", "LeftPos", 1);
     EXPECT_FALSE(file.Save().ok());
@@ -291,8 +297,9 @@ TEST_F(ProfileFileTest, AnUnreadableFileGivesDefaultsAndIsNotOverwritten) {
   // The permission bits themselves stop whoever they apply to (not root).
   fs::permissions(File(), fs::perms::none);
   const bool readable = ::access(File().c_str(), R_OK) == 0;
-  ProfileFile file = ProfileFile::Load(File());
-  EXPECT_EQ(file.load_error().empty(), readable) << file.load_error();
+  StoreResult<ProfileFile> loaded = ProfileFile::Load(File());
+  ProfileFile& file = loaded.value;
+  EXPECT_EQ(loaded.status.ok(), readable) << loaded.status.message();
   EXPECT_EQ(file.ReadProfileInt("Position", "LeftPos", 7000), readable ? 5 : 7000);
   fs::permissions(File(), fs::perms::owner_read);
 }
@@ -300,7 +307,7 @@ TEST_F(ProfileFileTest, AnUnreadableFileGivesDefaultsAndIsNotOverwritten) {
 TEST_F(ProfileFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   WriteFileBytes(File(), "[A]\nx=1\n");
   fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
-  ProfileFile file = ProfileFile::Load(File());
+  ProfileFile file = ProfileFile::Load(File()).value;
   file.WriteProfileInt("A", "x", 2);
   ASSERT_TRUE(file.Save().ok());
   EXPECT_EQ(ReadFileBytes(File()), "[A]\nx= 2\n");
@@ -319,7 +326,7 @@ TEST_F(ProfileFileTest, SaveThroughASymbolicLinkWritesItsTarget) {
   const fs::path target = folder_.path() / "dotfiles" / "corvane.ini";
   WriteFileBytes(target, "[A]\nx=1\n");
   fs::create_symlink(target, File());
-  ProfileFile file = ProfileFile::Load(File());
+  ProfileFile file = ProfileFile::Load(File()).value;
   file.WriteProfileInt("A", "x", 3);
   ASSERT_TRUE(file.Save().ok());
   EXPECT_TRUE(fs::is_symlink(File()));
@@ -330,7 +337,7 @@ TEST_F(ProfileFileTest, AFileInPlaceOfTheFolderGivesAnErrorNamingTheFile) {
   // A regular file where the folder should be stops root as well.
   WriteFileBytes(folder_.path() / "plain", "not a folder");
   const fs::path inside = folder_.path() / "plain" / "corvane.ini";
-  ProfileFile file = ProfileFile::Load(inside);
+  ProfileFile file = ProfileFile::Load(inside).value;
   file.WriteProfileInt("A", "x", 1);
   StoreStatus status = file.Save();
   EXPECT_FALSE(status.ok());
@@ -347,12 +354,12 @@ TEST_F(ProfileFileTest, AFailedSaveGivesAnErrorAndKeepsTheFile) {
     faults.fail_at = 1;
     faults.error = call == FileCall::kOpen ? EACCES : ENOSPC;
     FileSystem files(faults);
-    ProfileFile kept = ProfileFile::Load(File());
+    ProfileFile kept = ProfileFile::Load(File()).value;
     kept.WriteProfileInt("A", "x", 2);
     StoreStatus saved = kept.Save(files);
     EXPECT_TRUE(faults.struck()) << static_cast<int>(call);
-    EXPECT_EQ(saved.message(), "Cannot write " + File().string() + ": " +
-                                 std::strerror(faults.error));
+    EXPECT_EQ(saved.message(),
+              "Cannot write " + File().string() + ": " + std::strerror(faults.error));
     EXPECT_EQ(ReadFileBytes(File()), "[A]\nx=1\n");
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_.path())) ++entries;
@@ -367,7 +374,7 @@ TEST_F(ProfileFileTest, AReadOnlyFolderStopsWhoMayNotWriteIt) {
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
   // Root writes into it all the same.
   const bool writable = ::access(locked.c_str(), W_OK) == 0;
-  ProfileFile kept = ProfileFile::Load(locked / "corvane.ini");
+  ProfileFile kept = ProfileFile::Load(locked / "corvane.ini").value;
   kept.WriteProfileInt("A", "x", 2);
   EXPECT_EQ(kept.Save().ok(), writable);
   EXPECT_EQ(ReadFileBytes(locked / "corvane.ini"), writable ? "[A]\nx= 2\n" : "[A]\nx=1\n");

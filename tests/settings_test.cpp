@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,7 +79,7 @@ TEST_F(SettingsTest, AFirstRunUsesTheDefaultsAndWritesTheWholeFile) {
   };
   LoadSettingsResult result = LoadSettings(Path(), "", {}, hooks, state, positions);
   EXPECT_TRUE(result.completed);
-  EXPECT_EQ(result.read_error, "");
+  EXPECT_TRUE(result.read_status.ok()) << result.read_status.message();
 
   EXPECT_EQ(state.bar_left, 7000);
   EXPECT_EQ(state.bar_top, 10);
@@ -251,11 +251,11 @@ TEST_F(SettingsTest, ValuesOutsideTheirRangeGiveTheDefault) {
     int16_t delay, under, meaning;
   };
   const Case cases[] = {
-      {"[Hotkey]\nDelay=0\n", 2, 1, 1},       // would never read the clipboard
+      {"[Hotkey]\nDelay=0\n", 2, 1, 1},  // would never read the clipboard
       {"[Hotkey]\nDelay=-3\n", 2, 1, 1},
-      {"[Hotkey]\nDelay=30000\n", 2, 1, 1},   // would hold the hotkey for hours
+      {"[Hotkey]\nDelay=30000\n", 2, 1, 1},  // would hold the hotkey for hours
       {"[Hotkey]\nDelay=11\n", 2, 1, 1},
-      {"[Hotkey]\nDelay=1\n", 1, 1, 1},       // the range's ends are kept
+      {"[Hotkey]\nDelay=1\n", 1, 1, 1},  // the range's ends are kept
       {"[Hotkey]\nDelay=10\n", 10, 1, 1},
       {"[Auto]\nUnder=2\nMeaning=2\n", 2, 2, 2},
       {"[Auto]\nUnder=0\nMeaning=3\n", 2, 1, 1},
@@ -412,7 +412,8 @@ TEST_F(SettingsTest, AFolderInPlaceOfTheFileGivesDefaultsAndIsNotReplaced) {
   ProgramState state;
   LoadSettingsResult result = LoadSettings(Path(), "", {}, {}, state, positions_);
   EXPECT_TRUE(result.completed);
-  EXPECT_NE(result.read_error.find(Path().string()), std::string::npos) << result.read_error;
+  EXPECT_NE(result.read_status.message().find(Path().string()), std::string::npos)
+      << result.read_status.message();
   EXPECT_EQ(state.bar_left, 7000);
   EXPECT_EQ(state.target_language, kGerman);
   StoreStatus status = SaveSettings(Path(), state, positions_);
@@ -435,7 +436,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadGivesDefaultsAndIsNotReplaced) {
   FileSystem files(faults);
   ProgramState state;
   LoadSettingsResult result = LoadSettings(Path(), "", {}, {}, state, positions_, files);
-  EXPECT_EQ(result.read_error, "Cannot read " + Path().string() + ": Permission denied");
+  EXPECT_EQ(result.read_status.message(), "Cannot read " + Path().string() + ": Permission denied");
   EXPECT_EQ(state.hotkey_index, 2);
   StoreStatus saved = SaveSettings(Path(), state, positions_, files);
   EXPECT_FALSE(saved.ok());
@@ -452,7 +453,7 @@ TEST_F(SettingsTest, AFileWithoutReadPermissionIsReadOnlyByWhoMayReadIt) {
   const bool readable = ::access(Path().c_str(), R_OK) == 0;
   ProgramState state;
   LoadSettingsResult result = LoadSettings(Path(), "", {}, {}, state, positions_);
-  EXPECT_EQ(result.read_error.empty(), readable) << result.read_error;
+  EXPECT_EQ(result.read_status.ok(), readable) << result.read_status.message();
   EXPECT_EQ(state.hotkey_index, readable ? 0 : 2);
   EXPECT_EQ(SaveSettings(Path(), state, positions_).ok(), readable);
   fs::permissions(Path(), fs::perms::owner_read);

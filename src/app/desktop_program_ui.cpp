@@ -57,7 +57,7 @@ bool DesktopProgram::Start() {
   };
   const LoadSettingsResult loaded = LoadSettings(paths_.settings_file, argument_, installed_font_or,
                                                  MakeHooks(), state_, positions_);
-  if (!loaded.read_error.empty()) messages_.ShowError(loaded.read_error);
+  if (!loaded.read_status) messages_.ShowError(loaded.read_status.message());
   if (!loaded.completed) {
     splash_->hide();
     return false;
@@ -86,8 +86,8 @@ SettingsHooks DesktopProgram::MakeHooks() {
   SettingsHooks hooks;
   hooks.set_menu_checks = [this](const ProgramState&) { main_->SetMenuChecks(); };
   hooks.find_dictionaries = [this](ProgramState& state) {
-    const DiscoveryOutcome found =
-        FindDictionaries(paths_.program_folder, state, selection_, messages_);
+    const DiscoveryOutcome found = FindDictionaries(paths_.program_folder, state, selection_);
+    for (const StoreStatus& problem : found.problems) messages_.ShowError(problem.message());
     if (!found.found) messages_.ShowError(NoDictionaryMessage(paths_.program_folder));
     return found.found;
   };

@@ -55,15 +55,12 @@ void SetOtherLanguage(ProgramState& state, LanguageId other) {
 
 }  // namespace
 
-std::vector<DictionaryListEntry> ListDictionaryFiles(const std::filesystem::path& folder,
-                                                     std::string* folder_error) {
+StoreResult<std::vector<DictionaryListEntry>> ListDictionaryFiles(
+    const std::filesystem::path& folder) {
   std::vector<std::string> names;
   std::error_code ec;
   std::filesystem::directory_iterator it(folder, ec);
-  if (ec) {
-    if (folder_error) *folder_error = folder.string() + ": cannot be read: " + ec.message();
-    return {};
-  }
+  if (ec) return {{}, StoreStatus::Error(folder.string() + ": cannot be read: " + ec.message())};
   for (const auto& file : it) {
     std::string name = file.path().filename().string();
     if (!EndsWithDicIgnoringCase(name)) continue;
@@ -78,7 +75,7 @@ std::vector<DictionaryListEntry> ListDictionaryFiles(const std::filesystem::path
     LanguageId language = LanguageOfFileName(name);
     if (language != 0) entries.push_back({std::move(name), language});
   }
-  return entries;
+  return {std::move(entries), StoreStatus()};
 }
 
 void SetFieldNames(ProgramState& state) {
@@ -98,17 +95,17 @@ StoreStatus OpenDictionary(const std::filesystem::path& folder, const Dictionary
 }
 
 DiscoveryOutcome FindDictionaries(const std::filesystem::path& folder, ProgramState& state,
-                                  DictionarySelection& selection, MessageSink& messages) {
+                                  DictionarySelection& selection) {
   selection = DictionarySelection{};
-  std::string folder_error;
-  std::vector<DictionaryListEntry> found = ListDictionaryFiles(folder, &folder_error);
-  if (!folder_error.empty()) messages.ShowError(folder_error);
+  DiscoveryOutcome outcome;
+  StoreResult<std::vector<DictionaryListEntry>> found = ListDictionaryFiles(folder);
+  if (!found.status) outcome.problems.push_back(std::move(found.status));
 
   // Each name equals one pair's file name, so every dictionary gets a menu item.
-  for (DictionaryListEntry& entry : found) {
+  for (DictionaryListEntry& entry : found.value) {
     StoreStatus usable = CheckDictionaryFile(folder / entry.file_name);
     if (!usable) {
-      messages.ShowError(usable.message());
+      outcome.problems.push_back(std::move(usable));
       continue;
     }
     selection.dictionary_list.push_back(std::move(entry));
@@ -134,13 +131,15 @@ DiscoveryOutcome FindDictionaries(const std::filesystem::path& folder, ProgramSt
         selection.menu_languages.push_back(entry.language_id);
       }
       selection.checked_item = item;
-      return DiscoveryOutcome{true, {}};
+      outcome.found = true;
+      return outcome;
     }
     // It passed the check but cannot be opened for writing: report it, use another.
-    messages.ShowError(status.message());
+    outcome.problems.push_back(std::move(status));
     selection.dictionary_list.erase(selection.dictionary_list.begin() + item);
   }
-  return DiscoveryOutcome{false, std::string(kNoDictionaryMessage)};
+  outcome.exit_message = kNoDictionaryMessage;
+  return outcome;
 }
 
 StoreStatus SelectLanguage(const std::filesystem::path& folder, int item, ProgramState& state,

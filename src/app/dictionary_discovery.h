@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/program_state.h"
-#include "base/message_sink.h"
 #include "base/store_status.h"
 #include "languages/language_catalogue.h"
 
@@ -37,22 +36,25 @@ inline int DictionaryCount(const DictionarySelection& selection) {
 
 // The files of `folder` whose names end in ".dic" (any letter case) that equal a pair's
 // file code + ".dic" exactly, in name order with letter case ignored. Nothing is opened.
-// A folder that cannot be read gives no entries and `folder_error`.
-std::vector<DictionaryListEntry> ListDictionaryFiles(const std::filesystem::path& folder,
-                                                     std::string* folder_error = nullptr);
+// A folder that cannot be read gives no entries and an error naming it.
+StoreResult<std::vector<DictionaryListEntry>> ListDictionaryFiles(
+    const std::filesystem::path& folder);
 
 struct DiscoveryOutcome {
   bool found = false;
   // When nothing usable was found: kNoDictionaryMessage. The caller shows it and ends.
   std::string exit_message;
+  // What was skipped and why (a folder that cannot be read, a file that is no dictionary
+  // or cannot be opened), in the order met; the caller shows each once, before the rest.
+  std::vector<StoreStatus> problems;
 };
 
-// Lists the usable dictionaries (a file that is no dictionary is reported once through
-// `messages` and skipped), forces the English interface, settles the pair keeping its
+// Lists the usable dictionaries (a file that is no dictionary is skipped and put in the
+// outcome's problems), forces the English interface, settles the pair keeping its
 // direction, opens the dictionary into `state.database` and `state.table` and fills
 // `selection`.
 DiscoveryOutcome FindDictionaries(const std::filesystem::path& folder, ProgramState& state,
-                                  DictionarySelection& selection, MessageSink& messages);
+                                  DictionarySelection& selection);
 
 // Puts state.table on the index of the direction (FieldsOf(state).source_index).
 void SetFieldNames(ProgramState& state);

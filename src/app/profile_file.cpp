@@ -119,8 +119,10 @@ ProfileFile ProfileFile::FromText(std::filesystem::path path, std::string_view t
   return file;
 }
 
-ProfileFile ProfileFile::Load(const std::filesystem::path& path, const FileSystem& files) {
+StoreResult<ProfileFile> ProfileFile::Load(const std::filesystem::path& path,
+                                           const FileSystem& files) {
   ProfileFile empty(path);
+  std::string why;  // why the file cannot be read
   int fd = -1;
   if (const int fault = files.Fault(FileCall::kOpen, path.native()); fault != 0) {
     errno = fault;
@@ -128,18 +130,19 @@ ProfileFile ProfileFile::Load(const std::filesystem::path& path, const FileSyste
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   }
   if (fd < 0) {
-    if (errno != ENOENT)
-      empty.load_error_ = "Cannot read " + path.string() + ": " + ErrnoText(errno);
-    return empty;
+    if (errno == ENOENT) return {std::move(empty), StoreStatus()};
+    why = "Cannot read " + path.string() + ": " + ErrnoText(errno);
+    empty.unreadable_ = true;
+    return {std::move(empty), StoreStatus::Error(std::move(why))};
   }
   std::string text;
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
-    empty.load_error_ = "Cannot read " + path.string() + ": " + ErrnoText(errno);
+    why = "Cannot read " + path.string() + ": " + ErrnoText(errno);
   } else if (!S_ISREG(info.st_mode)) {
-    empty.load_error_ = "Cannot read " + path.string() + ": not a regular file";
+    why = "Cannot read " + path.string() + ": not a regular file";
   } else if (info.st_size > kMaxFileSize) {
-    empty.load_error_ = "Cannot read " + path.string() + ": the file is too large";
+    why = "Cannot read " + path.string() + ": the file is too large";
   } else {
     char buffer[8192];
     for (;;) {
@@ -147,20 +150,23 @@ ProfileFile ProfileFile::Load(const std::filesystem::path& path, const FileSyste
       ssize_t got = fault != 0 ? (errno = fault, -1) : ::read(fd, buffer, sizeof buffer);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
-        empty.load_error_ = "Cannot read " + path.string() + ": " + ErrnoText(errno);
+        why = "Cannot read " + path.string() + ": " + ErrnoText(errno);
         break;
       }
       if (got == 0) break;
       text.append(buffer, static_cast<size_t>(got));
       if (text.size() > static_cast<size_t>(kMaxFileSize)) {
-        empty.load_error_ = "Cannot read " + path.string() + ": the file is too large";
+        why = "Cannot read " + path.string() + ": the file is too large";
         break;
       }
     }
   }
   ::close(fd);
-  if (!empty.load_error_.empty()) return empty;
-  return FromText(path, text);
+  if (!why.empty()) {
+    empty.unreadable_ = true;
+    return {std::move(empty), StoreStatus::Error(std::move(why))};
+  }
+  return {FromText(path, text), StoreStatus()};
 }
 
 long ProfileFile::FindSection(std::string_view section) const {
@@ -299,9 +305,9 @@ std::string ProfileFile::Text() const {
 }
 
 StoreStatus ProfileFile::Save(const FileSystem& files) const {
-  if (!load_error_.empty()) {
+  if (unreadable_) {
     return StoreStatus::Error("Cannot write " + path_.string() +
-                             ": the existing file could not be read, so it is kept as it is");
+                              ": the existing file could not be read, so it is kept as it is");
   }
   // A settings file that is a symbolic link is replaced at the place the link points to.
   std::filesystem::path target = path_;

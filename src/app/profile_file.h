@@ -30,10 +30,10 @@ class ProfileFile {
 
   // Reads `path`. A missing file gives an empty profile and no error. Any other failure
   // (no permission, a folder, not a regular file, too large) gives an empty profile and
-  // sets load_error(); such a file is never overwritten by Save(). Never throws.
+  // says why; such a file is never overwritten by Save(). Never throws.
   // `files` may make a chosen call fail, for tests.
-  static ProfileFile Load(const std::filesystem::path& path,
-                          const FileSystem& files = FileSystem());
+  static StoreResult<ProfileFile> Load(const std::filesystem::path& path,
+                                       const FileSystem& files = FileSystem());
 
   // A profile holding `text`, for data that does not come from a file.
   static ProfileFile FromText(std::filesystem::path path, std::string_view text);
@@ -68,8 +68,6 @@ class ProfileFile {
   std::string Text() const;
 
   const std::filesystem::path& path() const { return path_; }
-  // Empty unless Load() found a file it could not read.
-  const std::string& load_error() const { return load_error_; }
 
  private:
   struct Line {
@@ -90,7 +88,7 @@ class ProfileFile {
 
   std::filesystem::path path_;
   std::vector<Line> lines_;
-  std::string load_error_;
+  bool unreadable_ = false;  // Load() found a file it could not read
 };
 
 }  // namespace corvane

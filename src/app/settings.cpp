@@ -72,8 +72,9 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
                                 const SettingsHooks& hooks, ProgramState& state,
                                 WindowPositions& positions, const FileSystem& files) {
   LoadSettingsResult result;
-  const ProfileFile file = ProfileFile::Load(path, files);
-  result.read_error = file.load_error();
+  StoreResult<ProfileFile> loaded = ProfileFile::Load(path, files);
+  const ProfileFile& file = loaded.value;
+  result.read_status = std::move(loaded.status);
 
   // Window positions.
   state.bar_left = file.ReadProfileInt(kPosition, "LeftPos", 7000);
@@ -144,13 +145,14 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
 }
 
 StoreStatus SaveSettings(const std::filesystem::path& path, const ProgramState& state,
-                        const WindowPositions& positions, const FileSystem& files) {
+                         const WindowPositions& positions, const FileSystem& files) {
   if (path.has_parent_path()) {
     StoreStatus folder = CreateFolder(path.parent_path());
     if (!folder.ok()) return folder;
   }
-  ProfileFile file = ProfileFile::Load(path, files);
-  if (!file.load_error().empty()) return file.Save(files);  // refuses, naming the file
+  StoreResult<ProfileFile> loaded = ProfileFile::Load(path, files);
+  ProfileFile& file = loaded.value;
+  if (!loaded.status) return file.Save(files);  // refuses, naming the file
 
   file.WriteProfileInt(kPosition, "LeftPos", positions.bar_left);
   file.WriteProfileInt(kPosition, "TopPos", positions.bar_top);

@@ -60,8 +60,9 @@ struct SettingsHooks {
 };
 
 struct LoadSettingsResult {
-  bool completed = true;   // false when find_dictionaries found no dictionary
-  std::string read_error;  // the file exists but could not be read; defaults were used
+  bool completed = true;  // false when find_dictionaries found no dictionary
+  // An error when the file exists but could not be read; the defaults were used.
+  StoreStatus read_status;
 };
 
 // Reads the settings file at `path` into `state` (fonts included) and `positions`, applies
@@ -70,13 +71,12 @@ struct LoadSettingsResult {
 LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_view argument,
                                 const InstalledFontCheck& installed_font_or,
                                 const SettingsHooks& hooks, ProgramState& state,
-                                WindowPositions& positions,
-                                const FileSystem& files = FileSystem());
+                                WindowPositions& positions, const FileSystem& files = FileSystem());
 
 // Writes the settings of `state` and `positions` into the file at `path`, creating its
 // folder, keeping every other line of an existing file; one atomic replace.
 StoreStatus SaveSettings(const std::filesystem::path& path, const ProgramState& state,
-                        const WindowPositions& positions, const FileSystem& files = FileSystem());
+                         const WindowPositions& positions, const FileSystem& files = FileSystem());
 
 // The direction after the checks of loading: exactly one side English and the other a
 // language 2..36. A pair that is not like that keeps its English side, when it has one,

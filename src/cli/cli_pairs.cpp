@@ -22,9 +22,9 @@ int RunPairs(const CliOptions& options) {
   const bool terminal = StdoutIsTerminal();
   TextTable table = terminal ? TextTable({"CODE", "FILE", "LANGUAGE", "ROWS"})
                              : TextTable({"FILE", "LANGUAGE", "ROWS"});
-  std::string folder_error;
+  const StoreResult<std::vector<DictionaryListEntry>> found = ListDictionaryFiles(session.folder);
   int listed = 0;
-  for (const DictionaryListEntry& entry : ListDictionaryFiles(session.folder, &folder_error)) {
+  for (const DictionaryListEntry& entry : found.value) {
     DictionaryDatabase db;
     StoreStatus status = db.Open(session.folder / entry.file_name);
     int64_t rows = status ? db.RowCount() : -1;
@@ -41,7 +41,7 @@ int RunPairs(const CliOptions& options) {
   }
   const std::string text = table.Text(terminal);
   if (!WriteOutput(text)) return kExitStoreFailed;
-  if (!folder_error.empty()) session.messages.ShowError(folder_error);
+  if (!found.status) session.messages.ShowError(found.status.message());
   if (listed == 0) return FailNoDictionary(session.folder, kNoDictionaryMessage);
   return kExitDone;
 }

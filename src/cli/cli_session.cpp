@@ -58,15 +58,15 @@ void LoadSession(CliSession& session) {
   LoadSettingsResult loaded = LoadSettings(
       SettingsPath(), "", [](const std::string& face, const TextLanguage&) { return face; },
       SettingsHooks{}, session.state, positions);
-  if (!loaded.read_error.empty()) session.messages.ShowError(loaded.read_error);
+  if (!loaded.read_status) session.messages.ShowError(loaded.read_status.message());
 }
 
 int OpenPair(const CliOptions& options, CliSession& session) {
   ProgramState& state = session.state;
   if (!options.has_lang) {
     SetPairDirection(state, OtherLanguage(state), options.reverse);
-    DiscoveryOutcome found =
-        FindDictionaries(session.folder, state, session.selection, session.messages);
+    DiscoveryOutcome found = FindDictionaries(session.folder, state, session.selection);
+    for (const StoreStatus& problem : found.problems) session.messages.ShowError(problem.message());
     if (!found.found) return FailNoDictionary(session.folder, found.exit_message);
     return kExitDone;
   }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -83,8 +84,7 @@ StoreStatus VacuumInto(DictionaryDatabase& db, const std::filesystem::path& targ
   if (progress) sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
   if (rc != SQLITE_DONE && rc != SQLITE_OK) {
     return StoreStatus::Error(target.string() + ": cannot write the compacted copy of " +
-                              db.FileName() + ": " +
-                              sqlite3_errmsg(db.handle()));
+                              db.FileName() + ": " + sqlite3_errmsg(db.handle()));
   }
   return StoreStatus::Ok();
 }
@@ -160,21 +160,23 @@ StoreStatus CompactDictionary(DictionaryDatabase& db, const CompactionProgress& 
   return db.Reopen();
 }
 
-bool CompressDictionary(const std::shared_ptr<DictionaryDatabase>& database,
-                        const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group,
-                        MessageSink& messages) {
-  if (!database || !database->is_open()) return false;
+StoreResult<bool> CompressDictionary(const std::shared_ptr<DictionaryDatabase>& database,
+                                     const LanguageDirection& direction, TableCursor& cursor,
+                                     EntryGroup& group, MessageSink& messages) {
+  if (!database) return {false, StoreStatus::Error("no dictionary is open")};
+  if (!database->is_open()) {
+    return {false, StoreStatus::Error(database->FileName() + ": the dictionary is not open")};
+  }
   std::error_code ec;
   uintmax_t size = std::filesystem::file_size(database->path(), ec);
   if (ec) size = 0;
-  if (!messages.AskYesNo(CompactionQuestion(size))) return false;
+  if (!messages.AskYesNo(CompactionQuestion(size))) return {false, StoreStatus()};
 
   group = EntryGroup{};
   StoreStatus status = CompactDictionary(*database);
-  if (!status) messages.ShowError(status.message());
   // The database's cursors keep their index over the reopened file.
   ShowEntryGroup(direction, cursor, group, GroupMove::kFirst);
-  return status.ok();
+  return {status.ok(), std::move(status)};
 }
 
 }  // namespace corvane

@@ -36,11 +36,12 @@ using CompactionProgress = std::function<void(int64_t written, int64_t total)>;
 StoreStatus CompactDictionary(DictionaryDatabase& db, const CompactionProgress& progress = {});
 
 // The editor's Compress button: asks the question through `messages`, compacts
-// `database`, and shows the first entry group of the direction in `group`. A failure is
-// shown through `messages`. False when the answer was not Yes or the compaction failed.
-bool CompressDictionary(const std::shared_ptr<DictionaryDatabase>& database,
-                        const LanguageDirection& direction, TableCursor& cursor, EntryGroup& group,
-                        MessageSink& messages);
+// `database`, and shows the first entry group of the direction in `group`. True when it
+// was compacted; false when the answer was not Yes or the compaction failed, which the
+// status says, for the caller to show.
+StoreResult<bool> CompressDictionary(const std::shared_ptr<DictionaryDatabase>& database,
+                                     const LanguageDirection& direction, TableCursor& cursor,
+                                     EntryGroup& group, MessageSink& messages);
 
 }  // namespace corvane
 

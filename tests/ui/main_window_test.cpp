@@ -53,7 +53,7 @@ struct Rig {
     state.include_source_text = 1;
     state.alternative_meaning = 1;
     state.caption_style = 2;
-    if (!FindDictionaries(folder.path(), state, selection, sink).found) qFatal("no dictionary");
+    if (!FindDictionaries(folder.path(), state, selection).found) qFatal("no dictionary");
     settings = folder / "config" / "corvane.ini";
     window = std::make_unique<TranslAuto>(
         MainWindowContext{state, translation, selection, folder.path(), sink, desktop, [this] {
@@ -448,7 +448,7 @@ class MainWindowTest : public QObject {
     SettingsHooks hooks;
     hooks.set_menu_checks = [&rig](const ProgramState&) { rig.window->SetMenuChecks(); };
     hooks.find_dictionaries = [&rig](ProgramState& state) {
-      return FindDictionaries(rig.folder.path(), state, rig.selection, rig.sink).found;
+      return FindDictionaries(rig.folder.path(), state, rig.selection).found;
     };
     hooks.apply_language_fonts = [&rig](ProgramState&) { rig.window->ApplyLanguageFonts(); };
     hooks.apply_interface_language = [&rig](ProgramState& state, const WindowPositions&) {
