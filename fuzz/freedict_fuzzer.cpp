@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (HasRepeats(entry.translations)) Broken("an entry's translation twice");
         return true;
       });
-  if (!result.ok() && result.error.find("eng-deu") == std::string::npos) {
+  if (!result.ok() && result.status.message().find("eng-deu") == std::string::npos) {
     Broken("an error that does not name the file");
   }
   if (result.ok() && result.counts.entries != entries) Broken("entries miscounted");

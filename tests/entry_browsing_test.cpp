@@ -181,8 +181,8 @@ TEST_F(EntryBrowsingTest, DirectionButtonShowsTheSelectedMeaningAsSourceText) {
 TEST_F(EntryBrowsingTest, TranslationsOnTheSharedCursorDoNotMoveTheEditorsRows) {
   Show(GroupMove::kFirst);
   Show(GroupMove::kNext);
-  fixture_.state.table->MoveLast();
-  fixture_.state.table->Seek("");
+  EXPECT_TRUE(fixture_.state.table->MoveLast().ok());
+  EXPECT_TRUE(fixture_.state.table->Seek("").ok());
   Show(GroupMove::kNext);
   EXPECT_EQ(group_.source_text, c_);
 }

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -299,13 +297,12 @@ TEST(FreedictDefinitionTest, KeepsHeadwordAndTranslationsOnly) {
 }
 
 TEST(FreedictDefinitionTest, GivesEachSenseItsPartOfSpeechLabelAndExamples) {
-  FreedictDefinition bank = ParseFreedictDefinition(
-      "bank",
-      "bank /b\xCB\x88\x61\xC5\x8Bk/\n"
-      "1. Bank <fem>, Kreditinstitut <neut> [fin.]\n"
-      "      \"a bank account\"  - ein Bankkonto\n"
-      "2. Ufer <neut> [Am.]\n"
-      "3. Bank <fem> [Geld]\n");
+  FreedictDefinition bank = ParseFreedictDefinition("bank",
+                                                    "bank /b\xCB\x88\x61\xC5\x8Bk/\n"
+                                                    "1. Bank <fem>, Kreditinstitut <neut> [fin.]\n"
+                                                    "      \"a bank account\"  - ein Bankkonto\n"
+                                                    "2. Ufer <neut> [Am.]\n"
+                                                    "3. Bank <fem> [Geld]\n");
   ASSERT_EQ(bank.senses.size(), 3u);
   EXPECT_EQ(bank.senses[0].part_of_speech, PartOfSpeech::kNoun);
   EXPECT_TRUE(bank.senses[0].labelled);
@@ -323,8 +320,8 @@ TEST(FreedictDefinitionTest, GivesEachSenseItsPartOfSpeechLabelAndExamples) {
   EXPECT_EQ(moon.senses[0].part_of_speech, PartOfSpeech::kVerb);
   EXPECT_FALSE(moon.combining_form);
 
-  FreedictDefinition prefix = ParseFreedictDefinition(
-      "haus", "Haus\xE2\x80\xA6 /h\x61\xCA\x8As/ <adj>\ndomestic <adj>\n");
+  FreedictDefinition prefix =
+      ParseFreedictDefinition("haus", "Haus\xE2\x80\xA6 /h\x61\xCA\x8As/ <adj>\ndomestic <adj>\n");
   EXPECT_EQ(prefix.headword, "Haus");
   EXPECT_TRUE(prefix.combining_form);
 }
@@ -400,7 +397,7 @@ TEST(ReadFreedictTest, ReadsEntriesInIndexOrder) {
       entries.push_back(entry);
       return true;
     });
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.status.message();
     EXPECT_FALSE(result.stopped);
     // The senses of «house» are one entry, the one with examples first.
     EXPECT_EQ(Lines(entries), (Strings{"and co: und Konsorten;", "good morning: Guten Morgen;",
@@ -432,14 +429,15 @@ TEST(ReadFreedictTest, OrdersSensesMainPartOfSpeechAndUnlabelledFirst) {
     entries.push_back(entry);
     return true;
   });
-  ASSERT_TRUE(result.ok()) << result.error;
+  ASSERT_TRUE(result.ok()) << result.status.message();
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].translations,
-            (Strings{"Fr\xC3\xBChling", "Fr\xC3\xBChjahr", "Quelle", "Feder", "springen",
-                     "Fr\xC3\xBChlings-"}));
+  EXPECT_EQ(entries[0].translations, (Strings{"Fr\xC3\xBChling", "Fr\xC3\xBChjahr", "Quelle",
+                                              "Feder", "springen", "Fr\xC3\xBChlings-"}));
   std::vector<std::pair<int, int>> ranks;
-  for (const FreedictMeaningRank& rank : entries[0].ranks) ranks.emplace_back(rank.sense, rank.position);
-  EXPECT_EQ(ranks, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+  for (const FreedictMeaningRank& rank : entries[0].ranks)
+    ranks.emplace_back(rank.sense, rank.position);
+  EXPECT_EQ(ranks,
+            (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
 }
 
 TEST(ReadFreedictTest, StopsWhenTheHandlerAsks) {
@@ -449,7 +447,7 @@ TEST(ReadFreedictTest, StopsWhenTheHandlerAsks) {
   int calls = 0;
   FreedictResult result =
       ReadFreedict(dict.IndexPath(), [&](const FreedictEntry&) { return ++calls < 2; });
-  EXPECT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(result.ok()) << result.status.message();
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(calls, 2);
 }
@@ -466,7 +464,7 @@ TEST(ReadFreedictTest, SkipsTextThatIsNotUtf8) {
     headwords.push_back(entry.headword);
     return true;
   });
-  ASSERT_TRUE(result.ok()) << result.error;
+  ASSERT_TRUE(result.ok()) << result.status.message();
   EXPECT_EQ(headwords, Strings{"tea"});
   EXPECT_EQ(result.counts.not_utf8, 1);
 }
@@ -529,8 +527,8 @@ TEST(ReadFreedictTest, ReportsMissingAndDamagedFilesByName) {
       return true;
     });
     EXPECT_FALSE(result.ok()) << damage.name;
-    EXPECT_NE(result.error.find(damage.file_named(dict)), std::string::npos)
-        << damage.name << ": " << result.error;
+    EXPECT_NE(result.status.message().find(damage.file_named(dict)), std::string::npos)
+        << damage.name << ": " << result.status.message();
     EXPECT_EQ(entries, 0) << damage.name;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "dictionary/table_cursor.h"
 #include "support/dictionary_fixture.h"
+#include "support/table_walk.h"
 
 namespace corvane {
 namespace {
@@ -35,10 +36,10 @@ std::vector<Visited> Walked(DictionaryFixture& fixture, std::string_view index) 
   std::vector<Visited> rows;
   TableCursor cursor(fixture.state.database);
   cursor.SetIndex(index);
-  for (cursor.MoveFirst(); cursor.HasRow(); cursor.MoveNext()) {
+  testing::ForEachRow(cursor, [&] {
     rows.push_back({std::string(cursor.Text("src")), std::string(cursor.Text("trg")),
                     cursor.Rank("src1"), cursor.Rank("trg1")});
-  }
+  });
   return rows;
 }
 

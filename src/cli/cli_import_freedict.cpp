@@ -108,7 +108,7 @@ int ImportFreedict(const std::vector<std::string>& index_files, const std::files
         });
     progress.Clear();
     if (!added) return ImportFailed(added.message());
-    if (!read.ok()) return Fail(kExitUsage, read.error);
+    if (!read.ok()) return Fail(kExitUsage, read.status.message());
     reports += ReaderReport(index_files[i], read.counts) + "\n";
   }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "dictionary/file_system.h"
+
 namespace corvane {
 namespace {
 
@@ -23,8 +25,8 @@ DictFileText ReadDictFile(const std::string& path) {
   gzFile file = gzopen(path.c_str(), "rb");
   if (file == nullptr) {
     int saved = errno;
-    result.error =
-        "cannot open " + path + ": " + (saved != 0 ? std::strerror(saved) : "out of memory");
+    result.status = StoreStatus::Error("cannot open " + FullPathName(path) + ": " +
+                                       (saved != 0 ? std::strerror(saved) : "out of memory"));
     return result;
   }
   constexpr unsigned kChunk = 1 << 20;
@@ -42,7 +44,8 @@ DictFileText ReadDictFile(const std::string& path) {
     result.text.resize(old_size + static_cast<size_t>(got));
     if (compressed_name && old_size == 0 && got > 0 && gzdirect(file)) {
       gzclose(file);
-      return DictFileText{{}, path + ": not a gzip or dictzip file"};
+      return DictFileText{{},
+                          StoreStatus::Error(FullPathName(path) + ": not a gzip or dictzip file")};
     }
     if (got == 0) break;
   }
@@ -52,7 +55,7 @@ DictFileText ReadDictFile(const std::string& path) {
     std::string reason = code == Z_ERRNO ? std::strerror(errno) : message;
     if (code == Z_BUF_ERROR) reason = "the compressed data ends too early";
     gzclose(file);
-    return DictFileText{{}, path + ": cannot read: " + reason};
+    return DictFileText{{}, StoreStatus::Error(FullPathName(path) + ": cannot read: " + reason)};
   }
   gzclose(file);
   return result;

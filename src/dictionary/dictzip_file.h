@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "base/store_status.h"
+
 namespace corvane {
 
 struct DictFileText {
-  std::string text;   // the whole uncompressed file
-  std::string error;  // empty on success, else one line naming the file
+  std::string text;    // the whole uncompressed file
+  StoreStatus status;  // an error naming the file by its full path when it cannot be read
 
-  bool ok() const { return error.empty(); }
+  bool ok() const { return status.ok(); }
 };
 
 // The whole uncompressed text of `path`. A name ending ".dz" or ".gz" must hold gzip data

@@ -25,6 +25,12 @@ StoreStatus SyncDescriptor(const std::filesystem::path& path, int flags, const c
 
 }  // namespace
 
+std::string FullPathName(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(path, ec);
+  return ec ? path.string() : full.string();
+}
+
 std::string FileError(const std::filesystem::path& path, std::string_view what, int error) {
   std::string message = path.string();
   message += ": ";

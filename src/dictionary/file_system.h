@@ -64,6 +64,9 @@ class FileSystem {
   std::unique_ptr<FaultVfs> vfs_;
 };
 
+// `path` made absolute, as a message names a file; `path` itself when that fails.
+std::string FullPathName(const std::filesystem::path& path);
+
 // "<path>: <what>: <strerror(error)>".
 std::string FileError(const std::filesystem::path& path, std::string_view what, int error);
 

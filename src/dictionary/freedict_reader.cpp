@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 
 #include "dictionary/dictd_index.h"
 #include "dictionary/dictzip_file.h"
+#include "dictionary/file_system.h"
 #include "dictionary/freedict_definition.h"
 #include "dictionary/mueller_definition.h"
 
@@ -73,31 +74,26 @@ bool IsMetaHeadword(std::string_view headword) {
 }
 
 // The whole content of a file, or an error naming it.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
+StoreResult<std::string> ReadWholeFile(const std::string& path) {
   std::error_code ec;
   {
     std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(status)) {
-      error = "cannot open " + path + ": no such file";
-      return std::nullopt;
+      return {{}, StoreStatus::Error("cannot open " + FullPathName(path) + ": no such file")};
     }
     if (!std::filesystem::is_regular_file(status)) {
-      error = "cannot open " + path + ": not a file";
-      return std::nullopt;
+      return {{}, StoreStatus::Error("cannot open " + FullPathName(path) + ": not a file")};
     }
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = "cannot open " + path + ": " + std::strerror(errno);
-    return std::nullopt;
+    return {{},
+            StoreStatus::Error("cannot open " + FullPathName(path) + ": " + std::strerror(errno))};
   }
   std::ostringstream content;
   content << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
-  return std::move(content).str();
+  if (in.bad()) return {{}, StoreStatus::Error("cannot read " + FullPathName(path))};
+  return {std::move(content).str(), StoreStatus()};
 }
 
 // Collects the consecutive index lines of one headword into one entry and orders its
@@ -129,13 +125,13 @@ class EntryMerger {
       const FreedictDefinition& definition = run_[d];
       for (uint16_t n = 0; n < definition.senses.size(); ++n) {
         const FreedictSense& sense = definition.senses[n];
-        const bool minor = sense.part_of_speech != PartOfSpeech::kUnknown &&
-                           sense.part_of_speech != main;
+        const bool minor =
+            sense.part_of_speech != PartOfSpeech::kUnknown && sense.part_of_speech != main;
         const bool last = definition.short_form || definition.combining_form;
         const bool illustrated = sense.examples >= 2;
-        senses.push_back({d, n,
-                          (last ? 8 : 0) + (minor ? 4 : 0) + (sense.labelled ? 2 : 0) +
-                              (illustrated ? 0 : 1)});
+        senses.push_back(
+            {d, n,
+             (last ? 8 : 0) + (minor ? 4 : 0) + (sense.labelled ? 2 : 0) + (illustrated ? 0 : 1)});
       }
     }
     std::stable_sort(senses.begin(), senses.end(),
@@ -153,8 +149,7 @@ class EntryMerger {
         if (std::find(entry_.translations.begin(), entry_.translations.end(), translation) ==
             entry_.translations.end()) {
           entry_.translations.push_back(std::move(translation));
-          entry_.ranks.push_back({static_cast<uint16_t>(std::min<size_t>(place, 65535)),
-                                  position,
+          entry_.ranks.push_back({static_cast<uint16_t>(std::min<size_t>(place, 65535)), position,
                                   definition.senses[senses[place].number].examples});
         }
         if (position < 65535) ++position;
@@ -183,8 +178,8 @@ class EntryMerger {
     }
     size_t best = 0;
     for (size_t kind = 1; kind < counts.size(); ++kind) {
-      if (counts[kind] > counts[best] || (counts[kind] == counts[best] && counts[kind] > 0 &&
-                                          first[kind] < first[best])) {
+      if (counts[kind] > counts[best] ||
+          (counts[kind] == counts[best] && counts[kind] > 0 && first[kind] < first[best])) {
         best = kind;
       }
     }
@@ -263,12 +258,15 @@ std::optional<FreedictLanguages> FreedictLanguagesOfIndex(const std::string& ind
 
 FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHandler& handler) {
   FreedictResult result;
-  std::optional<std::string> index = ReadWholeFile(index_path, result.error);
-  if (!index) return result;
+  StoreResult<std::string> index = ReadWholeFile(index_path);
+  if (!index.status) {
+    result.status = std::move(index.status);
+    return result;
+  }
   const std::string dict_path = DictPathOfIndex(index_path);
   DictFileText dict = ReadDictFile(dict_path);
   if (!dict.ok()) {
-    result.error = dict.error;
+    result.status = std::move(dict.status);
     return result;
   }
   const std::string_view text = dict.text;
@@ -276,7 +274,7 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
   // The whole index is checked before any entry is handed over, so that a damaged
   // dictionary is refused as a whole rather than imported in part.
   std::vector<DictdIndexLine> entries;
-  std::string_view lines = *index;
+  std::string_view lines = index.value;
   int64_t line_number = 0;
   while (!lines.empty()) {
     size_t end = lines.find('\n');
@@ -288,22 +286,24 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
     ++result.counts.index_lines;
     std::optional<DictdIndexLine> entry = ParseDictdIndexLine(line);
     if (!entry) {
-      result.error = index_path + ":" + std::to_string(line_number) +
-                     ": not an index line (headword, offset, length)";
+      result.status =
+          StoreStatus::Error(FullPathName(index_path) + ":" + std::to_string(line_number) +
+                             ": not an index line (headword, offset, length)");
       return result;
     }
     if (entry->offset > text.size() || entry->length > text.size() - entry->offset) {
-      result.error = index_path + ":" + std::to_string(line_number) + ": the definition at " +
-                     std::to_string(entry->offset) + "+" + std::to_string(entry->length) +
-                     " lies beyond the end of " + dict_path + " (" + std::to_string(text.size()) +
-                     " bytes)";
+      result.status = StoreStatus::Error(
+          FullPathName(index_path) + ":" + std::to_string(line_number) + ": the definition at " +
+          std::to_string(entry->offset) + "+" + std::to_string(entry->length) +
+          " lies beyond the end of " + FullPathName(dict_path) + " (" +
+          std::to_string(text.size()) + " bytes)");
       return result;
     }
     entries.push_back(*entry);
   }
 
   if (result.counts.index_lines == 0) {
-    result.error = index_path + ": holds no index lines";
+    result.status = StoreStatus::Error(FullPathName(index_path) + ": holds no index lines");
     return result;
   }
 

@@ -9,20 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "base/store_status.h"
+
 namespace corvane {
 
 // Where a translation stands in its headword's entry: the lower, the more the dictionary
 // itself prefers it.
 struct FreedictMeaningRank {
-  uint16_t sense = 0;     // its sense's place among the headword's senses, main senses first
-  uint16_t position = 0;  // its place within that sense
-  uint16_t examples = 0;  // the examples the dictionary gives with that sense
+  uint16_t sense = 0;       // its sense's place among the headword's senses, main senses first
+  uint16_t position = 0;    // its place within that sense
+  uint16_t examples = 0;    // the examples the dictionary gives with that sense
   uint16_t entry_size = 0;  // the translations of the whole entry
 };
 
 struct FreedictEntry {
-  std::string headword;                   // UTF-8, as the dictionary spells it
-  std::vector<std::string> translations;  // UTF-8, main senses first, no repeats
+  std::string headword;                    // UTF-8, as the dictionary spells it
+  std::vector<std::string> translations;   // UTF-8, main senses first, no repeats
   std::vector<FreedictMeaningRank> ranks;  // per translation
 };
 
@@ -37,11 +39,11 @@ struct FreedictCounts {
 };
 
 struct FreedictResult {
-  std::string error;  // empty on success, else one line naming the file at fault
+  StoreStatus status;  // an error naming the file at fault by its full path
   FreedictCounts counts;
   bool stopped = false;  // the handler asked to stop
 
-  bool ok() const { return error.empty(); }
+  bool ok() const { return status.ok(); }
 };
 
 // Takes one entry; returns false to stop the reading.
