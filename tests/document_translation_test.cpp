@@ -127,13 +127,18 @@ TEST_F(DocumentTest, JapaneseTargetSpacesEveryDoubleByteCharacterButTheFirst) {
   EXPECT_EQ(FromCodePage(output, ja), "こ ん に ち は 世 界.世 界");
 }
 
-TEST_F(DocumentTest, StopsOnceTheOutputPassesTheLimitWithOneMessage) {
+TEST_F(DocumentTest, StopsOnceTheOutputPassesTheLimitWhereTheRestBegins) {
   const std::string meaning(25, 'x');
   const std::string tsv = "a\t" + meaning + "\n";
   std::string source;
   for (int i = 0; i < 3000; ++i) source += "a.";
   const std::string output = Translate(tsv, source, Direction(kFrench));
-  EXPECT_EQ(messages_.errors, (std::vector<std::string>{std::string(kOutputLimitMessage)}));
+  // The caller shows the message, over the progress as the run left it.
+  EXPECT_TRUE(messages_.errors.empty()) << messages_.errors.front();
+  ASSERT_GT(state_.rest_position, 1);
+  EXPECT_EQ(state_.rest_position % 2, 1);  // at the start of a sentence "a."
+  ASSERT_FALSE(progress_log_.empty());
+  EXPECT_GT(progress_log_.back().first, 0);
   // The sentence that passed the limit is the last one appended.
   EXPECT_GT(output.size(), kOutputLimit);
   std::string before_last = output.substr(0, output.size() - meaning.size() - 1);
@@ -150,6 +155,8 @@ TEST_F(DocumentTest, OutputJustPastTheLimitWithNoFurtherSentenceShowsNoMessage) 
   for (int i = 0; i < 300; ++i) source += "a ";
   const std::string output = Translate(tsv, source, Direction(kFrench));
   EXPECT_TRUE(messages_.errors.empty()) << messages_.errors.front();
+  EXPECT_EQ(state_.rest_position, 0);
+  EXPECT_EQ(progress_log_.back().first, 0);
   EXPECT_GT(output.size(), kOutputLimit);
 }
 

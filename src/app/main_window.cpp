@@ -251,6 +251,11 @@ void TranslAuto::Translate() {
     status =
         TranslateWithDictionary(source.bytes, state_.database, translation_, DirectionOf(state_),
                                 TranslationOptionsOf(state_), progress, messages_);
+    // The run stopped at the output limit: the message over the bar as the run left it.
+    if (translation_.rest_position != 0) {
+      messages_.ShowError(kOutputLimitMessage);
+      progress.SetValue(0);
+    }
   }
   // Meanings in the target's letters, what stayed as it was in the source's.
   const std::string output = OutputToUtf8(translation_, source_language, SideText(state_, 2), held);

@@ -57,18 +57,6 @@ int ReadInput(const std::string& file, std::string& text) {
 }
 
 // Passes every message on but the output limit's: the command line goes on past it.
-class PieceSink : public MessageSink {
- public:
-  explicit PieceSink(MessageSink& messages) : messages_(messages) {}
-  void ShowError(std::string_view text) override {
-    if (text != kOutputLimitMessage) messages_.ShowError(text);
-  }
-  bool AskYesNo(std::string_view question) override { return messages_.AskYesNo(question); }
-
- private:
-  MessageSink& messages_;
-};
-
 // The UTF-8 of the output of a piece of the source bytes that begins at `piece`.
 std::string OutputOfPiece(TranslationState& translation, size_t piece, const TextLanguage& source,
                           const TextLanguage& target, const std::vector<HeldCharacter>& held) {
@@ -120,16 +108,16 @@ int RunTranslate(const CliOptions& options) {
   TranslationState translation;
   translation.layout = options.keep_lines ? DocumentLayout::kLines : DocumentLayout::kWindow;
   TranslationProgress progress;
-  PieceSink piece_messages(session.messages);
-  MessageSink& messages = options.limit ? static_cast<MessageSink&>(session.messages)
-                                        : static_cast<MessageSink&>(piece_messages);
   const std::string_view text = source.bytes;
   size_t piece = 0;
   StoreStatus status;
   do {
     status =
         TranslateWithDictionary(text.substr(piece), state.database, translation, DirectionOf(state),
-                                TranslationOptionsOf(state), progress, messages);
+                                TranslationOptionsOf(state), progress, session.messages);
+    if (options.limit && translation.rest_position != 0) {
+      session.messages.ShowError(kOutputLimitMessage);
+    }
     const std::string output =
         WithFileLineEnds(OutputOfPiece(translation, piece, source_text, target_text, held));
     if (!WriteOutput(output)) return kExitStoreFailed;

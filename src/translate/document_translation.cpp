@@ -125,7 +125,7 @@ bool AppendSentence(TranslationState& state, const LanguageDirection& direction,
 std::string TranslateDocument(std::string_view source, TranslationState& state,
                               const LanguageDirection& direction, const TranslationOptions& options,
                               const SentenceTranslator& translate_sentence,
-                              TranslationProgress& progress, MessageSink& messages) {
+                              TranslationProgress& progress) {
   state.source_text.assign(source);
   state.scan_position = 1;
   state.current_sentence.clear();
@@ -145,9 +145,9 @@ std::string TranslateDocument(std::string_view source, TranslationState& state,
     state.translated_sentence.clear();
     translate_sentence(state);
     if (!AppendSentence(state, direction, options, progress)) {
+      // The caller shows the message over the progress as it stands, then resets it.
       state.rest_position = state.sentence_start;
-      messages.ShowError(kOutputLimitMessage);
-      break;
+      return state.output_text;
     }
   }
   progress.SetValue(0);

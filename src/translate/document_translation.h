@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/message_sink.h"
 #include "script/language_direction.h"
 #include "translate/translation_options.h"
 #include "translate/translation_state.h"
@@ -42,11 +41,14 @@ using SentenceTranslator = std::function<void(TranslationState& state)>;
 
 // Translates `source` sentence by sentence with `translate_sentence` and gives the
 // laid-out output (also left in state.output_text). Resets the untranslated words.
-// Stops with a message once the output holds more than 32 000 characters.
+// Stops once the output holds more than 32 000 characters: state.rest_position is then
+// where the untranslated rest begins (0 when all was translated), and the progress is
+// left where it stood, for the caller to show kOutputLimitMessage over it and then set
+// it to 0, as the run itself does when it ends otherwise.
 std::string TranslateDocument(std::string_view source, TranslationState& state,
                               const LanguageDirection& direction, const TranslationOptions& options,
                               const SentenceTranslator& translate_sentence,
-                              TranslationProgress& progress, MessageSink& messages);
+                              TranslationProgress& progress);
 
 // Appends the current sentence's translation to state.output_text and moves the
 // progress; false, and nothing appended, when the output is already too long.

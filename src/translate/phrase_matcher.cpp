@@ -49,7 +49,8 @@ void RememberUntranslated(TranslationState& state, const std::string& word) {
 }
 
 void PhraseMatcher::ReadWords(TranslationState& state) {
-  // The words after the limit are dropped; one message per sentence is enough.
+  // The words after the limit are dropped; one message per sentence is enough. It is
+  // shown here, as the sentence is read in the middle of a run, not after the run.
   if (ReadSentenceWords(state, source_text_, double_byte_source_)) {
     messages_.ShowError(kWordLimitMessage);
   }

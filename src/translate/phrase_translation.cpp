@@ -16,6 +16,7 @@ StoreStatus TranslateWithDictionary(std::string_view source,
                                     const TranslationOptions& options,
                                     TranslationProgress& progress, MessageSink& messages,
                                     LookupMode mode) {
+  state.rest_position = 0;
   if (database == nullptr) return StoreStatus::Error("no dictionary is open");
   if (!database->is_open()) {
     return StoreStatus::Error(database->FileName() + ": the dictionary is not open");
@@ -52,7 +53,7 @@ void TranslateWithLookup(std::string_view source, PhraseLookup& lookup, Translat
         matcher.TranslateSentence(sentence_state);
         if (sentence_done) sentence_done(sentence_state);
       },
-      progress, messages);
+      progress);
 }
 
 }  // namespace corvane

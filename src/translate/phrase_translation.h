@@ -20,7 +20,8 @@ namespace corvane {
 // Translates `source` in `direction` with `options`, with a table cursor of its own
 // on `database`; the output is left in state.output_text and the untranslated words
 // in state.untranslated_words. An error reading the dictionary is given back (the
-// output then holds what was translated).
+// output then holds what was translated). A run the output limit stopped leaves
+// state.rest_position and the progress as TranslateDocument says.
 StoreStatus TranslateWithDictionary(std::string_view source,
                                     const std::shared_ptr<DictionaryDatabase>& database,
                                     TranslationState& state, const LanguageDirection& direction,

@@ -2,6 +2,7 @@
 #ifndef CORVANE_TESTS_SUPPORT_RECORDING_SINK_H_
 #define CORVANE_TESTS_SUPPORT_RECORDING_SINK_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,10 @@ namespace corvane::testing {
 
 class RecordingSink : public MessageSink {
  public:
-  void ShowError(std::string_view text) override { errors.emplace_back(text); }
+  void ShowError(std::string_view text) override {
+    errors.emplace_back(text);
+    if (on_error) on_error(text);
+  }
   bool AskYesNo(std::string_view question) override {
     questions.emplace_back(question);
     return answer;
@@ -21,6 +25,8 @@ class RecordingSink : public MessageSink {
   std::vector<std::string> errors;
   std::vector<std::string> questions;
   bool answer = true;
+  // Called as each error is shown, to look at the windows behind the message box.
+  std::function<void(std::string_view text)> on_error;
 };
 
 }  // namespace corvane::testing

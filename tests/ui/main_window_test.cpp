@@ -196,6 +196,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(rig.saves, 0);  // options reach the file at Exit
   }
 
+  void TheOutputLimitIsShownOnceOverTheBarBeforeTheOutput() {
+    Rig rig;
+    rig.Box("Text1")->setPlainText("before");
+    QStringList shown_over;  // the bar and the target box behind each message box
+    rig.sink.on_error = [&rig, &shown_over](std::string_view) {
+      shown_over << QString::number(rig.Get<QProgressBar>("Gauge1")->value())
+                 << rig.Box("Text1")->toPlainText();
+    };
+    QString source;
+    for (int i = 0; i < 7000; ++i) source += "Hello. ";
+    const QString output = rig.TranslateInWindow(source);
+    QCOMPARE(rig.sink.errors, std::vector<std::string>{std::string(kOutputLimitMessage)});
+    QCOMPARE(shown_over.size(), 2);
+    QVERIFY2(shown_over.at(0).toInt() > 50, qPrintable(shown_over.at(0)));
+    QCOMPARE(shown_over.at(1), QString("before"));
+    // Afterwards the output up to the limit, and the bar back at the start.
+    QCOMPARE(output, rig.EngineOutput(source));
+    QVERIFY(output.size() > 30000 && output.size() < source.size());
+    QVERIFY(output.startsWith("Hallo."));
+    QCOMPARE(rig.Get<QProgressBar>("Gauge1")->value(), 0);
+  }
+
   void TranslateShowsTheEnginesOutputWithAndWithoutTheSource() {
     Rig rig;
     QSignalSpy gauge(rig.Get<QProgressBar>("Gauge1"), &QProgressBar::valueChanged);
