@@ -63,14 +63,18 @@ std::shared_ptr<corvane::DictionaryDatabase> Dictionary(corvane::LanguageId othe
                                       corvane::DefaultCharset(corvane::kEnglish)};
   const corvane::TextLanguage other_text{other, corvane::DefaultCharset(other)};
   corvane::EntryImporter importer(*db, english, other_text);
-  for (const auto& [source, meaning] : kRows) importer.Add(source, meaning);
+  // A pair the checks refuse is skipped; one the dictionary cannot take is a fault.
+  auto add = [&importer](std::string_view source, std::string_view meaning) {
+    if (!importer.Add(source, meaning).status) Broken("a row cannot be stored");
+  };
+  for (const auto& [source, meaning] : kRows) add(source, meaning);
   for (int start = 0xc0; start < 0x100; start += 9) {
     std::string word;
     for (int code = start; code < start + 4 && code < 0x100; ++code) {
       word.push_back(static_cast<char>(code));
     }
-    importer.Add("word", word);
-    importer.Add("two words", word + " " + word.substr(1));
+    add("word", word);
+    add("two words", word + " " + word.substr(1));
   }
   if (!importer.Finish().ok()) Broken("the dictionary cannot be stored");
   return db;
