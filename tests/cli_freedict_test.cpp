@@ -181,6 +181,38 @@ TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
 
 }
 
+// Dictionaries that give the translations of a sense in alphabetical order put a rare word
+// before a common one; the common one stands in many of the pair's phrases.
+TEST_F(CliFreedictTest, AWordManyPhrasesHoldBeforeARareOneGivenFirst) {
+  DictdFixture english_german("freedict-eng-deu");
+  english_german.Add("00databaseshort", "English - German test dictionary\n");
+  english_german.Add("mountain", "mountain /x/\nAlp <fem>, Berg <masc>\n");
+  english_german.Write();
+  DictdFixture german_english("freedict-deu-eng");
+  german_english.Add("00databaseshort", "German - English test dictionary\n");
+  german_english.Add("alp", "Alp /x/ <fem, n, sg>\nmountain pasture <n>, mountain <n>\n");
+  german_english.Add("berg", "Berg /x/ <masc, n, sg>\nmountain <n>, hill <n>\n");
+  german_english.Write();
+  CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
+                          "--freedict", german_english.IndexPath(), "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("mountain"), "alp\nberg\n");
+
+  // The same with phrases of «Berg» in the German-English dictionary.
+  german_english.Add("berg und tal", "Berg und Tal /x/\nhill and dale\n");
+  german_english.Add("den berg hinauf", "den Berg hinauf /x/\nuphill\n");
+  german_english.Add("\xC3\xBC" "ber den berg sein",
+                     "\xC3\xBC" "ber den Berg sein /x/\nbe out of the woods\n");
+  german_english.Add("hinter dem berg halten",
+                     "hinter dem Berg halten /x/\nkeep one's cards close to one's chest\n");
+  german_english.Add("vor dem berg", "vor dem Berg /x/\nat the foot of the mountain\n");
+  german_english.Write();
+  result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
+                "--freedict", german_english.IndexPath(), "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("mountain"), "berg\nalp\n");
+}
+
 // Of German headwords that differ only in case the one in small letters comes first (the
 // verb before its noun), and a word's senses before those of its plural form.
 TEST_F(CliFreedictTest, TheVerbBeforeItsNounAndTheWordBeforeItsPlural) {

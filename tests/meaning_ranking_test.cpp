@@ -1,4 +1,5 @@
 #include "dictionary/meaning_ranking.h"
+#include "dictionary/meaning_ranking_words.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,17 @@ struct Candidate {
   std::string meaning;
   MeaningEvidence evidence;
   bool compound = false;
+  int64_t word_texts = 0;
 };
 
 // The meanings of `text` (an English text) as MeaningCost orders them, of equal cost in
 // the order given.
 std::vector<std::string> Order(const std::string& text, std::vector<Candidate> candidates) {
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
-    return MeaningCost(a.evidence, RankedSide::kEnglish, text, a.meaning, a.compound) <
-           MeaningCost(b.evidence, RankedSide::kEnglish, text, b.meaning, b.compound);
+    return MeaningCost(a.evidence, RankedSide::kEnglish, text, a.meaning, a.compound,
+                       a.word_texts) <
+           MeaningCost(b.evidence, RankedSide::kEnglish, text, b.meaning, b.compound,
+                       b.word_texts);
   });
   std::vector<std::string> order;
   for (const Candidate& c : candidates) order.push_back(c.meaning);
@@ -70,6 +74,14 @@ TEST(MeaningCostTest, EachKindOfEvidenceOrdersMeanings) {
        "dog",
        {{"bandhaken", Evidence(0, 0, 1)}, {"hund", illustrated}},
        {"hund", "bandhaken"}},
+      {"a word many texts hold before a rare one given first",
+       "country",
+       {{"gau", Evidence(0, 0), false, 1}, {"land", Evidence(1, 0), false, 40}},
+       {"land", "gau"}},
+      {"of equal evidence and use, the text's own order",
+       "country",
+       {{"gau", Evidence(0, 0), false, 40}, {"land", Evidence(1, 0), false, 40}},
+       {"gau", "land"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Order(c.text, c.candidates), c.order) << c.name;
 }
@@ -83,10 +95,38 @@ TEST(MeaningCostTest, TheSidesSwapForTheOtherLanguagesText) {
   swapped.other_sense = evidence.english_sense;
   swapped.english_entry_size = evidence.other_entry_size;
   swapped.other_examples = evidence.english_examples;
-  EXPECT_EQ(MeaningCost(evidence, RankedSide::kOther, "haus", "house", false),
-            MeaningCost(swapped, RankedSide::kEnglish, "house", "haus", false));
-  EXPECT_NE(MeaningCost(evidence, RankedSide::kOther, "haus", "house", false),
-            MeaningCost(evidence, RankedSide::kEnglish, "house", "haus", false));
+  // Texts of one length, which counts too.
+  EXPECT_EQ(MeaningCost(evidence, RankedSide::kOther, "heim", "home", false, 3),
+            MeaningCost(swapped, RankedSide::kEnglish, "home", "heim", false, 3));
+  EXPECT_NE(MeaningCost(evidence, RankedSide::kOther, "heim", "home", false, 3),
+            MeaningCost(evidence, RankedSide::kEnglish, "home", "heim", false, 3));
+}
+
+TEST(WordTextCountsTest, CountsTheTextsThatHoldAWord) {
+  WordTextCounts counts;
+  for (const char* text : {"land", "an land gehen", "land und leute", "hand in hand",
+                           "l'eau", "eau-de-vie", "auf dem land.", "landung", "2land"}) {
+    counts.AddText(text);
+  }
+  struct Case {
+    const char* word;
+    int64_t texts;
+  };
+  // A word given as a text counts itself; a word twice in one text counts once; the
+  // apostrophe, the hyphen, digits and punctuation divide words; a longer word holding
+  // it («landung») does not count.
+  for (const Case& c : std::vector<Case>{{"land", 5},
+                                        {"hand", 2},
+                                        {"eau", 3},
+                                        {"vie", 2},
+                                        {"landung", 1},
+                                        {"an land", 0},
+                                        {"", 0}}) {
+    EXPECT_EQ(counts.TextsWith(c.word), c.texts) << c.word;
+  }
+  // Characters above ASCII are letters (8-bit text): «wörter» is one word.
+  counts.AddText("viele w\xF6rter");
+  EXPECT_EQ(counts.TextsWith("w\xF6rter"), 2);
 }
 
 TEST(MeaningEvidenceTest, MergeKeepsTheBetterPlaceOfEachSide) {

@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <thread>
 #include <utility>
 
 #include "dictionary/entry_codec.h"
+#include "dictionary/meaning_ranking_words.h"
 
 namespace corvane {
 namespace {
@@ -189,7 +192,45 @@ void EntryImporter::RankPending() {
     int cost;
     uint32_t row;
   };
-  std::vector<Ranked> order(pending_.size());
+  // Per side, the rows of one text together, in the order given, and where each text's
+  // rows begin: sorted by a hash of the text first, which spares most comparisons of the
+  // texts themselves.
+  std::array<std::vector<Ranked>, 2> orders;
+  std::array<std::vector<size_t>, 2> starts;
+  // How common each meaning is as a word (WordTextCounts), counted over the distinct
+  // texts of each side: the English ones, the other language's.
+  std::array<WordTextCounts, 2> words;
+  // The two sides are independent: the other language's is grouped in a thread of its own.
+  auto group_side = [&](int which) {
+    const bool english = which == 0;
+    auto text_of = [&](uint32_t row) -> const std::string& {
+      return english ? pending_[row].src : pending_[row].trg;
+    };
+    std::vector<Ranked>& order = orders[which];
+    order.resize(pending_.size());
+    for (uint32_t i = 0; i < pending_.size(); ++i) {
+      order[i] = {std::hash<std::string_view>{}(text_of(i)), 0, i};
+    }
+    std::sort(order.begin(), order.end(), [&](const Ranked& a, const Ranked& b) {
+      if (a.group != b.group) return a.group < b.group;
+      const int c = text_of(a.row).compare(text_of(b.row));
+      return c != 0 ? c < 0 : a.row < b.row;
+    });
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (i > 0 && order[i].group == order[i - 1].group &&
+          text_of(order[i].row) == text_of(order[i - 1].row)) {
+        continue;
+      }
+      starts[which].push_back(i);
+      const PendingRow& row = pending_[order[i].row];
+      words[which].AddText(english ? row.source : row.target);
+    }
+    starts[which].push_back(order.size());
+  };
+  std::thread other_side(group_side, 1);
+  group_side(0);
+  other_side.join();
+
   for (int which = 0; which < 2; ++which) {
     const bool english = which == 0;
     const RankedSide side = english ? RankedSide::kEnglish : RankedSide::kOther;
@@ -199,43 +240,34 @@ void EntryImporter::RankPending() {
     auto meaning_of = [&](uint32_t row) -> const std::string& {
       return english ? pending_[row].target : pending_[row].source;
     };
-    // The rows of one text together, in the order given: sorted by a hash of the text
-    // first, which spares most comparisons of the texts themselves.
-    for (uint32_t i = 0; i < pending_.size(); ++i) {
-      order[i] = {std::hash<std::string_view>{}(text_of(i)), 0, i};
-    }
-    std::sort(order.begin(), order.end(), [&](const Ranked& a, const Ranked& b) {
-      if (a.group != b.group) return a.group < b.group;
-      const int c = text_of(a.row).compare(text_of(b.row));
-      return c != 0 ? c < 0 : a.row < b.row;
-    });
-    for (size_t start = 0; start < order.size();) {
-      size_t end = start + 1;
-      while (end < order.size() && order[end].group == order[start].group &&
-             text_of(order[end].row) == text_of(order[start].row)) {
-        ++end;
-      }
-      for (size_t i = start; i < end; ++i) {
-        const PendingRow& row = pending_[order[i].row];
-        const std::string& meaning = meaning_of(order[i].row);
-        bool compound = false;
-        for (size_t j = start; j < end && !compound; ++j) {
-          compound = j != i && Extends(meaning, meaning_of(order[j].row));
+    std::vector<Ranked>& order = orders[which];
+    const WordTextCounts& meaning_words = words[english ? 1 : 0];
+    for (size_t g = 0; g + 1 < starts[which].size(); ++g) {
+      const size_t start = starts[which][g];
+      const size_t end = starts[which][g + 1];
+      if (end - start > 1) {
+        for (size_t i = start; i < end; ++i) {
+          const PendingRow& row = pending_[order[i].row];
+          const std::string& meaning = meaning_of(order[i].row);
+          bool compound = false;
+          for (size_t j = start; j < end && !compound; ++j) {
+            compound = j != i && Extends(meaning, meaning_of(order[j].row));
+          }
+          const std::string& text = english ? row.source : row.target;
+          order[i].cost = MeaningCost(row.evidence, side, text, meaning, compound,
+                                      meaning_words.TextsWith(meaning));
         }
-        order[i].cost = english ? MeaningCost(row.evidence, side, row.source, row.target, compound)
-                                : MeaningCost(row.evidence, side, row.target, row.source, compound);
+        // Of equal costs the one given first: the dictionary's own order.
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
+                         order.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Ranked& a, const Ranked& b) { return a.cost < b.cost; });
       }
-      // Of equal costs the one given first: the dictionary's own order.
-      std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
-                       order.begin() + static_cast<std::ptrdiff_t>(end),
-                       [](const Ranked& a, const Ranked& b) { return a.cost < b.cost; });
       // After the ranks the text has in the dictionary already.
       const int64_t stored = extending_ ? MaxStoredRank(text_of(order[start].row), which) : 0;
       for (size_t i = start; i < end; ++i) {
         PendingRow& row = pending_[order[i].row];
         (english ? row.src1 : row.trg1) = stored + static_cast<int64_t>(i - start) + 1;
       }
-      start = end;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace corvane {
 namespace {
@@ -9,17 +10,21 @@ namespace {
 // Measured on word lists of common English, German and French words (bench/meanings).
 constexpr int kNotTranslatedBack = 30;  // the meaning's entry does not give the text
 constexpr int kPerBackSense = 6;
-constexpr int kPerBackPosition = 6;
+constexpr int kPerBackPosition = 4;
 constexpr int kNotInOwnEntry = 24;  // only the other dictionary gives the pair
-constexpr int kPerOwnSense = 3;
+constexpr int kPerOwnSense = 4;
 constexpr int kPerOwnPosition = 6;
-constexpr int kPerExample = 5;       // up to kCountedExamples
+constexpr int kPerExample = 5;  // up to kCountedExamples
 constexpr int kCountedExamples = 3;
-constexpr int kPerRichnessBit = 3;   // per binary digit of the meaning's entry size (to 31)
+constexpr int kPerRichnessBit = 1;   // per binary digit of the meaning's entry size (to 31)
 constexpr int kTwoWordMeaning = 12;  // of a one-word text
 constexpr int kLongerMeaning = 30;
 constexpr int kCompound = 15;
-constexpr int kPerFourLetters = 3;  // of the meaning, up to sixteen
+constexpr int kPerFourLetters = 8;  // of the meaning, up to sixteen
+// Per doubling of the texts that hold the meaning as a word. Many dictionaries order
+// the translations of a sense, and even the senses, alphabetically, so a common word
+// often stands after a rare one; how often the dictionaries use a word tells them apart.
+constexpr double kPerWordTextsDoubling = 5;
 
 int Words(std::string_view text) {
   return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
@@ -50,7 +55,7 @@ void MeaningEvidence::Merge(const MeaningEvidence& more) {
 }
 
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
-                std::string_view meaning, bool compound) {
+                std::string_view meaning, bool compound, int64_t word_texts) {
   const bool english = side == RankedSide::kEnglish;
   const uint16_t own_sense = english ? evidence.english_sense : evidence.other_sense;
   const uint16_t own_position = english ? evidence.english_position : evidence.other_position;
@@ -58,10 +63,9 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   const uint16_t back_position = english ? evidence.other_position : evidence.english_position;
   const uint16_t meaning_entry_size =
       english ? evidence.other_entry_size : evidence.english_entry_size;
-  int cost = PlaceCost(back_sense, back_position, kNotTranslatedBack, kPerBackSense,
-                       kPerBackPosition) +
-             PlaceCost(own_sense, own_position, kNotInOwnEntry, kPerOwnSense,
-                       kPerOwnPosition);
+  int cost =
+      PlaceCost(back_sense, back_position, kNotTranslatedBack, kPerBackSense, kPerBackPosition) +
+      PlaceCost(own_sense, own_position, kNotInOwnEntry, kPerOwnSense, kPerOwnPosition);
   const int examples =
       std::min(evidence.english_examples + evidence.other_examples, kCountedExamples);
   cost -= kPerExample * examples;
@@ -74,6 +78,10 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   if (compound) cost += kCompound;
   // Short words are the common ones.
   cost += kPerFourLetters * static_cast<int>(std::min<size_t>(meaning.size(), 16)) / 4;
+  if (meaning_words == 1 && word_texts > 0) {
+    cost -= static_cast<int>(
+        std::lround(kPerWordTextsDoubling * std::log2(1.0 + static_cast<double>(word_texts))));
+  }
   return cost;
 }
 

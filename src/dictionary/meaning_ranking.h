@@ -37,9 +37,11 @@ enum class RankedSide { kEnglish, kOther };
 // text back, above all in its first sense; the text's entry gives the meaning early;
 // examples given with the pair's senses; a meaning whose own entry is rich (a common
 // word has many senses); for a text of one word, a word rather than a phrase or an
-// explanation, and a plain word rather than a compound of it; a shorter meaning.
+// explanation, and a plain word rather than a compound of it; a shorter meaning; a
+// common word: `word_texts` is the number of the pair's texts of the meaning's language
+// that hold the meaning as a word (WordTextCounts), 0 for a meaning of several words.
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
-                std::string_view meaning, bool compound);
+                std::string_view meaning, bool compound, int64_t word_texts = 0);
 
 }  // namespace corvane
 

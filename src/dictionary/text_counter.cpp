@@ -17,6 +17,20 @@ void TextCounter::Grow() {
   }
 }
 
+int64_t TextCounter::Find(std::string_view text) const {
+  if (slots_.empty()) return 0;
+  const uint64_t hash = std::hash<std::string_view>{}(text);
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask; slots_[i].used; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.hash == hash && slot.length == text.size() &&
+        std::string_view(arena_).substr(slot.offset, slot.length) == text) {
+      return slot.count;
+    }
+  }
+  return 0;
+}
+
 int64_t& TextCounter::CountOf(std::string_view text, bool* created) {
   if ((used_ + 1) * 2 > slots_.size()) Grow();
   const uint64_t hash = std::hash<std::string_view>{}(text);

@@ -15,6 +15,8 @@ class TextCounter {
   // The count of `text`, created as 0 (and `*created` set) when the text is new. The
   // reference stays valid until the next call.
   int64_t& CountOf(std::string_view text, bool* created);
+  // The count of `text`; 0 when it was never counted.
+  int64_t Find(std::string_view text) const;
   size_t size() const { return used_; }
 
  private:
