@@ -120,8 +120,13 @@ void BM_DecodeMixedOutput(benchmark::State& bench) {
   TranslationState state;
   TranslationProgress progress;
   QuietSink messages;
-  TranslateWithDictionary(setup.german, setup.database, state, DirectionOf(program),
-                          TranslationOptionsOf(program), progress, messages);
+  const StoreStatus status =
+      TranslateWithDictionary(setup.german, setup.database, state, DirectionOf(program),
+                              TranslationOptionsOf(program), progress, messages);
+  if (!status) {
+    bench.SkipWithError(status.message().c_str());
+    return;
+  }
   size_t bytes = 0;
   for (auto _ : bench) {
     const std::string utf8 = OutputToUtf8(state, SideText(program, 1), SideText(program, 2));

@@ -160,10 +160,11 @@ void WalkTheCursor(const std::shared_ptr<corvane::DictionaryDatabase>& db, uint6
     }
     const int64_t rows = db->RowCount();
     int64_t scanned = 0;
-    corvane::ScanRows(*db, index, [&scanned](const corvane::ScannedRow&) {
+    // A damaged file may stop the scan with an error; only its count is checked here.
+    static_cast<void>(corvane::ScanRows(*db, index, [&scanned](const corvane::ScannedRow&) {
       ++scanned;
       return true;
-    });
+    }));
     if (rows >= 0 && scanned > rows) Broken("a scan gave more rows than the table holds");
   }
 }
@@ -198,7 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view key = bytes.substr(size - std::min<size_t>(size, 6));
   {
     corvane::ReadSession session(*db);
-    db->Execute("SELECT count(*) FROM sqlite_schema");
+    static_cast<void>(db->Execute("SELECT count(*) FROM sqlite_schema"));  // takes the read lock
     WalkDirectly(*db, corvane::kSourceIndexName, bound, key);
     WalkDirectly(*db, corvane::kTargetIndexName, bound, key);
   }

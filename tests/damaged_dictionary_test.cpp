@@ -134,7 +134,7 @@ TEST_F(DamagedDictionaryTest, AnIndexEntryWhoseSizesWrapIsNotReadAndTheReaderGiv
   DamageLongIndexEntry();
   auto db = testing::OpenDictionary(path_);
   ReadSession session(*db);
-  db->Execute("SELECT count(*) FROM sqlite_schema");
+  ASSERT_TRUE(db->Execute("SELECT count(*) FROM sqlite_schema").ok());
   std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, kSourceIndexName);
   ASSERT_NE(index, nullptr);
   DirectIndex::Cursor cursor(*index);
@@ -204,7 +204,7 @@ TEST_F(DamagedDictionaryTest, ARecordWhoseFieldSizesWrapIsNotRead) {
   DamageRecordOfLongWord();
   auto db = testing::OpenDictionary(path_);
   ReadSession session(*db);
-  db->Execute("SELECT count(*) FROM sqlite_schema");
+  ASSERT_TRUE(db->Execute("SELECT count(*) FROM sqlite_schema").ok());
   std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, kSourceIndexName);
   ASSERT_NE(index, nullptr);
   DirectIndex::Cursor cursor(*index);
@@ -448,7 +448,7 @@ TEST_F(DamagedWalkTest, AWalkOfTheDirectReaderNeverGivesAnEntryTwice) {
 
   auto db = testing::OpenDictionary(path_);
   ReadSession session(*db);
-  db->Execute("SELECT count(*) FROM sqlite_schema");
+  ASSERT_TRUE(db->Execute("SELECT count(*) FROM sqlite_schema").ok());
   std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, kSourceIndexName);
   ASSERT_NE(index, nullptr);
   DirectIndex::Cursor cursor(*index);

@@ -7,6 +7,8 @@
 
 #include "app/langs_menu.h"
 #include "dictionary/dictionary_database.h"
+#include "dictionary/file_system.h"
+#include "support/fault_plan.h"
 #include "support/temp_folder.h"
 
 namespace corvane {
@@ -192,6 +194,36 @@ TEST(DictionaryDiscoveryTest, SelectLanguageKeepsTheDirectionAndIgnoresTheChecke
   EXPECT_EQ(state.source_language, kGerman);
   EXPECT_TRUE(state.database->is_open());
   EXPECT_EQ(selection.checked_item, 1);
+}
+
+// The new pair's file passes the check but cannot be opened, and then neither can the old
+// one: the error names both, so the user knows no pair is open.
+TEST(DictionaryDiscoveryTest, ASwitchThatCannotReopenTheOldPairSaysSo) {
+  TempFolder folder;
+  MakeDictionary(folder / "engfre.dic");
+  MakeDictionary(folder / "engger.dic");
+  testing::CountingFaults faults;
+  FileSystem files(faults);
+  ProgramState state = StateWithPair(kEnglish, kFrench);
+  state.database = std::make_shared<DictionaryDatabase>(files);
+  DictionarySelection selection;
+  ASSERT_TRUE(FindDictionaries(folder.path(), state, selection).found);
+  ASSERT_EQ(state.dictionary_file, "engfre.dic");
+
+  faults.kinds = {FileCall::kOpen};
+  faults.path_part = ".dic";
+  faults.count = 0;
+  faults.fail_at = 1;
+  faults.sticky = true;
+  const StoreStatus status = SelectLanguage(folder.path(), 1, state, selection);
+  ASSERT_TRUE(faults.struck());
+  EXPECT_FALSE(status.ok());
+  EXPECT_NE(status.message().find((folder / "engger.dic").string()), std::string::npos)
+      << status.message();
+  EXPECT_NE(status.message().find((folder / "engfre.dic").string()), std::string::npos)
+      << status.message();
+  EXPECT_EQ(state.target_language, kFrench);
+  EXPECT_EQ(selection.checked_item, 0);
 }
 
 TEST(DictionaryDiscoveryTest, TwoSwapsRestoreDirectionFieldsAndIndex) {

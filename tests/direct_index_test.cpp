@@ -138,7 +138,7 @@ class DirectIndexTest : public ::testing::Test {
   void ExpectAgreement(DictionaryDatabase& db, const char* index_name, const char* text_field) {
     const std::vector<Entry> entries = IndexBySql(db, text_field);
     ReadSession session(db);
-    db.Execute("SELECT count(*) FROM sqlite_schema");  // takes the read lock
+    ASSERT_TRUE(db.Execute("SELECT count(*) FROM sqlite_schema").ok());  // takes the read lock
     ASSERT_TRUE(DirectIndex::CanRead(db));
     std::unique_ptr<DirectIndex> index = DirectIndex::Open(db, index_name);
     ASSERT_NE(index, nullptr);
@@ -233,7 +233,7 @@ TEST_F(DirectIndexTest, TextsStoredAsTextLieBelowEveryKey) {
 TEST_F(DirectIndexTest, AnEmptyDictionaryHasNoEntries) {
   auto db = OpenFile(MakeFile(folder_ / "empty.dic", {}));
   ReadSession session(*db);
-  db->Execute("SELECT count(*) FROM sqlite_schema");
+  ASSERT_TRUE(db->Execute("SELECT count(*) FROM sqlite_schema").ok());
   std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, "src-ind1");
   ASSERT_NE(index, nullptr);
   DirectIndex::Cursor cursor(*index);
@@ -248,13 +248,13 @@ TEST_F(DirectIndexTest, ReadsOnlyInsideAReadTransaction) {
   EXPECT_EQ(DirectIndex::Open(*db, "src-ind1"), nullptr);
   {
     ReadSession session(*db);
-    db->Execute("SELECT count(*) FROM sqlite_schema");
+    ASSERT_TRUE(db->Execute("SELECT count(*) FROM sqlite_schema").ok());
     EXPECT_TRUE(DirectIndex::CanRead(*db));
   }
   EXPECT_FALSE(DirectIndex::CanRead(*db));
   // A write of its own pending: the file does not hold it yet.
   ASSERT_TRUE(db->Begin().ok());
-  db->Execute("INSERT INTO perevodka (src, trg) VALUES (x'61', x'62')");
+  ASSERT_TRUE(db->Execute("INSERT INTO perevodka (src, trg) VALUES (x'61', x'62')").ok());
   EXPECT_FALSE(DirectIndex::CanRead(*db));
   db->Rollback();
 }
@@ -296,7 +296,7 @@ TEST_F(DirectIndexTest, FilesItCannotReadAreLeftToSqlite) {
   for (const Case& c : cases) {
     auto db = OpenFile(MakeFile(folder_ / c.name, RandomRows(50, 6), 4096, 0, c.schema, c.wal));
     ReadSession session(*db);
-    db->Execute("SELECT count(*) FROM sqlite_schema");
+    ASSERT_TRUE(db->Execute("SELECT count(*) FROM sqlite_schema").ok());
     EXPECT_EQ(DirectIndex::Open(*db, "src-ind1"), nullptr) << c.name;
   }
 }
@@ -386,7 +386,7 @@ TEST_F(DirectIndexTest, DamagedPagesNeverReadOutsideThePages) {
     auto db = std::make_shared<DictionaryDatabase>();
     if (!db->Open(path).ok()) continue;
     ReadSession session(*db);
-    db->Execute("SELECT count(*) FROM sqlite_schema");
+    ASSERT_TRUE(db->Execute("SELECT count(*) FROM sqlite_schema").ok());
     for (const char* index_name : {"src-ind1", "trg-ind1"}) {
       std::unique_ptr<DirectIndex> index = DirectIndex::Open(*db, index_name);
       if (index == nullptr) continue;

@@ -160,7 +160,7 @@ bool DesktopProgram::PasteBack(const QString& text) {
 }
 
 void DesktopProgram::SaveAtSessionEnd() {
-  if (loaded_) Save();
+  if (loaded_) static_cast<void>(Save());  // Save shows a failure itself
 }
 
 void DesktopProgram::ShowAbout() {

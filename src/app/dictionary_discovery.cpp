@@ -172,7 +172,8 @@ StoreStatus SelectLanguage(const std::filesystem::path& folder, int item, Progra
   if (!status) {
     state.source_language = old_source;
     state.target_language = old_target;
-    OpenDictionary(folder, DictionaryListEntry{old_file, 0}, state);
+    const StoreStatus reopened = OpenDictionary(folder, DictionaryListEntry{old_file, 0}, state);
+    if (!reopened) return StoreStatus::Error(status.message() + "; " + reopened.message());
     return status;
   }
   selection.checked_item = item;

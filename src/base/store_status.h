@@ -7,7 +7,7 @@
 
 namespace corvane {
 
-class StoreStatus {
+class [[nodiscard]] StoreStatus {
  public:
   StoreStatus() = default;
   static StoreStatus Ok() { return StoreStatus(); }

@@ -88,7 +88,8 @@ int RunTranslate(const CliOptions& options) {
   const int opened = OpenPair(options, session);
   if (opened != kExitDone) return opened;
   ProgramState& state = session.state;
-  state.database->UseOnePassCache();
+  // Only a cache size: without it the run is slower, not wrong.
+  static_cast<void>(state.database->UseOnePassCache());
   state.alternative_meaning = options.alternatives ? 2 : 1;
   state.include_source_text = options.include_source ? 2 : 1;
 

@@ -150,13 +150,15 @@ StoreStatus CompactDictionary(DictionaryDatabase& db, const CompactionProgress& 
   if (status) status = files.Rename(copy, dictionary);
   if (!status) {
     if (created) {
-      files.Remove(copy);
-      files.Remove(copy_journal);
+      // What failed first is what the caller is told.
+      static_cast<void>(files.Remove(copy));
+      static_cast<void>(files.Remove(copy_journal));
     }
     return status;
   }
   // The rename is done: the compacted file is the dictionary from here on.
-  files.SyncFolder(dictionary.parent_path());
+  // A folder that cannot be synced leaves the rename less durable only.
+  static_cast<void>(files.SyncFolder(dictionary.parent_path()));
   return db.Reopen();
 }
 

@@ -182,7 +182,7 @@ StoreStatus DictionaryDatabase::Create(const std::filesystem::path& path) {
   if (!status) {
     Rollback();
     Close();
-    files_->Remove(path);
+    static_cast<void>(files_->Remove(path));  // the failure to create is what is told
   }
   return status;
 }
@@ -377,7 +377,8 @@ ReadSession::ReadSession(DictionaryDatabase& db) : db_(db) {
 
 ReadSession::~ReadSession() {
   if (!owner_ || !db_.InTransaction()) return;
-  db_.Commit();
+  // Ends a read transaction: nothing was written that a failure could lose.
+  static_cast<void>(db_.Commit());
 }
 
 }  // namespace corvane

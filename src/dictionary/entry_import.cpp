@@ -33,7 +33,8 @@ EntryImporter::~EntryImporter() {
   transaction_.reset();  // rolls back unless Finish committed
   sqlite3_finalize(insert_);
   for (sqlite3_stmt* stmt : max_rank_) sqlite3_finalize(stmt);
-  if (prepared_ && db_.is_open()) db_.Execute(kDictionaryCacheSql);
+  // Cache sizes only: a failure makes later reads slower, not wrong.
+  if (prepared_ && db_.is_open()) static_cast<void>(db_.Execute(kDictionaryCacheSql));
 }
 
 void EntryImporter::Fail(std::string_view what) {
@@ -56,7 +57,7 @@ bool EntryImporter::Prepare() {
   }
   extending_ = db_.HasRows();
   // The indexes of a large import stay in memory while it runs.
-  db_.Execute(kImportCache);
+  static_cast<void>(db_.Execute(kImportCache));  // a cache size only
   if (sqlite3_prepare_v3(db_.handle(), kInsertSql, -1, SQLITE_PREPARE_PERSISTENT, &insert_,
                          nullptr) != SQLITE_OK) {
     Fail("cannot store rows");

@@ -22,7 +22,7 @@ void ImportTarget::Abandon() {
   }
   // The build file is removed while this connection still holds its lock, so no other
   // import can have taken it over.
-  if (db_.is_open() && !db_.HasMoved()) files_->Remove(build_);
+  if (db_.is_open() && !db_.HasMoved()) static_cast<void>(files_->Remove(build_));
   db_.Close();
   lock_.Close();
 }
@@ -111,7 +111,7 @@ StoreStatus ImportTarget::Commit() {
   db_.Close();
   lock_.Close();
   // The rename is done; a folder that cannot be synced leaves it less durable only.
-  files_->SyncFolder(dictionary_.parent_path());
+  static_cast<void>(files_->SyncFolder(dictionary_.parent_path()));
   return status;
 }
 

@@ -82,8 +82,10 @@ struct Rig {
     RecordingSink quiet;
     std::vector<HeldCharacter> held;
     const Utf8ToCodePage bytes = BoxTextToEngine(source.toStdString(), SideText(state, 1), &held);
-    TranslateWithDictionary(bytes.bytes, state.database, own, DirectionOf(state),
-                            TranslationOptionsOf(state), progress, quiet);
+    const StoreStatus status =
+        TranslateWithDictionary(bytes.bytes, state.database, own, DirectionOf(state),
+                                TranslationOptionsOf(state), progress, quiet);
+    if (!status) qFatal("%s", status.message().c_str());
     return QString::fromStdString(
         WithFileLineEnds(OutputToUtf8(own, SideText(state, 1), SideText(state, 2), held)));
   }
