@@ -201,6 +201,9 @@ StoreStatus DictionaryDatabase::OpenBuild(const std::filesystem::path& path) {
   // into place and the connection closes.
   if (status) status = Execute("PRAGMA locking_mode = EXCLUSIVE");
   if (status) status = Execute("PRAGMA journal_mode = OFF");
+  // Nor is the file synced at each commit: it becomes the dictionary only by its owner's
+  // rename, which syncs it once, whole, before (ImportTarget::Commit).
+  if (status) status = Execute("PRAGMA synchronous = OFF");
   if (status) status = Begin();
   if (status && HasMoved()) status = StoreStatus::Error(FileName() + ": " + std::string(kBusyText));
   if (!status) Close();

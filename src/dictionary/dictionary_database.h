@@ -77,9 +77,10 @@ class DictionaryDatabase {
   StoreStatus Reopen();
 
   // Opens `path` (creating it when missing) as the private file of a dictionary being
-  // built: this connection takes its write lock now and keeps it until Close, and no
-  // rollback journal is kept (a failed build removes the file). Fails, saying the file
-  // is busy, when another connection holds it.
+  // built: this connection takes its write lock now and keeps it until Close, no
+  // rollback journal is kept (a failed build removes the file) and a commit does not sync
+  // the file (the owner syncs it once before renaming it into place). Fails, saying the
+  // file is busy, when another connection holds it.
   StoreStatus OpenBuild(const std::filesystem::path& path);
   // Writes the table and its indexes into an empty database.
   StoreStatus CreateSchema();

@@ -187,90 +187,123 @@ bool Extends(std::string_view meaning, std::string_view other) {
 
 }  // namespace
 
-void EntryImporter::RankPending() {
+void EntryImporter::GroupSide(int which, SideGroups& groups) const {
+  const bool english = which == 0;
+  auto text_of = [&](uint32_t row) -> const std::string& {
+    return english ? pending_[row].src : pending_[row].trg;
+  };
+  // The rows of one text together, in the order given: each text gets a group number as
+  // it first appears, and a counting sort by group keeps the rows' order within each.
+  std::vector<uint32_t> group_of(pending_.size());
+  std::vector<uint32_t>& starts = groups.starts;
+  {
+    TextCounter numbers;
+    for (uint32_t i = 0; i < pending_.size(); ++i) {
+      bool created = false;
+      int64_t& group = numbers.CountOf(text_of(i), &created);
+      if (created) {
+        group = static_cast<int64_t>(starts.size());
+        starts.push_back(0);
+        // How common each word is, counted over the distinct texts of the side.
+        groups.words.AddText(english ? pending_[i].source : pending_[i].target);
+      }
+      group_of[i] = static_cast<uint32_t>(group);
+      ++starts[static_cast<size_t>(group)];
+    }
+  }
+  uint32_t rows_before = 0;
+  for (uint32_t& start : starts) {
+    const uint32_t size = start;
+    start = rows_before;
+    rows_before += size;
+  }
+  starts.push_back(rows_before);
+  groups.rows.resize(pending_.size());
+  std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+  for (uint32_t i = 0; i < pending_.size(); ++i) groups.rows[next[group_of[i]]++] = i;
+}
+
+void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words) {
+  const bool english = which == 0;
+  const RankedSide side = english ? RankedSide::kEnglish : RankedSide::kOther;
+  auto text_of = [&](uint32_t row) -> const std::string& {
+    return english ? pending_[row].src : pending_[row].trg;
+  };
+  auto meaning_of = [&](uint32_t row) -> const std::string& {
+    return english ? pending_[row].target : pending_[row].source;
+  };
   struct Ranked {
-    uint64_t group;  // the hash of the text
     int cost;
     uint32_t row;
   };
-  // Per side, the rows of one text together, in the order given, and where each text's
-  // rows begin: sorted by a hash of the text first, which spares most comparisons of the
-  // texts themselves.
-  std::array<std::vector<Ranked>, 2> orders;
-  std::array<std::vector<size_t>, 2> starts;
-  // How common each meaning is as a word (WordTextCounts), counted over the distinct
-  // texts of each side: the English ones, the other language's.
-  std::array<WordTextCounts, 2> words;
-  // The two sides are independent: the other language's is grouped in a thread of its own.
-  auto group_side = [&](int which) {
-    const bool english = which == 0;
-    auto text_of = [&](uint32_t row) -> const std::string& {
-      return english ? pending_[row].src : pending_[row].trg;
-    };
-    std::vector<Ranked>& order = orders[which];
-    order.resize(pending_.size());
-    for (uint32_t i = 0; i < pending_.size(); ++i) {
-      order[i] = {std::hash<std::string_view>{}(text_of(i)), 0, i};
-    }
-    std::sort(order.begin(), order.end(), [&](const Ranked& a, const Ranked& b) {
-      if (a.group != b.group) return a.group < b.group;
-      const int c = text_of(a.row).compare(text_of(b.row));
-      return c != 0 ? c < 0 : a.row < b.row;
-    });
-    for (size_t i = 0; i < order.size(); ++i) {
-      if (i > 0 && order[i].group == order[i - 1].group &&
-          text_of(order[i].row) == text_of(order[i - 1].row)) {
-        continue;
-      }
-      starts[which].push_back(i);
-      const PendingRow& row = pending_[order[i].row];
-      words[which].AddText(english ? row.source : row.target);
-    }
-    starts[which].push_back(order.size());
-  };
-  std::thread other_side(group_side, 1);
-  group_side(0);
-  other_side.join();
-
-  for (int which = 0; which < 2; ++which) {
-    const bool english = which == 0;
-    const RankedSide side = english ? RankedSide::kEnglish : RankedSide::kOther;
-    auto text_of = [&](uint32_t row) -> const std::string& {
-      return english ? pending_[row].src : pending_[row].trg;
-    };
-    auto meaning_of = [&](uint32_t row) -> const std::string& {
-      return english ? pending_[row].target : pending_[row].source;
-    };
-    std::vector<Ranked>& order = orders[which];
-    const WordTextCounts& meaning_words = words[english ? 1 : 0];
-    for (size_t g = 0; g + 1 < starts[which].size(); ++g) {
-      const size_t start = starts[which][g];
-      const size_t end = starts[which][g + 1];
-      if (end - start > 1) {
-        for (size_t i = start; i < end; ++i) {
-          const PendingRow& row = pending_[order[i].row];
-          const std::string& meaning = meaning_of(order[i].row);
-          bool compound = false;
-          for (size_t j = start; j < end && !compound; ++j) {
-            compound = j != i && Extends(meaning, meaning_of(order[j].row));
-          }
-          const std::string& text = english ? row.source : row.target;
-          order[i].cost = MeaningCost(row.evidence, side, text, meaning, compound,
-                                      meaning_words.TextsWith(meaning));
-        }
-        // Of equal costs the one given first: the dictionary's own order.
-        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
-                         order.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const Ranked& a, const Ranked& b) { return a.cost < b.cost; });
-      }
-      // After the ranks the text has in the dictionary already.
-      const int64_t stored = extending_ ? MaxStoredRank(text_of(order[start].row), which) : 0;
+  std::vector<uint32_t>& rows = groups.rows;
+  const std::vector<uint32_t>& starts = groups.starts;
+  std::vector<Ranked> order;
+  for (size_t group = 0; group + 1 < starts.size(); ++group) {
+    const size_t start = starts[group];
+    const size_t end = starts[group + 1];
+    if (end - start > 1) {
+      order.clear();
       for (size_t i = start; i < end; ++i) {
-        PendingRow& row = pending_[order[i].row];
-        (english ? row.src1 : row.trg1) = stored + static_cast<int64_t>(i - start) + 1;
+        const PendingRow& row = pending_[rows[i]];
+        const std::string& meaning = meaning_of(rows[i]);
+        bool compound = false;
+        for (size_t j = start; j < end && !compound; ++j) {
+          compound = j != i && Extends(meaning, meaning_of(rows[j]));
+        }
+        const std::string& text = english ? row.source : row.target;
+        order.push_back({MeaningCost(row.evidence, side, text, meaning, compound,
+                                     meaning_words.TextsWith(meaning)),
+                         rows[i]});
       }
+      // Of equal costs the one given first: the dictionary's own order.
+      std::stable_sort(order.begin(), order.end(),
+                       [](const Ranked& a, const Ranked& b) { return a.cost < b.cost; });
+      for (size_t i = start; i < end; ++i) rows[i] = order[i - start].row;
+    }
+    // After the ranks the text has in the dictionary already.
+    const int64_t stored = extending_ ? MaxStoredRank(text_of(rows[start]), which) : 0;
+    for (size_t i = start; i < end; ++i) {
+      PendingRow& row = pending_[rows[i]];
+      (english ? row.src1 : row.trg1) = stored + static_cast<int64_t>(i - start) + 1;
     }
   }
+  if (!english) return;
+  // The order the rows are written in: that of the English index, the texts sorted and
+  // each text's rows by rank, so that the table's pages follow the index.
+  std::vector<uint32_t> texts(starts.size() - 1);
+  for (uint32_t group = 0; group < texts.size(); ++group) texts[group] = group;
+  std::sort(texts.begin(), texts.end(), [&](uint32_t a, uint32_t b) {
+    return text_of(rows[starts[a]]) < text_of(rows[starts[b]]);
+  });
+  write_order_.clear();
+  write_order_.reserve(pending_.size());
+  for (uint32_t group : texts) {
+    for (size_t i = starts[group]; i < starts[group + 1]; ++i) write_order_.push_back(rows[i]);
+  }
+}
+
+void EntryImporter::RankPending() {
+  // Each side's grouping reads the rows only: the other language's runs in a thread of
+  // its own.
+  std::array<SideGroups, 2> groups;
+  {
+    std::thread other_side([&] { GroupSide(1, groups[1]); });
+    GroupSide(0, groups[0]);
+    other_side.join();
+  }
+  // An English text's meanings are texts of the other language and the other way round:
+  // each side is ranked with the other's word counts. The two write different ranks;
+  // extending reads the dictionary's ranks through the one connection, so the sides then
+  // take turns.
+  if (extending_) {
+    RankSide(0, groups[0], groups[1].words);
+    RankSide(1, groups[1], groups[0].words);
+    return;
+  }
+  std::thread other_side([&] { RankSide(1, groups[1], groups[0].words); });
+  RankSide(0, groups[0], groups[1].words);
+  other_side.join();
 }
 
 bool EntryImporter::SetIndexesAside(std::vector<std::string>& indexes) {
@@ -333,14 +366,18 @@ bool EntryImporter::Flush() {
     pending_.clear();
     return false;
   }
-  // Otherwise in the order of the English index, the inserts walk that index from one
-  // end to the other instead of jumping about in it.
-  if (!set_aside) {
+  // In the order of the English index: the inserts walk that index from one end to the
+  // other instead of jumping about in it, and a new index is built from rows in its order,
+  // which its sort passes through quickly.
+  if (!ranked_) {
     std::sort(pending_.begin(), pending_.end(), [](const PendingRow& a, const PendingRow& b) {
       return a.src != b.src ? a.src < b.src : a.src1 < b.src1;
     });
+    write_order_.resize(pending_.size());
+    for (uint32_t i = 0; i < pending_.size(); ++i) write_order_[i] = i;
   }
-  for (const PendingRow& row : pending_) {
+  for (uint32_t place : write_order_) {
+    const PendingRow& row = pending_[place];
     BindBytes(insert_, 1, row.src);
     BindBytes(insert_, 2, row.trg);
     sqlite3_bind_int64(insert_, 3, row.src1);
@@ -364,6 +401,7 @@ bool EntryImporter::Flush() {
   }
   written_ += static_cast<int64_t>(pending_.size());
   pending_.clear();
+  write_order_.clear();
   return true;
 }
 

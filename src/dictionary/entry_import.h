@@ -15,6 +15,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_editing.h"
 #include "dictionary/meaning_ranking.h"
+#include "dictionary/meaning_ranking_words.h"
 #include "dictionary/text_counter.h"
 #include "script/code_page.h"
 
@@ -98,8 +99,21 @@ class EntryImporter {
     std::string source;
     std::string target;
   };
-  // Gives the ranked rows their src1 and trg1 (RankByEvidence).
+  // Gives the ranked rows their src1 and trg1 (RankByEvidence) and write_order_.
   void RankPending();
+  // The rows of one side's texts: `rows` holds the places in pending_ of each text's
+  // rows together, in the order given, from `starts` on (one more at the end); `words`
+  // how common the side's words are.
+  struct SideGroups {
+    std::vector<uint32_t> rows;
+    std::vector<uint32_t> starts;
+    WordTextCounts words;
+  };
+  // Groups the rows by English text (which 0) or by other text (1).
+  void GroupSide(int which, SideGroups& groups) const;
+  // Orders each text's rows in `groups` and numbers them: src1 and write_order_ (which
+  // 0) or trg1 (1). `meaning_words`: the word counts of the meanings' language.
+  void RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words);
 
   bool Prepare();
   // Drops the table's indexes, giving the statements that build them again.
@@ -113,6 +127,7 @@ class EntryImporter {
   TextLanguage other_;
   int64_t batch_rows_;
   std::vector<PendingRow> pending_;
+  std::vector<uint32_t> write_order_;  // places in pending_, in the English index's order
   std::optional<WriteTransaction> transaction_;
   int64_t written_ = 0;
   bool extending_ = false;
