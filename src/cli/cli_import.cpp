@@ -78,19 +78,30 @@ StoreResult<bool> ImportRun::IsRepeat(std::string_view src, std::string_view trg
 
 StoreStatus ImportRun::AddUtf8(std::string_view english, std::string_view other,
                                const MeaningEvidence& evidence) {
-  std::string refusal;
-  std::optional<std::string> english_bytes = ToEightBit(english, english_, &refusal);
+  return AddConverted(Convert(english, other), evidence);
+}
+
+ConvertedPair ImportRun::Convert(std::string_view english, std::string_view other) const {
+  ConvertedPair converted;
+  std::optional<std::string> english_bytes = ToEightBit(english, english_, &converted.refusal);
   std::optional<std::string> other_bytes;
   // Letters the pair's code page lacks, in the language's standard equivalents
   // (Serbian Cyrillic in Latin letters, ...).
   const std::string respelled = ImportSpelling(other_.language, other);
-  other = respelled;
-  if (english_bytes) other_bytes = ToEightBit(other, other_, &refusal);
-  if (!english_bytes || !other_bytes) {
-    if (unmappable_++ == 0) first_unmappable_ = refusal;
+  if (english_bytes) other_bytes = ToEightBit(respelled, other_, &converted.refusal);
+  if (!english_bytes || !other_bytes) return converted;
+  converted.held = true;
+  converted.refusal.clear();
+  converted.pair = importer_.Prepare(*english_bytes, *other_bytes);
+  return converted;
+}
+
+StoreStatus ImportRun::AddConverted(ConvertedPair converted, const MeaningEvidence& evidence) {
+  if (!converted.held) {
+    if (unmappable_++ == 0) first_unmappable_ = std::move(converted.refusal);
     return StoreStatus::Ok();
   }
-  return importer_.Add(*english_bytes, *other_bytes, evidence).status;
+  return importer_.Add(std::move(converted.pair), evidence).status;
 }
 
 std::string ImportRun::Report() const {

@@ -19,6 +19,14 @@
 
 namespace corvane::cli {
 
+// A UTF-8 pair in the pair's code pages, folded and checked for the importer; or why
+// a code page cannot hold it.
+struct ConvertedPair {
+  bool held = false;     // both texts are in their code pages
+  std::string refusal;   // when not held: the text and the character
+  ImportCandidate pair;  // when held
+};
+
 // One import in progress: the importer over the pair's dictionary and the counts of
 // what the input readers skipped themselves.
 class ImportRun {
@@ -34,6 +42,12 @@ class ImportRun {
   // An error only when the dictionary cannot be written (the import must stop).
   [[nodiscard]] StoreStatus AddUtf8(std::string_view english, std::string_view other,
                                     const MeaningEvidence& evidence = {});
+  // The first half of AddUtf8: converts and folds a pair. Changes nothing, so any
+  // number of threads may convert pairs while another adds them.
+  ConvertedPair Convert(std::string_view english, std::string_view other) const;
+  // The second half: counts a pair that cannot be held or stores it.
+  [[nodiscard]] StoreStatus AddConverted(ConvertedPair converted,
+                                         const MeaningEvidence& evidence = {});
   // A line or record of the input that holds no pair.
   void SkipMalformed() { ++malformed_; }
 

@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/cli_import.h"
+#include "cli/cli_import_reading.h"
 #include "cli/cli_options.h"
 #include "cli/progress_line.h"
 #include "dictionary/freedict_import.h"
@@ -47,23 +49,6 @@ int64_t HeadwordsOf(const std::string& index_file) {
   return headwords;
 }
 
-// The evidence of one meaning from the dictionary whose headwords are English or not.
-MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwords) {
-  MeaningEvidence evidence;
-  if (english_headwords) {
-    evidence.english_sense = rank.sense;
-    evidence.english_position = rank.position;
-    evidence.english_examples = rank.examples;
-    evidence.english_entry_size = rank.entry_size;
-  } else {
-    evidence.other_sense = rank.sense;
-    evidence.other_position = rank.position;
-    evidence.other_examples = rank.examples;
-    evidence.other_entry_size = rank.entry_size;
-  }
-  return evidence;
-}
-
 }  // namespace
 
 int ImportFreedict(const std::vector<std::string>& index_files, const std::filesystem::path& path,
@@ -85,32 +70,33 @@ int ImportFreedict(const std::vector<std::string>& index_files, const std::files
                          LanguageText(session.state, other));
   importer.RankByEvidence();
   ImportRun run(session, importer, other);
+  // All are read at once, each on a thread of its own; their pairs go to the importer
+  // one dictionary after the other, as they come.
+  std::vector<std::unique_ptr<FreedictReading>> readings;
+  for (size_t i = 0; i < index_files.size(); ++i) {
+    readings.push_back(std::make_unique<FreedictReading>(index_files[i], pairings[i], run));
+  }
   std::string reports;
   for (size_t i = 0; i < index_files.size(); ++i) {
-    const bool english_headwords = pairings[i].english_headwords;
     // On a terminal: the headwords read of those the index holds.
     ProgressLine progress("reading " + std::filesystem::path(index_files[i]).filename().string(),
                           "headwords");
     const int64_t total = progress.shown_at_all() ? HeadwordsOf(index_files[i]) : 0;
     int64_t headwords = 0;
-    std::string headword;
-    StoreStatus added;
-    const FreedictResult read = ReadFreedictPairs(
-        index_files[i], pairings[i],
-        [&](std::string_view english, std::string_view text, FreedictMeaningRank rank) {
-          const std::string_view head = english_headwords ? english : text;
-          if (head != headword) {
-            headword.assign(head);
-            progress.Update(++headwords, total);
-          }
-          added = run.AddUtf8(english, text, EvidenceOf(rank, english_headwords));
-          return added.ok();
-        });
+    for (std::vector<ReadMeaning> meanings = readings[i]->Next(headwords); !meanings.empty();
+         meanings = readings[i]->Next(headwords)) {
+      for (ReadMeaning& meaning : meanings) {
+        const StoreStatus added = run.AddConverted(std::move(meaning.pair), meaning.evidence);
+        if (!added) return ImportFailed(added.message());
+      }
+      progress.Update(headwords, total);
+    }
     progress.Clear();
-    if (!added) return ImportFailed(added.message());
+    const FreedictResult& read = readings[i]->result();
     if (!read.ok()) return Fail(kExitUsage, read.status.message());
     reports += ReaderReport(index_files[i], read.counts) + "\n";
   }
+  readings.clear();
 
   int status = OpenForImport(path, replace, target);
   if (status != kExitDone) return status;

@@ -41,7 +41,7 @@ void EntryImporter::Fail(std::string_view what) {
   if (error_.ok()) error_ = StoreStatus::Error(db_.ErrorMessage(what));
 }
 
-bool EntryImporter::Prepare() {
+bool EntryImporter::PrepareWriting() {
   if (prepared_) return error_.ok();
   prepared_ = true;
   if (!db_.is_open()) {
@@ -95,18 +95,26 @@ int64_t EntryImporter::NextRank(TextCounter& ranks, const std::string& stored, i
   return ++rank;
 }
 
+ImportCandidate EntryImporter::Prepare(std::string_view english, std::string_view other) const {
+  PreparedEntry entry = PrepareNewEntry(english, other, english_, other_);
+  return ImportCandidate{entry.check, std::move(entry.source), std::move(entry.target)};
+}
+
 StoreResult<ImportResult> EntryImporter::Add(std::string_view english, std::string_view other,
                                              const MeaningEvidence& evidence) {
-  const ImportResult result = AddPair(english, other, evidence);
+  return Add(Prepare(english, other), evidence);
+}
+
+StoreResult<ImportResult> EntryImporter::Add(ImportCandidate pair,
+                                             const MeaningEvidence& evidence) {
+  const ImportResult result = AddPair(std::move(pair), evidence);
   if (result != ImportResult::kFailed) return {result, StoreStatus()};
   return {result, error_};
 }
 
-ImportResult EntryImporter::AddPair(std::string_view english, std::string_view other,
-                                    const MeaningEvidence& evidence) {
+ImportResult EntryImporter::AddPair(ImportCandidate entry, const MeaningEvidence& evidence) {
   // Ranked rows wait for Finish, which alone needs the dictionary.
-  if (!ranked_ && !Prepare()) return ImportResult::kFailed;
-  PreparedEntry entry = PrepareNewEntry(english, other, english_, other_);
+  if (!ranked_ && !PrepareWriting()) return ImportResult::kFailed;
   switch (entry.check) {
     case EntryCheck::kPassed:
       break;
@@ -406,7 +414,7 @@ bool EntryImporter::Flush() {
 }
 
 StoreStatus EntryImporter::Finish() {
-  if (!Prepare()) return error_;
+  if (!PrepareWriting()) return error_;
   if (ranked_) {
     // Pairs the dictionary holds already keep their rows and ranks; those given twice
     // were merged as they came.

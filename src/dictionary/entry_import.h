@@ -42,6 +42,14 @@ struct ImportCounts {
   int64_t control = 0;   // texts with a control character
 };
 
+// A pair of 8-bit texts folded and checked as the add dialog does it, ready to be given
+// to an importer (EntryImporter::Prepare).
+struct ImportCandidate {
+  EntryCheck check = EntryCheck::kPassed;
+  std::string source;  // the English text, folded and trimmed
+  std::string target;  // the other text, likewise
+};
+
 // Stores pairs of 8-bit texts (English, the other language) folded and checked as the
 // add dialog does, English being the source. Ranks: src1 counts 1, 2, 3 ... per English
 // text in the order given, trg1 likewise per other-language text; when the dictionary
@@ -78,6 +86,11 @@ class EntryImporter {
   // RankByEvidence.
   StoreResult<ImportResult> Add(std::string_view english, std::string_view other,
                                 const MeaningEvidence& evidence = {});
+  // The same for a pair that Prepare made ready.
+  StoreResult<ImportResult> Add(ImportCandidate pair, const MeaningEvidence& evidence = {});
+  // Folds and checks a pair for Add. Reads only the two languages, so any number of
+  // threads may prepare pairs while another adds them.
+  ImportCandidate Prepare(std::string_view english, std::string_view other) const;
   // Writes the last batch and commits; counts().stored is then the rows stored.
   StoreStatus Finish();
 
@@ -85,8 +98,7 @@ class EntryImporter {
 
  private:
   // Add, its failure kept in error_.
-  ImportResult AddPair(std::string_view english, std::string_view other,
-                       const MeaningEvidence& evidence);
+  ImportResult AddPair(ImportCandidate entry, const MeaningEvidence& evidence);
   int64_t NextRank(TextCounter& ranks, const std::string& stored, int which);
   // The highest src1 (which 0) or trg1 (1) the dictionary holds for a stored text; 0 when none.
   int64_t MaxStoredRank(const std::string& stored, int which);
@@ -115,7 +127,7 @@ class EntryImporter {
   // 0) or trg1 (1). `meaning_words`: the word counts of the meanings' language.
   void RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words);
 
-  bool Prepare();
+  bool PrepareWriting();
   // Drops the table's indexes, giving the statements that build them again.
   bool SetIndexesAside(std::vector<std::string>& indexes);
   // Writes the pending rows (inside the import's transaction).
