@@ -301,6 +301,61 @@ TEST_F(CliFreedictTest, ADamagedDictionaryFailsByNameAndLeavesTheStoredOneAsItWa
   EXPECT_EQ(Lookup("house"), "haus\ngeschlecht\nfamilie\nunterhaus\n");
 }
 
+// Dictionaries given together are read at the same time, but their pairs count in the
+// order given: the reports and the first text a code page cannot hold follow it. A
+// damaged one, first or last, fails the import by name and stores nothing.
+TEST_F(CliFreedictTest, DictionariesGivenTogetherCountInTheOrderGiven) {
+  DictdFixture english_german("freedict-eng-deu");
+  FillEnglishGerman(english_german);  // «α-Teilchen»
+  english_german.Write();
+  DictdFixture german_english("freedict-deu-eng");
+  FillGermanEnglish(german_english);
+  german_english.Add("\xCF\x89-teilchen", "\xCF\x89-Teilchen /x/\nomega particle\n");
+  german_english.Write();
+  struct Order {
+    const DictdFixture& first;
+    const DictdFixture& second;
+    std::string unmappable;
+  };
+  for (const Order& order : {Order{english_german, german_english, "\xCE\xB1-Teilchen"},
+                             Order{german_english, english_german, "\xCF\x89-Teilchen"}}) {
+    CliResult result = Run({"import", "--lang", "ger", "--freedict", order.first.IndexPath(),
+                            "--freedict", order.second.IndexPath(), "--replace"});
+    ASSERT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_NE(RowReport(result).find("2 with a character the code page cannot hold"),
+              std::string::npos)
+        << RowReport(result);
+    EXPECT_NE(RowReport(result).find("(first: text \"" + order.unmappable + "\""),
+              std::string::npos)
+        << RowReport(result);
+    const std::string first_name = std::filesystem::path(order.first.IndexPath()).filename();
+    const std::string second_name = std::filesystem::path(order.second.IndexPath()).filename();
+    const size_t first = result.out.find("read " + first_name);
+    const size_t second = result.out.find("read " + second_name);
+    EXPECT_NE(first, std::string::npos) << result.out;
+    EXPECT_NE(second, std::string::npos) << result.out;
+    EXPECT_LT(first, second) << result.out;
+    EXPECT_EQ(Lookup("haus", true), "house\nhome\n");
+  }
+
+  const std::filesystem::path dic = home_ / "engger.dic";
+  const std::string before = ReadFileBytes(dic);
+  DictdFixture broken("freedict-deu-eng");
+  FillGermanEnglish(broken);
+  broken.AddIndexLine("broken line");
+  broken.Write();
+  for (bool broken_first : {true, false}) {
+    const DictdFixture& first = broken_first ? broken : english_german;
+    const DictdFixture& second = broken_first ? english_german : broken;
+    CliResult result = Run({"import", "--lang", "ger", "--freedict", first.IndexPath(),
+                            "--freedict", second.IndexPath(), "--replace"});
+    EXPECT_EQ(result.exit_status, 2) << broken_first;
+    EXPECT_NE(result.err.find(broken.IndexPath() + ":"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(ReadFileBytes(dic), before) << broken_first;
+  }
+}
+
 TEST_F(CliFreedictTest, ADictionaryWithoutEnglishIsRefusedByName) {
   for (const std::string name : {"freedict-deu-fra", "test-dict"}) {
     DictdFixture dict(name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -174,6 +175,44 @@ TEST_F(EntryImporterTest, RankedRowsFollowTheEvidenceAndKeepStoredRanksFirst) {
                                                       {"dog", sobaka, 2, 1},
                                                       {"dog", "\xE7\xE0\xE6\xE8\xEC", 3, 1},
                                                       {"hound", sobaka, 1, 2}}));
+}
+
+// Meanings the evidence cannot tell apart keep the order they were given in, on each
+// side, whatever the rows of other texts given between them; so do a text's rows after
+// the dictionary's first thousand texts, and when the rows come in no order of the texts.
+TEST_F(EntryImporterTest, RankedRowsOfEqualEvidenceKeepTheOrderGiven) {
+  constexpr int kTexts = 1500;
+  constexpr int kRounds = 4;
+  auto word = [](char letter, int number) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%c%04d", letter, number);
+    return std::string(text);
+  };
+  std::vector<Row> expected;
+  std::vector<int64_t> given_other(kTexts, 0);
+  {
+    EntryImporter importer(*db_, kEnglishText, TextLanguage{kGerman, 0});
+    importer.RankByEvidence();
+    for (int round = 0; round < kRounds; ++round) {
+      for (int i = 0; i < kTexts; ++i) {
+        // Each round walks the texts in another order, and gives each English text
+        // another meaning, shared with other English texts.
+        const int text = (i * 7 + round * 311) % kTexts;
+        const int meaning = (text + round * 400) % kTexts;
+        ASSERT_EQ(importer.Add(word('e', text), word('m', meaning)), ImportResult::kStored);
+        expected.emplace_back(word('e', text), word('m', meaning), round + 1,
+                              ++given_other[static_cast<size_t>(meaning)]);
+      }
+    }
+    ASSERT_TRUE(importer.Finish().ok());
+    EXPECT_EQ(importer.counts().stored, kTexts * kRounds);
+  }
+  std::vector<Row> rows = AllRows(db_, kGerman);
+  // Read in the English index: texts in order, each one's rows by rank.
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    return std::tie(std::get<0>(a), std::get<2>(a)) < std::tie(std::get<0>(b), std::get<2>(b));
+  }));
+  EXPECT_EQ(Sorted(rows), Sorted(expected));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Every write path of the dictionary store with a failing file call at each of its steps:
 // the dictionary stays as it was last committed and the message names the file.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dictionary/compaction.h"
@@ -79,12 +82,16 @@ StoreStatus Saved(const SaveOutcome& outcome) {
   return outcome.stored ? StoreStatus::Ok() : StoreStatus::Error(outcome.message);
 }
 
-// Imports three rows into `dictionary` through `files`, as corvane-cli import does.
-StoreStatus Import(const FileSystem& files, const std::filesystem::path& dictionary, bool replace) {
+// Imports three rows into `dictionary` through `files`, as corvane-cli import does; with
+// `ranked`, ranked by evidence as its FreeDict import does (into a new file the rows then
+// go without the indexes, which are built after them).
+StoreStatus Import(const FileSystem& files, const std::filesystem::path& dictionary, bool replace,
+                   bool ranked = false) {
   ImportTarget target(files);
   StoreStatus status = target.Open(dictionary, replace);
   if (!status) return status;
   EntryImporter importer(target.database(), TextLanguage{kEnglish, 0}, TextLanguage{kGerman, 0});
+  if (ranked) importer.RankByEvidence();
   for (const char* english : {"dog", "cat", "bird"}) {
     if (StoreStatus added = importer.Add(english, "tier").status; !added) return added;
   }
@@ -236,10 +243,143 @@ TEST_P(StorageFaultTest, ImportingANewPair) {
       GetParam(), true, "engfre.dic");
 }
 
+// Where an import can go: into the dictionary, in place of it, or into a new pair's file.
+struct ImportCase {
+  const char* file;  // empty: the fixture's dictionary
+  bool replace;
+};
+constexpr ImportCase kImportCases[] = {{"", false}, {"", true}, {"engfre.dic", false}};
+
+TEST_P(StorageFaultTest, ImportingRankedMeanings) {
+  for (const ImportCase& c : kImportCases) {
+    SCOPED_TRACE(std::string(c.file) + (c.replace ? " replaced" : ""));
+    FailEachCall(
+        [&](const FileSystem& files, DictionaryFixture& fixture) {
+          fixture.state.database->Close();
+          const std::filesystem::path path =
+              *c.file == '\0' ? fixture.DictionaryPath() : fixture.folder / c.file;
+          return Import(files, path, c.replace, true);
+        },
+        GetParam(), true, c.file);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(OnceOrFromThenOn, StorageFaultTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "DiskFull" : "OneCallFails");
                          });
+
+// Ends the process at the n-th file call, as a kill at that moment would: no destructor
+// runs and nothing is cleaned up.
+class KillAtCall : public FaultPlan {
+ public:
+  static constexpr int kKilled = 77;
+  explicit KillAtCall(int kill_at) : kill_at_(kill_at) {}
+  int Fault(FileCall, std::string_view) override {
+    if (++count_ == kill_at_) _exit(kKilled);
+    return 0;
+  }
+
+ private:
+  int kill_at_;
+  int count_ = 0;
+};
+
+// An import killed at any of its file calls leaves the dictionary as it was or, once the
+// new file has been renamed into place, whole and new; a new pair's file is there only
+// whole. The next import takes the killed one's left-over file over.
+TEST(KilledImportTest, LeavesTheDictionaryAsItWasOrWholeAndNew) {
+  for (const ImportCase& c : kImportCases) {
+    for (bool ranked : {false, true}) {
+      SCOPED_TRACE(std::string(c.file) + (c.replace ? " replaced" : "") +
+                   (ranked ? " ranked" : ""));
+      std::vector<Row> before;
+      std::vector<Row> after;
+      std::vector<std::vector<Row>> killed;
+      for (int n = 1; n < 5000 && after.empty(); ++n) {
+        DictionaryFixture fixture(kGerman);
+        Fill(fixture);
+        fixture.state.database->Close();
+        const std::filesystem::path path =
+            *c.file == '\0' ? fixture.DictionaryPath() : fixture.folder / c.file;
+        if (n == 1) before = Snapshot(path);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+          KillAtCall faults(n);
+          FileSystem files(faults);
+          _exit(Import(files, path, c.replace, ranked).ok() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << n;
+        if (WEXITSTATUS(status) == 0) {
+          after = Snapshot(path);
+          break;
+        }
+        ASSERT_EQ(WEXITSTATUS(status), KillAtCall::kKilled) << "call " << n;
+        killed.push_back(Snapshot(path));
+        // The next import runs through, and leaves no file beside the dictionary.
+        const StoreStatus next = Import(FileSystem(), path, c.replace, ranked);
+        ASSERT_TRUE(next.ok()) << "after call " << n << ": " << next.message();
+        EXPECT_FALSE(std::filesystem::exists(BuildFilePath(path))) << "after call " << n;
+      }
+      ASSERT_FALSE(after.empty());
+      ASSERT_NE(after, before);
+      for (size_t i = 0; i < killed.size(); ++i) {
+        EXPECT_TRUE(killed[i] == before || killed[i] == after) << "killed at call " << i + 1;
+      }
+      // A file built beside: a kill at the last call comes after its rename.
+      if (c.replace || *c.file != '\0') {
+        EXPECT_EQ(killed.back(), after);
+      }
+    }
+  }
+}
+
+// Records the file calls in their order.
+class CallRecorder : public FaultPlan {
+ public:
+  int Fault(FileCall call, std::string_view path) override {
+    calls.emplace_back(call, std::string(path));
+    return 0;
+  }
+  std::vector<std::pair<FileCall, std::string>> calls;
+};
+
+// A new file is made durable after its last write and before it is renamed into place:
+// the database's commits do not sync it, the import does, once.
+TEST(ImportDurabilityTest, TheNewFileIsSyncedAfterItsLastWriteBeforeItsRename) {
+  for (bool ranked : {false, true}) {
+    for (const char* file : {"engger.dic", "engfre.dic"}) {
+      SCOPED_TRACE(std::string(file) + (ranked ? " ranked" : ""));
+      DictionaryFixture fixture(kGerman);
+      Fill(fixture);
+      fixture.state.database->Close();
+      CallRecorder recorder;
+      FileSystem files(recorder);
+      const std::filesystem::path path = fixture.folder / file;
+      ASSERT_TRUE(Import(files, path, true, ranked).ok());
+      const std::string build = BuildFilePath(path).string();
+      auto is = [&](size_t i, FileCall call) {
+        return recorder.calls[i].first == call && recorder.calls[i].second == build;
+      };
+      size_t rename = recorder.calls.size();
+      size_t last_write = 0;
+      std::vector<size_t> syncs;
+      for (size_t i = 0; i < recorder.calls.size(); ++i) {
+        if (is(i, FileCall::kRename)) rename = i;
+        if (is(i, FileCall::kWrite)) last_write = i;
+        if (is(i, FileCall::kSync)) syncs.push_back(i);
+      }
+      ASSERT_LT(rename, recorder.calls.size()) << "no rename of " << build;
+      ASSERT_EQ(syncs.size(), 1u);
+      EXPECT_GT(syncs[0], last_write);
+      EXPECT_LT(syncs[0], rename);
+      EXPECT_LT(last_write, rename);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace corvane

@@ -195,7 +195,9 @@ StoreStatus DictionaryDatabase::CreateSchema() {
   return status;
 }
 
-StoreStatus DictionaryDatabase::OpenBuild(const std::filesystem::path& path) {
+StoreStatus DictionaryDatabase::OpenBuild(const std::filesystem::path& path, bool* damaged) {
+  if (damaged != nullptr) *damaged = false;
+  failed_code_ = SQLITE_OK;
   StoreStatus status = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // Exclusive locking keeps the lock past the commit, until the file has been renamed
   // into place and the connection closes.
@@ -205,6 +207,9 @@ StoreStatus DictionaryDatabase::OpenBuild(const std::filesystem::path& path) {
   // rename, which syncs it once, whole, before (ImportTarget::Commit).
   if (status) status = Execute("PRAGMA synchronous = OFF");
   if (status) status = Begin();
+  if (!status && damaged != nullptr) {
+    *damaged = failed_code_ == SQLITE_CORRUPT || failed_code_ == SQLITE_NOTADB;
+  }
   if (status && HasMoved()) status = StoreStatus::Error(FileName() + ": " + std::string(kBusyText));
   if (!status) Close();
   return status;
@@ -258,6 +263,7 @@ StoreStatus DictionaryDatabase::Execute(const char* sql) {
   char* error = nullptr;
   int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
   if (rc != SQLITE_OK) {
+    failed_code_ = rc & 0xFF;
     std::string message =
         FileName() + ": " +
         (IsBusy(sqlite3_extended_errcode(db_)) ? std::string(kBusyText)

@@ -80,8 +80,9 @@ class DictionaryDatabase {
   // built: this connection takes its write lock now and keeps it until Close, no
   // rollback journal is kept (a failed build removes the file) and a commit does not sync
   // the file (the owner syncs it once before renaming it into place). Fails, saying the
-  // file is busy, when another connection holds it.
-  StoreStatus OpenBuild(const std::filesystem::path& path);
+  // file is busy, when another connection holds it. `damaged` (when given) tells whether
+  // it failed because the file holds no readable database: a build killed part-way.
+  StoreStatus OpenBuild(const std::filesystem::path& path, bool* damaged = nullptr);
   // Writes the table and its indexes into an empty database.
   StoreStatus CreateSchema();
   // True when the database holds nothing at all, not even a schema (false on an error).
@@ -144,6 +145,7 @@ class DictionaryDatabase {
   FileSystem own_files_;
   const FileSystem* files_ = &own_files_;
   sqlite3* db_ = nullptr;
+  int failed_code_ = 0;  // SQLite's primary result code of the last Execute that failed
   bool transaction_ = false;
   std::filesystem::path path_;
   uint64_t generation_ = 0;

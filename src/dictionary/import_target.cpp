@@ -66,7 +66,16 @@ StoreStatus ImportTarget::Open(const std::filesystem::path& dictionary, bool rep
   // import still running) and the build starts again.
   StoreStatus status;
   for (int attempt = 0; attempt < 2; ++attempt) {
-    status = db_.OpenBuild(build_);
+    bool damaged = false;
+    status = db_.OpenBuild(build_, &damaged);
+    // A build killed while it wrote its pages leaves a file no database can be read
+    // from. It is no import still running: that one's lock would have made this one
+    // busy before a page was read.
+    if (!status && damaged && attempt == 0) {
+      status = files_->Remove(build_);
+      if (!status) break;
+      continue;
+    }
     if (!status) break;
     if (db_.IsEmptyDatabase()) {
       status = db_.CreateSchema();
