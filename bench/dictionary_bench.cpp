@@ -1,4 +1,5 @@
-// Exact look-ups on a dictionary of 1 000 000 rows, and importing 1 000 000 rows.
+// Exact look-ups on a dictionary of 1 000 000 rows, and importing 1 000 000 rows: in the
+// order given, and ranked by evidence.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -7,11 +8,14 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/entry_import.h"
+#include "dictionary/import_target.h"
+#include "dictionary/meaning_ranking.h"
 #include "dictionary/table_cursor.h"
 
 namespace corvane {
@@ -111,6 +115,43 @@ void BM_Import(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The rows ranked by evidence into a new file built beside, as the FreeDict import stores
+// them: about 200 000 English texts with several meanings each, each meaning with the
+// evidence of one dictionary or the other. bench/freedict-import times the whole import
+// of both FreeDict directions.
+void BM_RankedImport(benchmark::State& state) {
+  const std::vector<std::string> english = Words(kRows / 5, 6);
+  const std::vector<std::string> german = Words(kRows / 2, 7);
+  std::mt19937 random(8);
+  std::uniform_int_distribution<int> sense(0, 5);
+  std::vector<std::pair<uint32_t, uint32_t>> pairs;
+  for (int i = 0; i < kRows; ++i) {
+    pairs.emplace_back(static_cast<uint32_t>(i % english.size()),
+                       static_cast<uint32_t>(random() % german.size()));
+  }
+  for (auto _ : state) {
+    ScopedFolder folder;
+    ImportTarget target;
+    if (!target.Open(folder.path / "engger.dic", true).ok()) std::abort();
+    EntryImporter importer(target.database(), TextLanguage{kEnglish, 0},
+                           TextLanguage{kGerman, 0});
+    importer.RankByEvidence();
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      MeaningEvidence evidence;
+      if (i % 2 == 0) {
+        evidence.english_sense = static_cast<uint16_t>(sense(random));
+      } else {
+        evidence.other_sense = static_cast<uint16_t>(sense(random));
+      }
+      importer.Add(english[pairs[i].first], german[pairs[i].second], evidence);
+    }
+    if (!importer.Finish().ok() || !target.Commit().ok()) std::abort();
+    state.counters["rows"] = static_cast<double>(importer.counts().stored);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_RankedImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace corvane
