@@ -144,7 +144,10 @@ void BM_RankedImport(benchmark::State& state) {
       } else {
         evidence.other_sense = static_cast<uint16_t>(sense(random));
       }
-      importer.Add(english[pairs[i].first], german[pairs[i].second], evidence);
+      if (importer.Add(english[pairs[i].first], german[pairs[i].second], evidence).value ==
+          ImportResult::kFailed) {
+        std::abort();
+      }
     }
     if (!importer.Finish().ok() || !target.Commit().ok()) std::abort();
     state.counters["rows"] = static_cast<double>(importer.counts().stored);

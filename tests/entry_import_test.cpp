@@ -199,7 +199,7 @@ TEST_F(EntryImporterTest, RankedRowsOfEqualEvidenceKeepTheOrderGiven) {
         // another meaning, shared with other English texts.
         const int text = (i * 7 + round * 311) % kTexts;
         const int meaning = (text + round * 400) % kTexts;
-        ASSERT_EQ(importer.Add(word('e', text), word('m', meaning)), ImportResult::kStored);
+        ASSERT_EQ(importer.Add(word('e', text), word('m', meaning)).value, ImportResult::kStored);
         expected.emplace_back(word('e', text), word('m', meaning), round + 1,
                               ++given_other[static_cast<size_t>(meaning)]);
       }
