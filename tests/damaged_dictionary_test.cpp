@@ -248,6 +248,73 @@ TEST_F(DamagedDictionaryTest, TranslatingOverDamagedCellsEndsCleanly) {
   EXPECT_NE(result.err.find("engger.dic"), std::string::npos) << result.err;
 }
 
+// The table's cell of "green house" (rowid 5) moved into the page's free space with a
+// nine-byte payload size, its last byte continued: the search by rowid skips every
+// continued byte and reads the rowid 5 after them, the reading of the cell stops after
+// nine and reads 127. A look-up of row 5 then gives a row that says it is row 127.
+TEST_F(DamagedDictionaryTest, AWalkThatReadsRowsWholeEndsWhereTheTableGivesAnotherRow) {
+  std::string bytes = ReadFileBytes(path_);
+  constexpr size_t kPageSize = 4096;
+  ASSERT_EQ(static_cast<unsigned char>(bytes[16]) * 256 + static_cast<unsigned char>(bytes[17]),
+            static_cast<int>(kPageSize));
+  auto* page = reinterpret_cast<unsigned char*>(bytes.data()) + kPageSize;  // the table's root
+  ASSERT_EQ(page[0], 13) << "the table is one leaf";
+  const std::string src = EncodeEntry("green house", kEnglish);
+  // The cell: payload size, rowid 5, the record's header of 5 bytes, then src.
+  size_t cell = std::string::npos;
+  for (size_t at = bytes.find(src); at != std::string::npos; at = bytes.find(src, at + 1)) {
+    if (at >= kPageSize + 7 && at < 2 * kPageSize && bytes[at - 6] == 5 && bytes[at - 5] == 5) {
+      cell = at - 7 - kPageSize;
+    }
+  }
+  ASSERT_NE(cell, std::string::npos);
+  const size_t payload = page[cell];
+  ASSERT_LT(payload, 0x80u);
+  std::string moved(8, '\x80');
+  moved += static_cast<char>(0x80 | payload);
+  moved += '\x7f';
+  moved.append(reinterpret_cast<const char*>(page + cell + 2), payload);
+  const int cells = page[3] * 256 + page[4];
+  const size_t content = page[5] * 256 + page[6];
+  const size_t at = content - moved.size() - 8;
+  ASSERT_GT(at, 8u + 2 * cells);
+  std::copy(moved.begin(), moved.end(), page + at);
+  bool pointed = false;
+  for (int i = 0; i < cells; ++i) {
+    if (static_cast<size_t>(page[8 + 2 * i] * 256 + page[9 + 2 * i]) == cell) {
+      page[8 + 2 * i] = static_cast<unsigned char>(at >> 8);
+      page[9 + 2 * i] = static_cast<unsigned char>(at & 0xff);
+      pointed = true;
+    }
+  }
+  ASSERT_TRUE(pointed);
+  WriteFileBytes(path_, bytes);
+
+  auto db = testing::OpenDictionary(path_);
+  TableCursor cursor(db);
+  constexpr int kTableRows = 6;
+  for (const std::string_view index : {kSourceIndexName, kTargetIndexName}) {
+    SCOPED_TRACE(std::string(index));
+    cursor.SetIndex(index);
+    for (const bool forward : {true, false}) {
+      StoreStatus failure;  // the first read that failed
+      auto read = [&failure](StoreStatus status) {
+        if (failure.ok()) failure = std::move(status);
+      };
+      int steps = 0;
+      for (read(forward ? cursor.MoveFirst() : cursor.MoveLast()); cursor.HasRow() && steps <= 100;
+           read(forward ? cursor.MoveNext() : cursor.MovePrevious())) {
+        read(cursor.LoadRow());  // the whole row, as a listing reads it
+        ++steps;
+      }
+      SCOPED_TRACE(forward ? "forward" : "backward");
+      EXPECT_LE(steps, kTableRows);
+      EXPECT_NE(failure.message().find("engger.dic: the dictionary is damaged"), std::string::npos)
+          << failure.message();
+    }
+  }
+}
+
 // Made-up English words and German ones, one row each, as many as asked for.
 std::string ManyRows(int rows) {
   std::mt19937 random(5);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <string>
 #include <utility>
 
 namespace corvane {
@@ -357,7 +358,14 @@ StoreStatus TableCursor::SetBookmark(Bookmark bookmark) {
   if (stmt != nullptr) {
     sqlite3_bind_int64(stmt, 1, bookmark);
     status = Load(stmt, true);
-    if (has_row_) return status;
+    if (has_row_ && row_.rowid == bookmark) return status;
+    if (has_row_) {
+      // A damaged table page can give another row for the one asked: a walk that went on
+      // from that row's identity would come back to the entries it gave.
+      status =
+          StoreStatus::Error(db_->FileName() + ": the dictionary is damaged: its table gives row " +
+                             std::to_string(row_.rowid) + " for row " + std::to_string(bookmark));
+    }
   }
   NoRow();
   positioned_ = false;
