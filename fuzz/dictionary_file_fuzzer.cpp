@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "dictionary/row_scan.h"
 #include "dictionary/table_cursor.h"
 #include "dictionary/table_rows.h"
+#include "memory_vfs.h"
 #include "scratch_files.h"
 
 namespace {
@@ -188,9 +188,13 @@ void Probe(const std::shared_ptr<corvane::DictionaryDatabase>& db, std::string_v
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = corvane::fuzz::InputBytes(data, size);
-  std::error_code error;
-  std::filesystem::remove(corvane::fuzz::ScratchFolder() / "engger.dic-journal", error);
-  const std::filesystem::path path = corvane::fuzz::WriteScratchFile("engger.dic", bytes);
+  // SQLite reads the input from memory; the empty file of the same name on disk is there
+  // for the checks of opening, which look at the file itself.
+  static const std::filesystem::path path = [] {
+    corvane::fuzz::UseMemoryFiles();
+    return corvane::fuzz::WriteScratchFile("engger.dic", "");
+  }();
+  corvane::fuzz::PutMemoryFile(path, bytes);
   auto db = std::make_shared<corvane::DictionaryDatabase>();
   if (!db->Open(path).ok()) return 0;
   // Every entry is a cell of at least four bytes: a walk that gives more goes round.

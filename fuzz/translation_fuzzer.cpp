@@ -16,6 +16,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_import.h"
 #include "languages/language_catalogue.h"
+#include "memory_vfs.h"
 #include "scratch_files.h"
 #include "translate/phrase_translation.h"
 #include "translate/source_origins.h"
@@ -54,6 +55,7 @@ std::shared_ptr<corvane::DictionaryDatabase> Dictionary(corvane::LanguageId othe
   static std::array<std::shared_ptr<corvane::DictionaryDatabase>, corvane::kPairCount> made;
   std::shared_ptr<corvane::DictionaryDatabase>& db = made[other - 2];
   if (db != nullptr) return db;
+  corvane::fuzz::UseMemoryFiles();  // SQLite's reads cost no system call
   db = std::make_shared<corvane::DictionaryDatabase>();
   const std::filesystem::path path =
       corvane::fuzz::ScratchFolder() / corvane::DictionaryFileName(other);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "dictionary/file_system.h"
@@ -33,15 +34,14 @@ DictFileText ReadDictFile(const std::string& path) {
   gzbuffer(file, 1 << 18);
   if (!size_error) result.text.reserve(static_cast<size_t>(stored_size) * 4);
   bool compressed_name = HasCompressedName(path);
+  // Read into a buffer of its own and appended: growing the text by a whole chunk would
+  // fill a megabyte with zeros for every small file.
+  const std::unique_ptr<char[]> chunk(new char[kChunk]);
   for (;;) {
     size_t old_size = result.text.size();
-    result.text.resize(old_size + kChunk);
-    int got = gzread(file, result.text.data() + old_size, kChunk);
-    if (got < 0) {
-      result.text.resize(old_size);
-      break;
-    }
-    result.text.resize(old_size + static_cast<size_t>(got));
+    int got = gzread(file, chunk.get(), kChunk);
+    if (got < 0) break;
+    result.text.append(chunk.get(), static_cast<size_t>(got));
     if (compressed_name && old_size == 0 && got > 0 && gzdirect(file)) {
       gzclose(file);
       return DictFileText{{},

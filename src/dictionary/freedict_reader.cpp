@@ -311,7 +311,11 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
   // the reading) and then merged in the index's order.
   const DictdLayout layout = LayoutOfIndex(index_path);
   EntryMerger merger(handler, result.counts);
-  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  // A small dictionary is parsed on this thread alone: starting threads would cost more.
+  constexpr size_t kEntriesPerThread = 2048;
+  const size_t threads = std::clamp<size_t>(
+      std::min<size_t>(std::thread::hardware_concurrency(), entries.size() / kEntriesPerThread),
+      1, 8);
   constexpr size_t kBlock = 32768;
   std::vector<ParsedDefinition> block;
   for (size_t first = 0; first < entries.size(); first += kBlock) {
