@@ -99,12 +99,32 @@ bool WriteAll(int fd, std::string_view data) {
 
 ProfileFile::ProfileFile(std::filesystem::path path) : path_(std::move(path)) {}
 
+void ProfileFile::Parse(Line& line, bool first_line) {
+  const ParsedLine parsed = ParseLine(line.content, first_line);
+  const char* const begin = line.content.data();
+  line.kind = static_cast<int>(parsed.kind);
+  line.name_begin = parsed.name.empty() ? 0 : static_cast<size_t>(parsed.name.data() - begin);
+  line.name_size = parsed.name.size();
+  line.value_begin = parsed.value.empty() ? 0 : static_cast<size_t>(parsed.value.data() - begin);
+  line.value_size = parsed.value.size();
+  line.value_offset = parsed.value_offset;
+}
+
+std::string_view ProfileFile::NameOf(const Line& line) {
+  return std::string_view(line.content).substr(line.name_begin, line.name_size);
+}
+
+std::string_view ProfileFile::ValueOf(const Line& line) {
+  return std::string_view(line.content).substr(line.value_begin, line.value_size);
+}
+
 ProfileFile ProfileFile::FromText(std::filesystem::path path, std::string_view text) {
   ProfileFile file(std::move(path));
   while (!text.empty()) {
     size_t newline = text.find('\n');
     if (newline == std::string_view::npos) {
       file.lines_.push_back(Line{std::string(text), ""});
+      Parse(file.lines_.back(), file.lines_.size() == 1);
       break;
     }
     std::string_view content = text.substr(0, newline);
@@ -114,6 +134,7 @@ ProfileFile ProfileFile::FromText(std::filesystem::path path, std::string_view t
     } else {
       file.lines_.push_back(Line{std::string(content), "\n"});
     }
+    Parse(file.lines_.back(), file.lines_.size() == 1);
     text.remove_prefix(newline + 1);
   }
   return file;
@@ -171,8 +192,8 @@ StoreResult<ProfileFile> ProfileFile::Load(const std::filesystem::path& path,
 
 long ProfileFile::FindSection(std::string_view section) const {
   for (size_t i = 0; i < lines_.size(); ++i) {
-    ParsedLine parsed = ParseLine(lines_[i].content, i == 0);
-    if (parsed.kind == LineKind::kSection && EqualsNoCase(parsed.name, section)) {
+    const Line& line = lines_[i];
+    if (line.kind == static_cast<int>(LineKind::kSection) && EqualsNoCase(NameOf(line), section)) {
       return static_cast<long>(i);
     }
   }
@@ -183,9 +204,9 @@ long ProfileFile::FindKey(std::string_view section, std::string_view key) const 
   long header = FindSection(section);
   if (header < 0) return -1;
   for (size_t i = static_cast<size_t>(header) + 1; i < lines_.size(); ++i) {
-    ParsedLine parsed = ParseLine(lines_[i].content, false);
-    if (parsed.kind == LineKind::kSection) break;
-    if (parsed.kind == LineKind::kKey && EqualsNoCase(parsed.name, key)) {
+    const Line& line = lines_[i];
+    if (line.kind == static_cast<int>(LineKind::kSection)) break;
+    if (line.kind == static_cast<int>(LineKind::kKey) && EqualsNoCase(NameOf(line), key)) {
       return static_cast<long>(i);
     }
   }
@@ -196,7 +217,7 @@ int32_t ProfileFile::ReadProfileInt(std::string_view section, std::string_view k
                                     int32_t default_value) const {
   long line = FindKey(section, key);
   if (line < 0) return default_value;
-  std::string_view text = StripQuotes(ParseLine(lines_[line].content, line == 0).value);
+  std::string_view text = StripQuotes(ValueOf(lines_[line]));
   if (text.empty()) return default_value;
   size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
@@ -225,7 +246,7 @@ std::string ProfileFile::ReadProfileString(std::string_view section, std::string
   std::string_view text;
   long line = FindKey(section, key);
   if (line >= 0) {
-    text = StripQuotes(ParseLine(lines_[line].content, line == 0).value);
+    text = StripQuotes(ValueOf(lines_[line]));
   } else {
     text = default_value;
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -245,6 +266,7 @@ void ProfileFile::InsertLine(size_t at, std::string content) {
   std::string end = LineEnd();
   if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = end;
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(content), end});
+  Parse(lines_[at], at == 0);
 }
 
 void ProfileFile::WriteProfileString(std::string_view section, std::string_view key,
@@ -265,9 +287,10 @@ void ProfileFile::WriteValue(std::string_view section, std::string_view key,
                              const std::string& clean) {
   long line = FindKey(section, key);
   if (line >= 0) {
-    std::string& content = lines_[line].content;
-    content.resize(ParseLine(content, line == 0).value_offset);
-    content += clean;
+    Line& changed = lines_[line];
+    changed.content.resize(changed.value_offset);
+    changed.content += clean;
+    Parse(changed, line == 0);
     return;
   }
   std::string key_line = std::string(key) + "=" + clean;
@@ -275,9 +298,8 @@ void ProfileFile::WriteValue(std::string_view section, std::string_view key,
   if (header >= 0) {
     size_t last = static_cast<size_t>(header);
     for (size_t i = last + 1; i < lines_.size(); ++i) {
-      ParsedLine parsed = ParseLine(lines_[i].content, false);
-      if (parsed.kind == LineKind::kSection) break;
-      if (parsed.kind == LineKind::kKey) last = i;
+      if (lines_[i].kind == static_cast<int>(LineKind::kSection)) break;
+      if (lines_[i].kind == static_cast<int>(LineKind::kKey)) last = i;
     }
     InsertLine(last + 1, std::move(key_line));
     return;

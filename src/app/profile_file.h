@@ -73,7 +73,21 @@ class ProfileFile {
   struct Line {
     std::string content;  // without the line end
     std::string end;      // "\r\n", "\n" or empty for a last line without one
+    // What the line is, worked out once whenever its content is set: every look-up
+    // walks the lines, and parsing each of them again for every key made loading and
+    // saving quadratic. Offsets are into `content`.
+    int kind = 0;  // 0 other, 1 section header, 2 key
+    size_t name_begin = 0;
+    size_t name_size = 0;
+    size_t value_begin = 0;
+    size_t value_size = 0;
+    size_t value_offset = 0;  // just after the '='
   };
+
+  // Sets the parse of `line` from its content; `first_line` allows a byte order mark.
+  static void Parse(Line& line, bool first_line);
+  static std::string_view NameOf(const Line& line);
+  static std::string_view ValueOf(const Line& line);
 
   // Sets the key's value to `clean` (one line) as it is: in place, or in a new line.
   void WriteValue(std::string_view section, std::string_view key, const std::string& clean);

@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include <limits>
+#include <utility>
 
 #include "app/file_locations.h"
 #include "app/profile_file.h"
@@ -71,10 +72,18 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
                                 const InstalledFontCheck& installed_font_or,
                                 const SettingsHooks& hooks, ProgramState& state,
                                 WindowPositions& positions, const FileSystem& files) {
-  LoadSettingsResult result;
   StoreResult<ProfileFile> loaded = ProfileFile::Load(path, files);
-  const ProfileFile& file = loaded.value;
+  LoadSettingsResult result =
+      ApplySettings(loaded.value, argument, installed_font_or, hooks, state, positions);
   result.read_status = std::move(loaded.status);
+  return result;
+}
+
+LoadSettingsResult ApplySettings(const ProfileFile& file, std::string_view argument,
+                                 const InstalledFontCheck& installed_font_or,
+                                 const SettingsHooks& hooks, ProgramState& state,
+                                 WindowPositions& positions) {
+  LoadSettingsResult result;
 
   // Window positions.
   state.bar_left = file.ReadProfileInt(kPosition, "LeftPos", 7000);
@@ -153,7 +162,11 @@ StoreStatus SaveSettings(const std::filesystem::path& path, const ProgramState& 
   StoreResult<ProfileFile> loaded = ProfileFile::Load(path, files);
   ProfileFile& file = loaded.value;
   if (!loaded.status) return file.Save(files);  // refuses, naming the file
+  WriteSettings(state, positions, file);
+  return file.Save(files);
+}
 
+void WriteSettings(const ProgramState& state, const WindowPositions& positions, ProfileFile& file) {
   file.WriteProfileInt(kPosition, "LeftPos", positions.bar_left);
   file.WriteProfileInt(kPosition, "TopPos", positions.bar_top);
   file.WriteProfileInt(kPosition, "LeftPosM", positions.editor_left);
@@ -177,7 +190,6 @@ StoreStatus SaveSettings(const std::filesystem::path& path, const ProgramState& 
   file.WriteProfileInt(kAuto, "Under", state.include_source_text);
   file.WriteProfileInt(kAuto, "Meaning", state.alternative_meaning);
   file.WriteProfileInt(kAuto, "SendKey", state.copy_paste_style);
-  return file.Save(files);
 }
 
 }  // namespace corvane

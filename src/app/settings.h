@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/profile_file.h"
 #include "app/program_state.h"
 #include "base/store_status.h"
 #include "dictionary/file_system.h"
@@ -72,6 +73,16 @@ LoadSettingsResult LoadSettings(const std::filesystem::path& path, std::string_v
                                 const InstalledFontCheck& installed_font_or,
                                 const SettingsHooks& hooks, ProgramState& state,
                                 WindowPositions& positions, const FileSystem& files = FileSystem());
+
+// LoadSettings over a file already read (the result's read_status is left OK).
+LoadSettingsResult ApplySettings(const ProfileFile& file, std::string_view argument,
+                                 const InstalledFontCheck& installed_font_or,
+                                 const SettingsHooks& hooks, ProgramState& state,
+                                 WindowPositions& positions);
+
+// Sets the keys of the settings in `file`, keeping every other line (SaveSettings without
+// the file).
+void WriteSettings(const ProgramState& state, const WindowPositions& positions, ProfileFile& file);
 
 // Writes the settings of `state` and `positions` into the file at `path`, creating its
 // folder, keeping every other line of an existing file; one atomic replace.
