@@ -116,8 +116,35 @@ bool EntriesBySqlite(corvane::DictionaryDatabase& db, bool by_src, std::vector<E
   return rc == SQLITE_DONE && ordered;
 }
 
+// Whether SQLite's own check of the whole file finds nothing wrong.
+bool SqliteFindsItSound(corvane::DictionaryDatabase& db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool sound = false;
+  if (sqlite3_prepare_v2(db.handle(), "PRAGMA integrity_check(1)", -1, &stmt, nullptr) ==
+          SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    const unsigned char* verdict = sqlite3_column_text(stmt, 0);
+    sound = verdict != nullptr && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
+  }
+  sqlite3_finalize(stmt);
+  return sound;
+}
+
+// Whether the file is shorter than its header says, or ends within a page: SQLite reads
+// the missing bytes as zeros and its check does not count that as damage.
+bool CutShort(std::string_view bytes) {
+  if (bytes.size() < 32) return true;
+  const auto byte = [bytes](size_t at) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at]));
+  };
+  uint32_t page_size = byte(16) << 8 | byte(17);
+  if (page_size == 1) page_size = 65536;
+  const uint64_t pages = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
+  return page_size == 0 || bytes.size() % page_size != 0 || bytes.size() < pages * page_size;
+}
+
 void WalkDirectly(corvane::DictionaryDatabase& db, std::string_view index_name, uint64_t bound,
-                  std::string_view key) {
+                  std::string_view key, std::string_view bytes) {
   std::unique_ptr<corvane::DirectIndex> index = corvane::DirectIndex::Open(db, index_name);
   if (index == nullptr) return;
   const std::string_view field = index_name == corvane::kSourceIndexName ? "src" : "trg";
@@ -129,6 +156,10 @@ void WalkDirectly(corvane::DictionaryDatabase& db, std::string_view index_name, 
     if (walked.size() <= 32) index->RowText(cursor.Rowid(), field);
   }
   const bool sound = index->sound();
+  // The reader's damage is reported as the file's: it must be damage SQLite sees too.
+  if (!sound && !CutShort(bytes) && SqliteFindsItSound(db)) {
+    Broken("the direct reader finds damage SQLite does not");
+  }
   bool on = cursor.Seek(key);
   for (int step = 0; on && step < 16; ++step) on = cursor.Next();
   std::vector<Entry> read;
@@ -204,8 +235,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     corvane::ReadSession session(*db);
     static_cast<void>(db->Execute("SELECT count(*) FROM sqlite_schema"));  // takes the read lock
-    WalkDirectly(*db, corvane::kSourceIndexName, bound, key);
-    WalkDirectly(*db, corvane::kTargetIndexName, bound, key);
+    WalkDirectly(*db, corvane::kSourceIndexName, bound, key, bytes);
+    WalkDirectly(*db, corvane::kTargetIndexName, bound, key, bytes);
   }
   WalkTheCursor(db, bound);
   Probe(db, key);

@@ -138,6 +138,11 @@ std::string_view TableRows::Text(std::string_view field) const {
   return cursor_.Text(field);
 }
 
+void TableRows::NoteDamage() const {
+  Note(cursor_.database()->FileName() +
+       ": the dictionary is damaged: a page does not read as the file format lays it out");
+}
+
 sqlite3_stmt* TableRows::Statement(int which) {
   const auto& db = cursor_.database();
   if (db == nullptr || !db->is_open()) return nullptr;
@@ -209,7 +214,9 @@ KeyPresence TableRows::Probe(std::string_view stored_key, std::string_view store
       DirectWalk walk(*direct, *direct_cursor_);
       std::optional<KeyPresence> presence = WalkToPrefix(walk, stored_key, stored_prefix);
       if (presence && !walk.failed()) return *presence;
-      // A page that did not read as expected: SQLite reads it, and says what is wrong.
+      // A page that did not read as the format lays it out: damage, even where SQLite,
+      // which reads it next for what it can give, sees nothing wrong.
+      NoteDamage();
     }
   }
   sqlite3_stmt* stmt = Statement(kTextsFrom + (by_src ? 0 : 1));
@@ -230,6 +237,7 @@ KeyPresence TableRows::Probe(std::string_view stored_key, std::string_view store
 std::string TableRows::TextOf(int64_t bookmark, std::string_view field) {
   if (DirectIndex* direct = Direct()) {
     if (std::optional<std::string> text = direct->RowText(bookmark, field)) return *text;
+    if (!direct->sound()) NoteDamage();
   }
   const bool src = field == "src";
   sqlite3_stmt* stmt = src || field == "trg" ? Statement(kTextOf + (src ? 0 : 1)) : nullptr;

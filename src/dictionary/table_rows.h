@@ -67,6 +67,8 @@ class TableRows : public DictionaryRows {
   // Keeps `status` when it is the first failure.
   void Note(StoreStatus status) const;
   void Note(std::string message) const { Note(StoreStatus::Error(std::move(message))); }
+  // Notes that the file's pages, read directly, are damaged.
+  void NoteDamage() const;
   // The file's pages, when they can be read directly now.
   DirectIndex* Direct();
 
