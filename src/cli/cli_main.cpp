@@ -1,5 +1,6 @@
 // corvane-cli: the engine from a terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ namespace {
 int Run(int argc, char** argv) {
   using corvane::cli::CliOptions;
   corvane::ConfigureSqlite();
+  if (const char* log = std::getenv("CORVANE_SQLITE_LOG"); log != nullptr && *log != '\0') {
+    corvane::LogSqliteErrors();
+  }
   corvane::cli::ParseResult parsed = corvane::cli::ParseCommandLine(argc, argv);
   if (!parsed.error.empty()) return corvane::cli::FailUsage(parsed.options, parsed.error);
   const CliOptions& options = parsed.options;

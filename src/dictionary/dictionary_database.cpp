@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 #include <system_error>
 
 namespace corvane {
@@ -102,6 +103,13 @@ StoreStatus CheckFile(const std::filesystem::path& path, const FileSystem& files
 }  // namespace
 
 bool ConfigureSqlite() { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }
+
+bool LogSqliteErrors() {
+  const auto log = [](void*, int code, const char* message) {
+    std::fprintf(stderr, "sqlite: %d %s\n", code, message);
+  };
+  return sqlite3_config(SQLITE_CONFIG_LOG, +log, nullptr) == SQLITE_OK;
+}
 
 StoreStatus CheckDictionaryFile(const std::filesystem::path& path, const FileSystem& files) {
   bool needs_recovery = false;

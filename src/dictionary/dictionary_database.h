@@ -48,6 +48,11 @@ inline constexpr std::string_view kCreateTargetIndexSql =
 // (nothing changed) when SQLite is in use already.
 bool ConfigureSqlite();
 
+// From now on every error SQLite meets, also one a caller handles, is written to standard
+// error as "sqlite: CODE MESSAGE": a check that damage met is never lost, and a
+// diagnosis. Call before any connection, as ConfigureSqlite; false when SQLite is in use.
+bool LogSqliteErrors();
+
 // Checks, reading only, that `path` is an SQLite database holding the table "perevodka"
 // with the fields src, trg, src1 and trg1. Never creates or modifies the file.
 StoreStatus CheckDictionaryFile(const std::filesystem::path& path,
