@@ -10,11 +10,10 @@
 namespace corvane {
 namespace {
 
-MeaningEvidence Evidence(uint16_t english_sense, uint16_t other_sense, uint16_t other_size = 1) {
+MeaningEvidence Evidence(uint16_t english_sense, uint16_t other_sense) {
   MeaningEvidence evidence;
   evidence.english_sense = english_sense;
   evidence.other_sense = other_sense;
-  evidence.other_entry_size = other_size;
   return evidence;
 }
 
@@ -41,7 +40,7 @@ std::vector<std::string> Order(const std::string& text, std::vector<Candidate> c
 
 TEST(MeaningCostTest, EachKindOfEvidenceOrdersMeanings) {
   const uint16_t kAbsent = MeaningEvidence::kAbsent;
-  MeaningEvidence illustrated = Evidence(1, 0, 4);
+  MeaningEvidence illustrated = Evidence(1, 0);
   illustrated.other_examples = 3;
   struct Case {
     std::string name;
@@ -70,9 +69,9 @@ TEST(MeaningCostTest, EachKindOfEvidenceOrdersMeanings) {
        "bank",
        {{"bankinstitut", Evidence(0, 0), true}, {"bank", Evidence(0, 0)}},
        {"bank", "bankinstitut"}},
-      {"a sense with examples and a rich entry before a rare word's",
+      {"a sense with examples before a rare word's",
        "dog",
-       {{"bandhaken", Evidence(0, 0, 1)}, {"hund", illustrated}},
+       {{"bandhaken", Evidence(0, 0)}, {"hund", illustrated}},
        {"hund", "bandhaken"}},
       {"a word many texts hold before a rare one given first",
        "country",
@@ -88,18 +87,40 @@ TEST(MeaningCostTest, EachKindOfEvidenceOrdersMeanings) {
 
 // For the other language's text its own entry is the other dictionary's.
 TEST(MeaningCostTest, TheSidesSwapForTheOtherLanguagesText) {
-  MeaningEvidence evidence = Evidence(2, 0, 5);
+  MeaningEvidence evidence = Evidence(2, 0);
   evidence.english_examples = 1;
   MeaningEvidence swapped;
   swapped.english_sense = evidence.other_sense;
   swapped.other_sense = evidence.english_sense;
-  swapped.english_entry_size = evidence.other_entry_size;
   swapped.other_examples = evidence.english_examples;
   // Texts of one length, which counts too.
   EXPECT_EQ(MeaningCost(evidence, RankedSide::kOther, "heim", "home", false, 3),
             MeaningCost(swapped, RankedSide::kEnglish, "home", "heim", false, 3));
   EXPECT_NE(MeaningCost(evidence, RankedSide::kOther, "heim", "home", false, 3),
             MeaningCost(evidence, RankedSide::kEnglish, "home", "heim", false, 3));
+}
+
+TEST(MeaningCostTest, ACompoundOrAFormOfAnotherMeaningExtendsIt) {
+  struct Case {
+    const char* meaning;
+    const char* other;
+    RankedSide side;  // whose text's meanings they are
+    bool extends;
+  };
+  const std::vector<Case> cases = {
+      {"bankinstitut", "bank", RankedSide::kEnglish, true},
+      {"erdmond", "mond", RankedSide::kEnglish, true},
+      {"bank", "bank", RankedSide::kEnglish, false},
+      {"ab", "a", RankedSide::kEnglish, false},  // too short to be a word of its own
+      {"bank konto", "bank", RankedSide::kEnglish, false},
+      // English writes its compounds apart; a form two letters longer is still one.
+      {"mountain", "mount", RankedSide::kOther, false},
+      {"windows", "window", RankedSide::kOther, true},
+      {"unhappy", "happy", RankedSide::kOther, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExtendsMeaning(c.meaning, c.other, c.side), c.extends) << c.meaning << " " << c.other;
+  }
 }
 
 TEST(WordTextCountsTest, CountsTheTextsThatHoldAWord) {

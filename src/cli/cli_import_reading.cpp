@@ -17,12 +17,10 @@ MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwor
     evidence.english_sense = rank.sense;
     evidence.english_position = rank.position;
     evidence.english_examples = rank.examples;
-    evidence.english_entry_size = rank.entry_size;
   } else {
     evidence.other_sense = rank.sense;
     evidence.other_position = rank.position;
     evidence.other_examples = rank.examples;
-    evidence.other_entry_size = rank.entry_size;
   }
   return evidence;
 }

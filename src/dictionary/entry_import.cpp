@@ -181,20 +181,6 @@ ImportResult EntryImporter::AddPair(ImportCandidate entry, const MeaningEvidence
   return ImportResult::kStored;
 }
 
-namespace {
-
-// True when `meaning` is one word that begins or ends with `other`, a shorter word of at
-// least three letters («bankinstitut», «erdmond» beside «bank», «mond»).
-bool Extends(std::string_view meaning, std::string_view other) {
-  if (other.size() < 3 || other.size() >= meaning.size()) return false;
-  if (meaning.find(' ') != std::string_view::npos || other.find(' ') != std::string_view::npos) {
-    return false;
-  }
-  return meaning.starts_with(other) || meaning.ends_with(other);
-}
-
-}  // namespace
-
 void EntryImporter::GroupSide(int which, SideGroups& groups) const {
   const bool english = which == 0;
   auto text_of = [&](uint32_t row) -> const std::string& {
@@ -257,7 +243,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         const std::string& meaning = meaning_of(rows[i]);
         bool compound = false;
         for (size_t j = start; j < end && !compound; ++j) {
-          compound = j != i && Extends(meaning, meaning_of(rows[j]));
+          compound = j != i && ExtendsMeaning(meaning, meaning_of(rows[j]), side);
         }
         const std::string& text = english ? row.source : row.target;
         order.push_back({MeaningCost(row.evidence, side, text, meaning, compound,

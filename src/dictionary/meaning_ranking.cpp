@@ -1,7 +1,6 @@
 #include "dictionary/meaning_ranking.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace corvane {
@@ -9,22 +8,21 @@ namespace {
 
 // Measured on word lists of common English, German and French words (bench/meanings).
 constexpr int kNotTranslatedBack = 30;  // the meaning's entry does not give the text
-constexpr int kPerBackSense = 6;
-constexpr int kPerBackPosition = 4;
+constexpr int kPerBackSense = 7;
+constexpr int kPerBackPosition = 3;
 constexpr int kNotInOwnEntry = 24;  // only the other dictionary gives the pair
 constexpr int kPerOwnSense = 4;
-constexpr int kPerOwnPosition = 6;
-constexpr int kPerExample = 5;  // up to kCountedExamples
+constexpr int kPerOwnPosition = 9;
+constexpr int kPerExample = 6;  // up to kCountedExamples
 constexpr int kCountedExamples = 3;
-constexpr int kPerRichnessBit = 1;   // per binary digit of the meaning's entry size (to 31)
 constexpr int kTwoWordMeaning = 12;  // of a one-word text
 constexpr int kLongerMeaning = 30;
 constexpr int kCompound = 15;
-constexpr int kPerFourLetters = 8;  // of the meaning, up to sixteen
+constexpr int kPerFourLetters = 6;  // of the meaning, up to sixteen
 // Per doubling of the texts that hold the meaning as a word. Many dictionaries order
 // the translations of a sense, and even the senses, alphabetically, so a common word
 // often stands after a rare one; how often the dictionaries use a word tells them apart.
-constexpr double kPerWordTextsDoubling = 5;
+constexpr double kPerWordTextsDoubling = 7;
 
 int Words(std::string_view text) {
   return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
@@ -50,8 +48,17 @@ void MeaningEvidence::Merge(const MeaningEvidence& more) {
   }
   english_examples = std::max(english_examples, more.english_examples);
   other_examples = std::max(other_examples, more.other_examples);
-  english_entry_size = std::max(english_entry_size, more.english_entry_size);
-  other_entry_size = std::max(other_entry_size, more.other_entry_size);
+}
+
+bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide side) {
+  if (other.size() < 3 || other.size() >= meaning.size()) return false;
+  if (meaning.find(' ') != std::string_view::npos || other.find(' ') != std::string_view::npos) {
+    return false;
+  }
+  // English writes its compounds apart: an English word longer by more than an ending
+  // («mountain» beside «mount») is a word of its own.
+  if (side == RankedSide::kOther && meaning.size() > other.size() + 2) return false;
+  return meaning.starts_with(other) || meaning.ends_with(other);
 }
 
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
@@ -61,16 +68,12 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   const uint16_t own_position = english ? evidence.english_position : evidence.other_position;
   const uint16_t back_sense = english ? evidence.other_sense : evidence.english_sense;
   const uint16_t back_position = english ? evidence.other_position : evidence.english_position;
-  const uint16_t meaning_entry_size =
-      english ? evidence.other_entry_size : evidence.english_entry_size;
   int cost =
       PlaceCost(back_sense, back_position, kNotTranslatedBack, kPerBackSense, kPerBackPosition) +
       PlaceCost(own_sense, own_position, kNotInOwnEntry, kPerOwnSense, kPerOwnPosition);
   const int examples =
       std::min(evidence.english_examples + evidence.other_examples, kCountedExamples);
   cost -= kPerExample * examples;
-  cost -= kPerRichnessBit *
-          std::bit_width(static_cast<unsigned>(std::min<uint16_t>(meaning_entry_size, 31)));
   const int meaning_words = Words(meaning);
   if (Words(text) == 1 && meaning_words > 1) {
     cost += meaning_words == 2 ? kTwoWordMeaning : kLongerMeaning;

@@ -20,8 +20,6 @@ struct MeaningEvidence {
   uint16_t other_position = 0;
   uint16_t english_examples = 0;  // the examples given with the pair's sense there
   uint16_t other_examples = 0;
-  uint16_t english_entry_size = 0;  // translations in the English text's entry
-  uint16_t other_entry_size = 0;    // translations in the other text's entry
 
   // Takes the better place of each side from `more` (the same pair met again).
   void Merge(const MeaningEvidence& more);
@@ -30,16 +28,20 @@ struct MeaningEvidence {
 // Which text's meanings are being ordered.
 enum class RankedSide { kEnglish, kOther };
 
+// True when `meaning` is one word that begins or ends with `other`, a shorter word of at
+// least three letters, both meanings of one text of `side`: a compound of it
+// («bankinstitut», «erdmond» beside «bank», «mond»), or for English meanings a form of it
+// at most two letters longer («windows» beside «window», not «mountain» beside «mount»).
+bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide side);
+
 // The cost of a pair among the meanings of the text of `side`; lower ranks first.
 // `text` and `meaning` are the two texts (8-bit, folded); `compound` says that the meaning
-// is one word that begins or ends with another, shorter meaning of the same text
-// («bankinstitut» beside «bank»). What lowers it: the meaning's own entry gives the
-// text back, above all in its first sense; the text's entry gives the meaning early;
-// examples given with the pair's senses; a meaning whose own entry is rich (a common
-// word has many senses); for a text of one word, a word rather than a phrase or an
-// explanation, and a plain word rather than a compound of it; a shorter meaning; a
-// common word: `word_texts` is the number of the pair's texts of the meaning's language
-// that hold the meaning as a word (WordTextCounts), 0 for a meaning of several words.
+// extends another meaning of the same text (ExtendsMeaning). What lowers it: the meaning's own
+// entry gives the text back, above all in its first sense; the text's entry gives the meaning
+// early; examples given with the pair's senses; for a text of one word, a word rather than a phrase
+// or an explanation, and a plain word rather than a compound of it; a shorter meaning; a common
+// word: `word_texts` is the number of the pair's texts of the meaning's language that hold the
+// meaning as a word (WordTextCounts), 0 for a meaning of several words.
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
                 std::string_view meaning, bool compound, int64_t word_texts = 0);
 
