@@ -357,9 +357,29 @@ bool IsPlaceholderWord(std::string_view word) {
   }
 }
 
+// «er/sie», «he/she/it», «ich/er/sie»: the subjects of a conjugated form («er/sie/es
+// brennt: he/she/it burns»), two or more personal pronouns joined by slashes, which a
+// text never holds together.
+bool IsPronounGroup(std::string_view word) {
+  static constexpr std::array<std::string_view, 23> kPronouns = {
+      "I",  "you", "he",  "she", "it",   "we",   "they", "ich", "du",   "er",    "sie", "es",
+      "wir", "ihr", "Sie", "je",  "tu",   "il",   "elle", "on",  "nous", "vous", "ils"};
+  size_t parts = 0;
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = word.find('/', start);
+    const std::string_view part = word.substr(start, slash - start);
+    if (std::find(kPronouns.begin(), kPronouns.end(), part) == kPronouns.end()) return false;
+    ++parts;
+    if (slash == std::string_view::npos) return parts >= 2;
+    start = slash + 1;
+  }
+}
+
 // Drops the object slots at either end of a text («avoid sth.» is the verb «avoid», «etw.
-// vermeiden» the verb «vermeiden»), so that a text's words can match it. Slots inside
-// stay, and a text of slots only is kept whole.
+// vermeiden» the verb «vermeiden») and the subjects before a conjugated form («er/sie
+// brennt»), so that a text's words can match it. Slots inside stay, and a text of slots
+// only is kept whole.
 void DropPlaceholders(std::string& text) {
   std::vector<std::string_view> words;
   std::string_view rest = text;
@@ -374,6 +394,8 @@ void DropPlaceholders(std::string& text) {
     return i + 1 < words.size() && words[i + 1].starts_with("Sache") &&
            (words[i] == "einer" || words[i].ends_with("/einer"));
   };
+  // The subjects of a conjugated form go too: «brennt» is what a text holds.
+  if (words.size() > 1 && IsPronounGroup(words.front())) first = 1;
   while (first < last) {
     if (is_einer_sache(first) && first + 2 <= last) {
       first += 2;
