@@ -229,6 +229,19 @@ TEST_F(CliFreedictTest, TheVerbBeforeItsNounAndTheWordBeforeItsPlural) {
   EXPECT_EQ(Lookup("kaufen", true), "buy\npurchasing\n");
 }
 
+// A German text in small letters is a verb or an adjective; its capitalised twin, mostly
+// the noun, comes after, also when the two come from headwords apart («etw. fahren»).
+TEST_F(CliFreedictTest, ATextInSmallLettersBeforeItsCapitalisedTwin) {
+  DictdFixture german_english("freedict-deu-eng");
+  german_english.Add("00databaseshort", "German - English test dictionary\n");
+  german_english.Add("etw fahren", "etw. fahren /x/ <v>\ndrive sth. <v>\n");
+  german_english.Add("fahren", "Fahren /x/ <neut, n, sg>\nride <n>\n");
+  german_english.Write();
+  CliResult result = Import(german_english, true);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("fahren", true), "drive\nride\n");
+}
+
 // Mueller's English-Russian dictionary beside FreeDict's: both English into Russian, one
 // import; ё is stored as е, which the Russian character set holds.
 TEST_F(CliFreedictTest, MuellersDictionaryJoinsFreedictsForRussian) {

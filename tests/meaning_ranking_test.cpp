@@ -22,16 +22,17 @@ struct Candidate {
   MeaningEvidence evidence;
   bool compound = false;
   int64_t word_texts = 0;
+  bool capitalised_twin = false;
 };
 
 // The meanings of `text` (an English text) as MeaningCost orders them, of equal cost in
 // the order given.
 std::vector<std::string> Order(const std::string& text, std::vector<Candidate> candidates) {
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
-    return MeaningCost(a.evidence, RankedSide::kEnglish, text, a.meaning, a.compound,
-                       a.word_texts) <
-           MeaningCost(b.evidence, RankedSide::kEnglish, text, b.meaning, b.compound,
-                       b.word_texts);
+    return MeaningCost(a.evidence, RankedSide::kEnglish, text, a.meaning,
+                       {a.compound, a.word_texts, a.capitalised_twin}) <
+           MeaningCost(b.evidence, RankedSide::kEnglish, text, b.meaning,
+                       {b.compound, b.word_texts, b.capitalised_twin});
   });
   std::vector<std::string> order;
   for (const Candidate& c : candidates) order.push_back(c.meaning);
@@ -77,6 +78,10 @@ TEST(MeaningCostTest, EachKindOfEvidenceOrdersMeanings) {
        "country",
        {{"gau", Evidence(0, 0), false, 1}, {"land", Evidence(1, 0), false, 40}},
        {"land", "gau"}},
+      {"the text in small letters before its capitalised twin",
+       "us",
+       {{"usa", Evidence(0, 0), false, 0, true}, {"uns", Evidence(1, 0)}},
+       {"uns", "usa"}},
       {"of equal evidence and use, the text's own order",
        "country",
        {{"gau", Evidence(0, 0), false, 40}, {"land", Evidence(1, 0), false, 40}},
@@ -94,10 +99,10 @@ TEST(MeaningCostTest, TheSidesSwapForTheOtherLanguagesText) {
   swapped.other_sense = evidence.english_sense;
   swapped.other_examples = evidence.english_examples;
   // Texts of one length, which counts too.
-  EXPECT_EQ(MeaningCost(evidence, RankedSide::kOther, "heim", "home", false, 3),
-            MeaningCost(swapped, RankedSide::kEnglish, "home", "heim", false, 3));
-  EXPECT_NE(MeaningCost(evidence, RankedSide::kOther, "heim", "home", false, 3),
-            MeaningCost(evidence, RankedSide::kEnglish, "home", "heim", false, 3));
+  EXPECT_EQ(MeaningCost(evidence, RankedSide::kOther, "heim", "home", {false, 3}),
+            MeaningCost(swapped, RankedSide::kEnglish, "home", "heim", {false, 3}));
+  EXPECT_NE(MeaningCost(evidence, RankedSide::kOther, "heim", "home", {false, 3}),
+            MeaningCost(evidence, RankedSide::kEnglish, "home", "heim", {false, 3}));
 }
 
 TEST(MeaningCostTest, ACompoundOrAFormOfAnotherMeaningExtendsIt) {
@@ -154,7 +159,13 @@ TEST(MeaningEvidenceTest, MergeKeepsTheBetterPlaceOfEachSide) {
   MeaningEvidence a = Evidence(3, MeaningEvidence::kAbsent);
   MeaningEvidence b = Evidence(MeaningEvidence::kAbsent, 1);
   b.english_examples = 2;
+  // A text given once in small letters is not only a capitalised twin.
+  a.english_capital = true;
+  a.other_capital = true;
+  b.other_capital = true;
   a.Merge(b);
+  EXPECT_FALSE(a.english_capital);
+  EXPECT_TRUE(a.other_capital);
   EXPECT_EQ(a.english_sense, 3);
   EXPECT_EQ(a.other_sense, 1);
   EXPECT_EQ(a.english_examples, 2);

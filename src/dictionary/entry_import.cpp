@@ -238,17 +238,23 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
     const size_t end = starts[group + 1];
     if (end - start > 1) {
       order.clear();
+      auto capital = [&](size_t i) {
+        const MeaningEvidence& evidence = pending_[rows[i]].evidence;
+        return english ? evidence.english_capital : evidence.other_capital;
+      };
+      bool some_small = false;
+      for (size_t i = start; i < end && !some_small; ++i) some_small = !capital(i);
       for (size_t i = start; i < end; ++i) {
         const PendingRow& row = pending_[rows[i]];
         const std::string& meaning = meaning_of(rows[i]);
-        bool compound = false;
-        for (size_t j = start; j < end && !compound; ++j) {
-          compound = j != i && ExtendsMeaning(meaning, meaning_of(rows[j]), side);
+        MeaningContext context;
+        for (size_t j = start; j < end && !context.compound; ++j) {
+          context.compound = j != i && ExtendsMeaning(meaning, meaning_of(rows[j]), side);
         }
+        context.word_texts = meaning_words.TextsWith(meaning);
+        context.capitalised_twin = some_small && capital(i);
         const std::string& text = english ? row.source : row.target;
-        order.push_back({MeaningCost(row.evidence, side, text, meaning, compound,
-                                     meaning_words.TextsWith(meaning)),
-                         rows[i]});
+        order.push_back({MeaningCost(row.evidence, side, text, meaning, context), rows[i]});
       }
       // Of equal costs the one given first: the dictionary's own order.
       std::stable_sort(order.begin(), order.end(),

@@ -692,6 +692,15 @@ bool IsCombiningForm(std::string_view spelled) {
 
 }  // namespace
 
+bool BeginsWithCapital(std::string_view text) {
+  CodePoints points(text);
+  while (!points.Done()) {
+    const UChar32 c = points.Next();
+    if (u_isalpha(c)) return u_isupper(c) || u_istitle(c);
+  }
+  return false;
+}
+
 std::string DictdSearchForm(std::string_view text) {
   std::string form;
   form.reserve(text.size());

@@ -38,6 +38,9 @@ struct FreedictDefinition {
 FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
                                            std::string_view definition);
 
+// True when the first letter of `text` (UTF-8) is a capital («Kaufen», «IT», «New York»).
+bool BeginsWithCapital(std::string_view text);
+
 // dictfmt's search form of a text: letters and digits in small letters, other characters
 // dropped, runs of blanks as one space, no blank at either end.
 std::string DictdSearchForm(std::string_view text);

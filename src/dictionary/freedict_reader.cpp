@@ -140,6 +140,7 @@ class EntryMerger {
     entry_.headword = std::move(run_.front().headword);
     entry_.translations.clear();
     entry_.ranks.clear();
+    const bool headword_capital = BeginsWithCapital(entry_.headword);
     for (size_t place = 0; place < senses.size(); ++place) {
       FreedictDefinition& definition = run_[senses[place].definition];
       uint16_t position = 0;
@@ -148,9 +149,14 @@ class EntryMerger {
         std::string& translation = definition.translations[t];
         if (std::find(entry_.translations.begin(), entry_.translations.end(), translation) ==
             entry_.translations.end()) {
+          FreedictMeaningRank rank;
+          rank.sense = static_cast<uint16_t>(std::min<size_t>(place, 65535));
+          rank.position = position;
+          rank.examples = definition.senses[senses[place].number].examples;
+          rank.headword_capital = headword_capital;
+          rank.translation_capital = BeginsWithCapital(translation);
           entry_.translations.push_back(std::move(translation));
-          entry_.ranks.push_back({static_cast<uint16_t>(std::min<size_t>(place, 65535)), position,
-                                  definition.senses[senses[place].number].examples});
+          entry_.ranks.push_back(rank);
         }
         if (position < 65535) ++position;
       }

@@ -20,6 +20,9 @@ struct FreedictMeaningRank {
   uint16_t position = 0;    // its place within that sense
   uint16_t examples = 0;    // the examples the dictionary gives with that sense
   uint16_t entry_size = 0;  // the translations of the whole entry
+  // The headword and the translation as the dictionary writes them begin with a capital.
+  bool headword_capital = false;
+  bool translation_capital = false;
 };
 
 struct FreedictEntry {

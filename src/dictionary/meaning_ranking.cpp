@@ -18,6 +18,7 @@ constexpr int kCountedExamples = 3;
 constexpr int kTwoWordMeaning = 12;  // of a one-word text
 constexpr int kLongerMeaning = 30;
 constexpr int kCompound = 15;
+constexpr int kCapitalisedTwin = 20;
 constexpr int kPerFourLetters = 6;  // of the meaning, up to sixteen
 // Per doubling of the texts that hold the meaning as a word. Many dictionaries order
 // the translations of a sense, and even the senses, alphabetically, so a common word
@@ -46,6 +47,8 @@ void MeaningEvidence::Merge(const MeaningEvidence& more) {
     other_sense = more.other_sense;
     other_position = more.other_position;
   }
+  english_capital = english_capital && more.english_capital;
+  other_capital = other_capital && more.other_capital;
   english_examples = std::max(english_examples, more.english_examples);
   other_examples = std::max(other_examples, more.other_examples);
 }
@@ -62,7 +65,7 @@ bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide
 }
 
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
-                std::string_view meaning, bool compound, int64_t word_texts) {
+                std::string_view meaning, const MeaningContext& context) {
   const bool english = side == RankedSide::kEnglish;
   const uint16_t own_sense = english ? evidence.english_sense : evidence.other_sense;
   const uint16_t own_position = english ? evidence.english_position : evidence.other_position;
@@ -78,12 +81,13 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   if (Words(text) == 1 && meaning_words > 1) {
     cost += meaning_words == 2 ? kTwoWordMeaning : kLongerMeaning;
   }
-  if (compound) cost += kCompound;
+  if (context.compound) cost += kCompound;
+  if (context.capitalised_twin) cost += kCapitalisedTwin;
   // Short words are the common ones.
   cost += kPerFourLetters * static_cast<int>(std::min<size_t>(meaning.size(), 16)) / 4;
-  if (meaning_words == 1 && word_texts > 0) {
-    cost -= static_cast<int>(
-        std::lround(kPerWordTextsDoubling * std::log2(1.0 + static_cast<double>(word_texts))));
+  if (meaning_words == 1 && context.word_texts > 0) {
+    cost -= static_cast<int>(std::lround(
+        kPerWordTextsDoubling * std::log2(1.0 + static_cast<double>(context.word_texts))));
   }
   return cost;
 }

@@ -20,6 +20,10 @@ struct MeaningEvidence {
   uint16_t other_position = 0;
   uint16_t english_examples = 0;  // the examples given with the pair's sense there
   uint16_t other_examples = 0;
+  // Every time the pair was given, its English (other) text began with a capital
+  // («Kaufen: buying» beside «kaufen: buy»).
+  bool english_capital = false;
+  bool other_capital = false;
 
   // Takes the better place of each side from `more` (the same pair met again).
   void Merge(const MeaningEvidence& more);
@@ -28,6 +32,18 @@ struct MeaningEvidence {
 // Which text's meanings are being ordered.
 enum class RankedSide { kEnglish, kOther };
 
+// What the other meanings of the same text and the pair's texts tell of a meaning.
+struct MeaningContext {
+  bool compound = false;  // it extends another meaning of the text (ExtendsMeaning)
+  // The texts of the meaning's language that hold it as a word (WordTextCounts); 0 for a
+  // meaning of several words.
+  int64_t word_texts = 0;
+  // The pair was given only with the text capitalised, other pairs of the text with it in
+  // small letters: German's capitalised twin of a verb or an adjective is mostly its noun
+  // («Kaufen», «Gut»), English's a name or an abbreviation («US», «Polish»).
+  bool capitalised_twin = false;
+};
+
 // True when `meaning` is one word that begins or ends with `other`, a shorter word of at
 // least three letters, both meanings of one text of `side`: a compound of it
 // («bankinstitut», «erdmond» beside «bank», «mond»), or for English meanings a form of it
@@ -35,15 +51,14 @@ enum class RankedSide { kEnglish, kOther };
 bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide side);
 
 // The cost of a pair among the meanings of the text of `side`; lower ranks first.
-// `text` and `meaning` are the two texts (8-bit, folded); `compound` says that the meaning
-// extends another meaning of the same text (ExtendsMeaning). What lowers it: the meaning's own
-// entry gives the text back, above all in its first sense; the text's entry gives the meaning
-// early; examples given with the pair's senses; for a text of one word, a word rather than a phrase
-// or an explanation, and a plain word rather than a compound of it; a shorter meaning; a common
-// word: `word_texts` is the number of the pair's texts of the meaning's language that hold the
-// meaning as a word (WordTextCounts), 0 for a meaning of several words.
+// `text` and `meaning` are the two texts (8-bit, folded). What lowers it: the meaning's
+// own entry gives the text back, above all in its first sense; the text's entry gives
+// the meaning early; examples given with the pair's senses; for a text of one word, a
+// word rather than a phrase or an explanation, and a plain word rather than a compound
+// of it; a shorter meaning; a common word; the text as written in small letters rather
+// than its capitalised twin.
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
-                std::string_view meaning, bool compound, int64_t word_texts = 0);
+                std::string_view meaning, const MeaningContext& context = {});
 
 }  // namespace corvane
 
