@@ -82,6 +82,7 @@ void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives
   CountingSink messages;
   TranslationState state;
   int64_t words = 0;
+  int64_t limit_stops = 0;         // runs the output limit stopped, whose message the caller shows
   ReadSession session(*database);  // as TranslateWithDictionary holds for its run
   const LanguageDirection direction = DirectionOf(program);
   const TranslationOptions options = TranslationOptionsOf(program);
@@ -93,13 +94,14 @@ void TranslateSample(benchmark::State& bench, LookupMode mode, bool alternatives
                         progress, messages,
                         [&words](TranslationState& sentence) { words += sentence.word_count; });
     benchmark::DoNotOptimize(state.output_text.data());
+    if (state.rest_position != 0) ++limit_stops;
   }
   bench.counters["words/s"] =
       benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
   bench.counters["words"] = static_cast<double>(words) / static_cast<double>(bench.iterations());
   bench.counters["output_chars"] = static_cast<double>(state.output_text.size());
   bench.counters["untranslated"] = state.untranslated_count;
-  bench.counters["messages"] = messages.errors;
+  bench.counters["messages"] = static_cast<double>(messages.errors + limit_stops);
 }
 
 void BM_TranslateFast(benchmark::State& bench) { TranslateSample(bench, LookupMode::kFast, false); }
