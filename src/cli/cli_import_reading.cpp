@@ -31,29 +31,25 @@ MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwor
 
 }  // namespace
 
+// Reading (definitions merged and ordered) and converting (code pages, folding) take
+// about as long each: they run on two threads, one after the other in a pipeline.
 FreedictReading::FreedictReading(std::string index_file, FreedictPairing pairing,
                                  const ImportRun& run)
     : index_file_(std::move(index_file)),
       pairing_(std::move(pairing)),
       run_(run),
-      thread_(&FreedictReading::Read, this) {}
+      reading_(&FreedictReading::Read, this),
+      converting_(&FreedictReading::Convert, this) {}
 
 FreedictReading::~FreedictReading() {
   stop_ = true;
-  thread_.join();
-}
-
-void FreedictReading::Hand(Chunk chunk) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    chunks_.push_back(std::move(chunk));
-  }
-  ready_.notify_one();
+  reading_.join();
+  converting_.join();
 }
 
 void FreedictReading::Read() {
   const bool english_headwords = pairing_.english_headwords;
-  Chunk chunk;
+  Chunk<RawMeaning> chunk;
   int64_t headwords = 0;
   std::string headword;
   FreedictResult result = ReadFreedictPairs(
@@ -65,33 +61,40 @@ void FreedictReading::Read() {
           ++headwords;
         }
         chunk.meanings.push_back(
-            {run_.Convert(english, text), EvidenceOf(rank, english_headwords)});
+            {std::string(english), std::string(text), EvidenceOf(rank, english_headwords)});
         if (chunk.meanings.size() >= kChunkMeanings) {
           chunk.headwords = headwords;
-          Hand(std::move(chunk));
-          chunk = Chunk();
+          raw_.Push(std::move(chunk));
+          chunk = Chunk<RawMeaning>();
           chunk.meanings.reserve(kChunkMeanings);
         }
         return !stop_;
       });
   chunk.headwords = headwords;
-  if (!chunk.meanings.empty()) Hand(std::move(chunk));
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    result_ = std::move(result);
-    done_ = true;
+  if (!chunk.meanings.empty()) raw_.Push(std::move(chunk));
+  result_ = std::move(result);
+  raw_.Close();
+}
+
+void FreedictReading::Convert() {
+  while (std::optional<Chunk<RawMeaning>> raw = raw_.Pop()) {
+    if (stop_) continue;  // no one takes them any more
+    Chunk<ReadMeaning> chunk;
+    chunk.headwords = raw->headwords;
+    chunk.meanings.reserve(raw->meanings.size());
+    for (const RawMeaning& meaning : raw->meanings) {
+      chunk.meanings.push_back({run_.Convert(meaning.english, meaning.other), meaning.evidence});
+    }
+    ready_.Push(std::move(chunk));
   }
-  ready_.notify_one();
+  ready_.Close();
 }
 
 std::vector<ReadMeaning> FreedictReading::Next(int64_t& headwords) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  ready_.wait(lock, [this] { return done_ || !chunks_.empty(); });
-  if (chunks_.empty()) return {};
-  Chunk chunk = std::move(chunks_.front());
-  chunks_.pop_front();
-  headwords = chunk.headwords;
-  return std::move(chunk.meanings);
+  std::optional<Chunk<ReadMeaning>> chunk = ready_.Pop();
+  if (!chunk) return {};
+  headwords = chunk->headwords;
+  return std::move(chunk->meanings);
 }
 
 }  // namespace corvane::cli
