@@ -214,9 +214,15 @@ KeyPresence TableRows::Probe(std::string_view stored_key, std::string_view store
       DirectWalk walk(*direct, *direct_cursor_);
       std::optional<KeyPresence> presence = WalkToPrefix(walk, stored_key, stored_prefix);
       if (presence && !walk.failed()) return *presence;
-      // A page that did not read as the format lays it out: damage, even where SQLite,
-      // which reads it next for what it can give, sees nothing wrong.
-      NoteDamage();
+      // A page that did not read as the format lays it out, or entries out of order:
+      // damage, even where SQLite, which reads them next for what it can give, sees
+      // nothing wrong.
+      if (walk.failed()) {
+        NoteDamage();
+      } else {
+        Note(cursor_.database()->FileName() + ": the dictionary is damaged: its index \"" +
+             cursor_.IndexName() + "\" is out of order");
+      }
     }
   }
   sqlite3_stmt* stmt = Statement(kTextsFrom + (by_src ? 0 : 1));
