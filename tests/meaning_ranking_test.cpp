@@ -115,6 +115,9 @@ TEST(MeaningCostTest, ACompoundOrAFormOfAnotherMeaningExtendsIt) {
   const std::vector<Case> cases = {
       {"bankinstitut", "bank", RankedSide::kEnglish, true},
       {"erdmond", "mond", RankedSide::kEnglish, true},
+      {"er\xF6" "ffnen", "\xF6" "ffnen", RankedSide::kEnglish, true},
+      // An ending more is another form, not a compound.
+      {"kaufen", "kauf", RankedSide::kEnglish, false},
       {"bank", "bank", RankedSide::kEnglish, false},
       {"ab", "a", RankedSide::kEnglish, false},  // too short to be a word of its own
       {"bank konto", "bank", RankedSide::kEnglish, false},

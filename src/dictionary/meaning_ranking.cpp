@@ -11,7 +11,7 @@ constexpr int kNotTranslatedBack = 30;  // the meaning's entry does not give the
 constexpr int kPerBackSense = 7;
 constexpr int kPerBackPosition = 3;
 constexpr int kNotInOwnEntry = 24;  // only the other dictionary gives the pair
-constexpr int kPerOwnSense = 4;
+constexpr int kPerOwnSense = 3;
 constexpr int kPerOwnPosition = 9;
 constexpr int kPerExample = 6;  // up to kCountedExamples
 constexpr int kCountedExamples = 3;
@@ -58,9 +58,16 @@ bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide
   if (meaning.find(' ') != std::string_view::npos || other.find(' ') != std::string_view::npos) {
     return false;
   }
-  // English writes its compounds apart: an English word longer by more than an ending
-  // («mountain» beside «mount») is a word of its own.
-  if (side == RankedSide::kOther && meaning.size() > other.size() + 2) return false;
+  const bool ending = meaning.size() <= other.size() + 2;
+  if (side == RankedSide::kOther) {
+    // English writes its compounds apart: an English word longer by more than an ending
+    // («mountain» beside «mount») is a word of its own.
+    if (!ending) return false;
+  } else if (ending && meaning.starts_with(other)) {
+    // In the other language a word with an ending more is another form of it, mostly the
+    // verb of a noun («kaufen» beside «kauf»), which the part of speech orders.
+    return false;
+  }
   return meaning.starts_with(other) || meaning.ends_with(other);
 }
 

@@ -45,9 +45,11 @@ struct MeaningContext {
 };
 
 // True when `meaning` is one word that begins or ends with `other`, a shorter word of at
-// least three letters, both meanings of one text of `side`: a compound of it
-// («bankinstitut», «erdmond» beside «bank», «mond»), or for English meanings a form of it
-// at most two letters longer («windows» beside «window», not «mountain» beside «mount»).
+// least three letters, both meanings of one text of `side`: in the other language a
+// compound of it or a prefixed word («bankinstitut», «erdmond», «eröffnen» beside «bank»,
+// «mond», «öffnen»; not «kaufen» beside «kauf», an ending more), for English meanings a
+// form of it at most two letters longer («windows» beside «window», not «mountain»
+// beside «mount»).
 bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide side);
 
 // The cost of a pair among the meanings of the text of `side`; lower ranks first.
