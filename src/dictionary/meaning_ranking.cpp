@@ -93,8 +93,8 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   // Short words are the common ones.
   cost += kPerFourLetters * static_cast<int>(std::min<size_t>(meaning.size(), 16)) / 4;
   if (meaning_words == 1 && context.word_texts > 0) {
-    cost -= static_cast<int>(std::lround(
-        kPerWordTextsDoubling * std::log2(1.0 + static_cast<double>(context.word_texts))));
+    cost -= static_cast<int>(std::lround(kPerWordTextsDoubling *
+                                         std::log2(1.0 + static_cast<double>(context.word_texts))));
   }
   return cost;
 }
