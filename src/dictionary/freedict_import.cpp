@@ -52,12 +52,10 @@ class SearchFormGroup {
                           [](const FreedictEntry& entry) { return !HasCapital(entry.headword); });
     // The senses of the group count as those of one entry: a capitalised headword's
     // («CAT», «Moon») come after those of the word in small letters.
-    size_t size = 0;
-    for (const FreedictEntry& entry : entries_) size += entry.translations.size();
     bool go_on = true;
     uint16_t first_sense = 0;
     for (const FreedictEntry& entry : entries_) {
-      if (go_on) go_on = Hand(entry, first_sense, size);
+      if (go_on) go_on = Hand(entry, first_sense);
       uint16_t senses = 0;
       for (const FreedictMeaningRank& rank : entry.ranks) {
         senses = std::max<uint16_t>(senses, rank.sense + 1);
@@ -69,13 +67,11 @@ class SearchFormGroup {
   }
 
  private:
-  // `entry_size`: the translations of the whole group.
-  bool Hand(const FreedictEntry& entry, uint16_t first_sense, size_t entry_size) {
+  bool Hand(const FreedictEntry& entry, uint16_t first_sense) {
     for (size_t i = 0; i < entry.translations.size(); ++i) {
       const std::string& translation = entry.translations[i];
       FreedictMeaningRank rank = entry.ranks[i];
       rank.sense = static_cast<uint16_t>(std::min(rank.sense + first_sense, 65535));
-      rank.entry_size = static_cast<uint16_t>(std::min<size_t>(entry_size, 65535));
       const bool go_on = pairing_.english_headwords ? handler_(entry.headword, translation, rank)
                                                     : handler_(translation, entry.headword, rank);
       if (!go_on) return false;

@@ -16,10 +16,9 @@ namespace corvane {
 // Where a translation stands in its headword's entry: the lower, the more the dictionary
 // itself prefers it.
 struct FreedictMeaningRank {
-  uint16_t sense = 0;       // its sense's place among the headword's senses, main senses first
-  uint16_t position = 0;    // its place within that sense
-  uint16_t examples = 0;    // the examples the dictionary gives with that sense
-  uint16_t entry_size = 0;  // the translations of the whole entry
+  uint16_t sense = 0;     // its sense's place among the headword's senses, main senses first
+  uint16_t position = 0;  // its place within that sense
+  uint16_t examples = 0;  // the examples the dictionary gives with that sense
   // The headword and the translation as the dictionary writes them begin with a capital.
   bool headword_capital = false;
   bool translation_capital = false;
