@@ -90,9 +90,10 @@ if [[ ${CORVANE_TEST_ACCESSIBILITY:-0} == 1 ]]; then
   sleep 0.5
 fi
 
+# openbox may take long to take the screen on a loaded machine: up to 30 s.
 if [[ ${CORVANE_TEST_NO_WM:-0} != 1 ]]; then
   start_bg openbox --sm-disable
-  wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  wait_for 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     fail "openbox did not start"
 fi
 
