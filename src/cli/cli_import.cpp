@@ -180,10 +180,20 @@ int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
 }
 
 int RunImport(const CliOptions& options) {
-  std::string usage = CheckUsage(options, {"--lang", "--tsv", "--freedict", "--replace"}, 0);
+  std::string usage = CheckUsage(
+      options,
+      {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict"},
+      0);
   if (usage.empty() && !options.has_lang) usage = "import needs --lang CODE";
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
+  }
+  if (usage.empty() && options.freedict.empty() &&
+      (!options.bridge.empty() || !options.bridge_freedict.empty())) {
+    usage = "--bridge ranks the meanings of --freedict; --tsv keeps its order";
+  }
+  if (usage.empty() && options.bridge.empty() != options.bridge_freedict.empty()) {
+    usage = "--bridge DICTIONARY_FILE and --bridge-freedict INDEX_FILE go together";
   }
   if (usage.empty() && options.freedict.size() > 4) {
     usage = "import takes at most four dictionaries in one go";
@@ -196,7 +206,8 @@ int RunImport(const CliOptions& options) {
   if (language == 0) return FailUnknownLanguage(options.lang);
   const std::filesystem::path path = session.folder / DictionaryFileName(language);
   if (!options.freedict.empty()) {
-    return ImportFreedict(options.freedict, path, options.replace, session, language);
+    const RankingBridge bridge{options.bridge, options.bridge_freedict};
+    return ImportFreedict(options.freedict, bridge, path, options.replace, session, language);
   }
 
   // The input is opened before the dictionary is touched.

@@ -95,12 +95,22 @@ int64_t LinesOf(std::FILE* in);
 // Reads lines english<TAB>other from `in`, the open file `file`. Gives an exit status.
 int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run);
 
+// A third language the ranking reads besides the FreeDict dictionaries (ReadBridge):
+// the dictionary of English and that language, and FreeDict dictionaries between it and
+// the pair's language; empty when not given.
+struct RankingBridge {
+  std::string dictionary;
+  std::vector<std::string> freedict;
+};
+
 // Imports the FreeDict dictionaries of `index_files` (one or both directions of the pair
 // of `other`) into its dictionary `path`, the meanings of each text ranked by what both
-// say of them. The dictionaries are read whole before `path` is opened, so a missing or
-// damaged one leaves the pair's dictionary as it was. Gives an exit status.
-int ImportFreedict(const std::vector<std::string>& index_files, const std::filesystem::path& path,
-                   bool replace, CliSession& session, LanguageId other);
+// say of them and by `bridge`. The dictionaries are read whole before `path` is
+// opened, so a missing or damaged one leaves the pair's dictionary as it was. Gives an
+// exit status.
+int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
+                   const std::filesystem::path& path, bool replace, CliSession& session,
+                   LanguageId other);
 
 }  // namespace corvane::cli
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_import.h"
+#include "cli/cli_import_bridge.h"
 #include "cli/cli_import_reading.h"
 #include "cli/cli_options.h"
 #include "cli/progress_line.h"
@@ -51,8 +52,9 @@ int64_t HeadwordsOf(const std::string& index_file) {
 
 }  // namespace
 
-int ImportFreedict(const std::vector<std::string>& index_files, const std::filesystem::path& path,
-                   bool replace, CliSession& session, LanguageId other) {
+int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
+                   const std::filesystem::path& path, bool replace, CliSession& session,
+                   LanguageId other) {
   std::vector<FreedictPairing> pairings;
   for (const std::string& index_file : index_files) {
     pairings.push_back(PairingOfIndex(index_file));
@@ -69,6 +71,14 @@ int ImportFreedict(const std::vector<std::string>& index_files, const std::files
   EntryImporter importer(target.database(), LanguageText(session.state, kEnglish),
                          LanguageText(session.state, other));
   importer.RankByEvidence();
+  if (!bridge.dictionary.empty()) {
+    StoreResult<MeaningBridge> read = ReadBridge(bridge.dictionary, bridge.freedict, session, other);
+    if (!read.status) {
+      return Fail(kExitUsage, read.status.message() +
+                                  "; the import stored nothing, the dictionary is as it was");
+    }
+    importer.UseBridge(std::move(read.value));
+  }
   ImportRun run(session, importer, other);
   // All are read at once, each on a thread of its own; their pairs go to the importer
   // one dictionary after the other, as they come.

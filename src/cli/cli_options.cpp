@@ -15,7 +15,7 @@ constexpr KnownOption kOptions[] = {
     {"--lang", true},          {"--reverse", false},        {"--replace", false},
     {"--alternatives", false}, {"--include-source", false}, {"--machine", false},
     {"--tsv", true},           {"--freedict", true},        {"--limit", false},
-    {"--keep-lines", false},
+    {"--keep-lines", false},   {"--bridge", true},          {"--bridge-freedict", true},
 };
 
 void Store(CliOptions& options, std::string_view name, std::string value) {
@@ -40,6 +40,10 @@ void Store(CliOptions& options, std::string_view name, std::string value) {
     options.tsv = std::move(value);
   } else if (name == "--freedict") {
     options.freedict.push_back(std::move(value));
+  } else if (name == "--bridge") {
+    options.bridge = std::move(value);
+  } else if (name == "--bridge-freedict") {
+    options.bridge_freedict.push_back(std::move(value));
   }
 }
 

@@ -232,6 +232,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
   };
   std::vector<uint32_t>& rows = groups.rows;
   const std::vector<uint32_t>& starts = groups.starts;
+  std::vector<int> bridge_places;  // of the rows of the text being ranked
   std::vector<Ranked> order;
   for (size_t group = 0; group + 1 < starts.size(); ++group) {
     const size_t start = starts[group];
@@ -244,6 +245,15 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       };
       bool some_small = false;
       for (size_t i = start; i < end && !some_small; ++i) some_small = !capital(i);
+      bridge_places.clear();
+      bool bridged_text = false;
+      if (!bridge_.empty()) {
+        for (size_t i = start; i < end; ++i) {
+          const PendingRow& row = pending_[rows[i]];
+          bridge_places.push_back(bridge_.Place(row.source, row.target));
+          bridged_text = bridged_text || bridge_places.back() >= 0;
+        }
+      }
       for (size_t i = start; i < end; ++i) {
         const PendingRow& row = pending_[rows[i]];
         const std::string& meaning = meaning_of(rows[i]);
@@ -253,6 +263,10 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         }
         context.word_texts = meaning_words.TextsWith(meaning);
         context.capitalised_twin = some_small && capital(i);
+        if (bridged_text) {
+          context.bridged_text = true;
+          context.bridge_place = bridge_places[i - start];
+        }
         const std::string& text = english ? row.source : row.target;
         order.push_back({MeaningCost(row.evidence, side, text, meaning, context), rows[i]});
       }

@@ -24,6 +24,11 @@ constexpr int kPerFourLetters = 6;  // of the meaning, up to sixteen
 // the translations of a sense, and even the senses, alphabetically, so a common word
 // often stands after a rare one; how often the dictionaries use a word tells them apart.
 constexpr double kPerWordTextsDoubling = 7;
+// Through a third language (MeaningBridge): a meaning it does not lead to, of a text
+// for which it leads to some; else per place of the way, up to kBridgePlaces.
+constexpr int kNotBridged = 30;
+constexpr int kPerBridgePlace = 7;
+constexpr int kBridgePlaces = 6;
 
 int Words(std::string_view text) {
   return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
@@ -95,6 +100,10 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   if (meaning_words == 1 && context.word_texts > 0) {
     cost -= static_cast<int>(std::lround(kPerWordTextsDoubling *
                                          std::log2(1.0 + static_cast<double>(context.word_texts))));
+  }
+  if (context.bridged_text) {
+    cost += context.bridge_place < 0 ? kNotBridged
+                                     : kPerBridgePlace * std::min(context.bridge_place, kBridgePlaces);
   }
   return cost;
 }

@@ -38,6 +38,10 @@ struct MeaningContext {
   // The texts of the meaning's language that hold it as a word (WordTextCounts); 0 for a
   // meaning of several words.
   int64_t word_texts = 0;
+  // How the pair is reached through a third language (MeaningBridge::Place); -1 when it
+  // is not. `bridged_text`: some meaning of the text is reached so.
+  int bridge_place = -1;
+  bool bridged_text = false;
   // The pair was given only with the text capitalised, other pairs of the text with it in
   // small letters: German's capitalised twin of a verb or an adjective is mostly its noun
   // («Kaufen», «Gut»), English's a name or an abbreviation («US», «Polish»).
@@ -58,7 +62,8 @@ bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide
 // the meaning early; examples given with the pair's senses; for a text of one word, a
 // word rather than a phrase or an explanation, and a plain word rather than a compound
 // of it; a shorter meaning; a common word; the text as written in small letters rather
-// than its capitalised twin.
+// than its capitalised twin; a meaning that a third language's dictionaries lead to,
+// from the text's first meanings there.
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
                 std::string_view meaning, const MeaningContext& context = {});
 

@@ -1,0 +1,68 @@
+// What a third language says of an (English, other language) pair: the English text's
+// first meanings in the third language, from the dictionary of English and that
+// language, and the dictionaries between the third language and the other one. A
+// meaning reached that way («spring» -> «Frühling» -> «printemps») is the one the
+// better-ranked dictionary means, where the pair's own dictionaries give several alike
+// («émaner, sortir de» before «printemps» for «spring»).
+#ifndef CORVANE_DICTIONARY_MEANING_BRIDGE_H_
+#define CORVANE_DICTIONARY_MEANING_BRIDGE_H_
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+class MeaningBridge {
+ public:
+  // The English meanings taken per English text: its first ones, where the
+  // dictionary's ranking is surest.
+  static constexpr int kEnglishMeanings = 3;
+  // The place of a translation that an entry does not give, and the farthest counted.
+  static constexpr int kMissingPlace = 4;
+
+  // `third` (8-bit, folded, the third language) is the meaning of place `place` of
+  // `english` (8-bit, folded; 0 = the first meaning). Places beyond kEnglishMeanings
+  // are left out.
+  void AddEnglishMeaning(std::string_view english, std::string_view third, int place);
+  // `third` and `other` (the pair's other language; 8-bit, folded) translate each
+  // other: in the entry of `third` (`third_headword`) or in that of `other`, `place`
+  // being how far down the entry the translation stands (0 = first). Given again, the
+  // better place counts.
+  void AddThirdMeaning(std::string_view third, std::string_view other, int place,
+                       bool third_headword);
+
+  // The best way from `english` to `other` through the third language: the place of
+  // the third-language meaning among the English text's, plus the places of `other` in
+  // its entry and of it in `other`'s (kMissingPlace when that entry does not give it);
+  // -1 when there is none.
+  int Place(std::string_view english, std::string_view other) const;
+  // True when `english` has a meaning in the third language that leads to some text
+  // of the other language.
+  bool Leads(std::string_view english) const;
+
+  bool empty() const { return english_.empty(); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  struct Meaning {
+    std::string text;
+    int place = kMissingPlace;       // in the entry of the text the map gives it for
+    int back_place = kMissingPlace;  // of that text in this one's entry
+  };
+  template <typename Value>
+  using Map = std::unordered_map<std::string, std::vector<Value>, Hash, std::equal_to<>>;
+  Map<std::pair<std::string, int>> english_;  // English text -> (third-language meaning, place)
+  Map<Meaning> third_;                        // third-language text -> other-language texts
+};
+
+}  // namespace corvane
+
+#endif  // CORVANE_DICTIONARY_MEANING_BRIDGE_H_
