@@ -82,11 +82,6 @@ StoreResult<MeaningBridge> ReadBridge(const std::string& dictionary_file,
   }
   const TextLanguage third = LanguageText(session.state, third_language);
   const TextLanguage other_text = LanguageText(session.state, other);
-  for (const std::string& index_file : index_files) {
-    result.status = ReadThirdDictionary(index_file, third, other_text, result.value);
-    if (!result.status) return result;
-  }
-
   DictionaryDatabase db;
   result.status = db.Open(path);
   if (!result.status) return result;
@@ -102,6 +97,11 @@ StoreResult<MeaningBridge> ReadBridge(const std::string& dictionary_file,
     last_english = std::move(english_text);
     return true;
   });
+  if (!result.status) return result;
+  for (const std::string& index_file : index_files) {
+    result.status = ReadThirdDictionary(index_file, third, other_text, result.value);
+    if (!result.status) return result;
+  }
   return result;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/cli_options.h"
 #include "cli/progress_line.h"
 #include "dictionary/freedict_import.h"
+#include "languages/language_catalogue.h"
 
 namespace corvane::cli {
 namespace {
@@ -50,6 +51,18 @@ int64_t HeadwordsOf(const std::string& index_file) {
   return headwords;
 }
 
+// What the bridge read, for standard output.
+std::string BridgeReport(const RankingBridge& bridge, const MeaningBridge& read, LanguageId other) {
+  std::string files;
+  for (const std::string& index_file : bridge.freedict) {
+    files += (files.empty() ? "" : ", ") + std::filesystem::path(index_file).filename().string();
+  }
+  return "ranked through " + std::filesystem::path(bridge.dictionary).filename().string() +
+         ": first meanings of " + std::to_string(read.english_texts()) + " English texts; " +
+         files + ": " + std::to_string(read.third_texts()) + " texts with " +
+         std::string(LanguageName(other)) + " meanings\n";
+}
+
 }  // namespace
 
 int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
@@ -71,20 +84,23 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
   EntryImporter importer(target.database(), LanguageText(session.state, kEnglish),
                          LanguageText(session.state, other));
   importer.RankByEvidence();
-  if (!bridge.dictionary.empty()) {
-    StoreResult<MeaningBridge> read = ReadBridge(bridge.dictionary, bridge.freedict, session, other);
-    if (!read.status) {
-      return Fail(kExitUsage, read.status.message() +
-                                  "; the import stored nothing, the dictionary is as it was");
-    }
-    importer.UseBridge(std::move(read.value));
-  }
   ImportRun run(session, importer, other);
   // All are read at once, each on a thread of its own; their pairs go to the importer
   // one dictionary after the other, as they come.
   std::vector<std::unique_ptr<FreedictReading>> readings;
   for (size_t i = 0; i < index_files.size(); ++i) {
     readings.push_back(std::make_unique<FreedictReading>(index_files[i], pairings[i], run));
+  }
+  // Meanwhile the third language, which only the ranking at the end needs.
+  std::string bridge_report;
+  if (!bridge.dictionary.empty()) {
+    StoreResult<MeaningBridge> read = ReadBridge(bridge.dictionary, bridge.freedict, session, other);
+    if (!read.status) {
+      return Fail(kExitUsage, read.status.message() +
+                                  "; the import stored nothing, the dictionary is as it was");
+    }
+    bridge_report = BridgeReport(bridge, read.value, other);
+    importer.UseBridge(std::move(read.value));
   }
   std::string reports;
   for (size_t i = 0; i < index_files.size(); ++i) {
@@ -107,6 +123,7 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
     reports += ReaderReport(index_files[i], read.counts) + "\n";
   }
   readings.clear();
+  reports += bridge_report;
 
   int status = OpenForImport(path, replace, target);
   if (status != kExitDone) return status;

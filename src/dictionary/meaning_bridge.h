@@ -46,6 +46,10 @@ class MeaningBridge {
   bool Leads(std::string_view english) const;
 
   bool empty() const { return english_.empty(); }
+  // The English texts with meanings in the third language, and the third language's
+  // texts with meanings in the other one.
+  size_t english_texts() const { return english_.size(); }
+  size_t third_texts() const { return third_.size(); }
 
  private:
   struct Hash {

@@ -38,14 +38,14 @@ struct MeaningContext {
   // The texts of the meaning's language that hold it as a word (WordTextCounts); 0 for a
   // meaning of several words.
   int64_t word_texts = 0;
-  // How the pair is reached through a third language (MeaningBridge::Place); -1 when it
-  // is not. `bridged_text`: some meaning of the text is reached so.
-  int bridge_place = -1;
-  bool bridged_text = false;
   // The pair was given only with the text capitalised, other pairs of the text with it in
   // small letters: German's capitalised twin of a verb or an adjective is mostly its noun
   // («Kaufen», «Gut»), English's a name or an abbreviation («US», «Polish»).
   bool capitalised_twin = false;
+  // How the pair is reached through a third language (MeaningBridge::Place); -1 when it
+  // is not. `bridged_text`: some meaning of the text is reached so.
+  int bridge_place = -1;
+  bool bridged_text = false;
 };
 
 // True when `meaning` is one word that begins or ends with `other`, a shorter word of at

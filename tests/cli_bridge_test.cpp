@@ -1,0 +1,173 @@
+// corvane-cli import --bridge: the meanings of a pair ranked through a third language,
+// with the real binary, a German pair built in the program folder and small dictd
+// dictionaries between German and French.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+#include "support/cli_test.h"
+#include "support/dictd_fixture.h"
+#include "support/temp_folder.h"
+
+namespace corvane {
+namespace {
+
+using testing::CliResult;
+using testing::CliTest;
+using testing::DictdFixture;
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
+class CliBridgeTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    // English-German, preferred meanings first.
+    WriteFileBytes(folder_ / "german.tsv",
+                   "spring\tFr\xC3\xBChling\nspring\tFeder\ncar\tAuto\nvehicle\tFahrzeug\n");
+    ASSERT_EQ(Run({"import", "--lang", "ger", "--tsv", (folder_ / "german.tsv").string()})
+                  .exit_status,
+              0);
+    // English-French as FreeDict lays it out: the senses in an order of their own.
+    english_french_.Add("00databaseshort", "English - French test dictionary\n");
+    english_french_.Add("spring",
+                        "spring /x/\n1. \xC3\xA9maner, sortir de\n2. fontaine, source\n"
+                        "3. printemps\n4. ressort\n");
+    english_french_.Add("car", "car /x/\nauto, voiture\n");
+    english_french_.Add("vehicle", "vehicle /x/\nv\xC3\xA9hicule, voiture\n");
+    english_french_.Write();
+    french_english_.Add("00databaseshort", "French - English test dictionary\n");
+    french_english_.Add("printemps", "printemps /x/ <n, masc>\nspring, springtime\n");
+    french_english_.Add("\xC3\xA9maner", "\xC3\xA9maner /x/ <vt>\nspring, well up\n");
+    french_english_.Add("voiture", "voiture /x/ <n, fem>\nvehicle, car\n");
+    french_english_.Write();
+    german_french_.Add("00databaseshort", "German - French test dictionary\n");
+    german_french_.Add("Fr\xC3\xBChling", "Fr\xC3\xBChling /x/ <n, masc>\nprintemps\n");
+    german_french_.Add("Auto", "Auto /x/ <n, neut>\nvoiture, auto\n");
+    german_french_.Write();
+    french_german_.Add("00databaseshort", "French - German test dictionary\n");
+    french_german_.Add("printemps", "printemps /x/ <n, masc>\nFr\xC3\xBChling, Lenz\nSaison\n");
+    french_german_.Add("voiture", "voiture /x/ <n, fem>\n1. Fuhrwerk\n2. Auto, Wagen\n");
+    french_german_.Write();
+  }
+
+  // Imports English-French anew, through German when `bridged`, with more options.
+  CliResult ImportFrench(bool bridged, const std::vector<std::string>& more = {}) {
+    std::vector<std::string> arguments = {"import",
+                                          "--lang",
+                                          "fre",
+                                          "--freedict",
+                                          english_french_.IndexPath(),
+                                          "--freedict",
+                                          french_english_.IndexPath()};
+    if (bridged) {
+      arguments.insert(arguments.end(),
+                       {"--bridge", (home_ / "engger.dic").string(), "--bridge-freedict",
+                        german_french_.IndexPath(), "--bridge-freedict",
+                        french_german_.IndexPath()});
+    }
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Run(arguments);
+  }
+  std::string Lookup(const std::string& text, bool reverse = false) {
+    std::vector<std::string> arguments = {"lookup", "--lang", "fre"};
+    if (reverse) arguments.push_back("--reverse");
+    arguments.push_back(text);
+    return Run(arguments).out;
+  }
+
+  DictdFixture english_french_{"freedict-eng-fra"};
+  DictdFixture french_english_{"freedict-fra-eng"};
+  DictdFixture german_french_{"freedict-deu-fra"};
+  DictdFixture french_german_{"freedict-fra-deu"};
+};
+
+TEST_F(CliBridgeTest, TheMeaningTheThirdLanguageLeadsToComesFirst) {
+  CliResult result = ImportFrench(false, {"--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  const std::string spring_alone = Lookup("spring");
+  EXPECT_EQ(spring_alone.substr(0, spring_alone.find('\n')), "\xC3\xA9maner");
+  EXPECT_EQ(Lookup("voiture", true).substr(0, 8), "vehicle\n");
+
+  result = ImportFrench(true, {"--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_NE(result.out.find("ranked through engger.dic: first meanings of 3 English texts; "
+                            "freedict-deu-fra.index, freedict-fra-deu.index: "),
+            std::string::npos)
+      << result.out;
+  // «spring» -> «Frühling» -> «printemps»; the others keep their order after it.
+  const std::string spring = Lookup("spring");
+  EXPECT_EQ(spring.substr(0, spring.find('\n')), "printemps");
+  EXPECT_EQ(Lookup("car").substr(0, 8), "voiture\n");
+  // From French too: «voiture» -> «Auto» is the German of «car», not of «vehicle».
+  EXPECT_EQ(Lookup("voiture", true).substr(0, 4), "car\n");
+  // A text the third language says nothing of keeps the pair's own order.
+  EXPECT_EQ(Lookup("\xC3\xA9maner", true), "spring\nwell up\n");
+}
+
+// The user's preferred meaning stays first when the pair is imported again.
+TEST_F(CliBridgeTest, ImportingAgainThroughTheThirdLanguageKeepsTheUsersChoice) {
+  ASSERT_EQ(ImportFrench(true, {"--replace"}).exit_status, 0);
+  ASSERT_EQ(Run({"add", "--lang", "fre", "spring", "source"}).exit_status, 0);
+  CliResult result = ImportFrench(true);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  const std::string spring = Lookup("spring");
+  EXPECT_EQ(spring.substr(0, spring.find('\n')), "source");
+}
+
+// What cannot serve as the third language is refused by name before the pair's
+// dictionary is touched.
+TEST_F(CliBridgeTest, AThirdLanguageThatCannotServeIsRefusedByName) {
+  ASSERT_EQ(ImportFrench(false, {"--replace"}).exit_status, 0);
+  const std::filesystem::path french = home_ / "engfre.dic";
+  const std::string before = ReadFileBytes(french);
+  DictdFixture german_italian("freedict-deu-ita");
+  german_italian.Add("auto", "Auto /x/\nauto\n");
+  german_italian.Write();
+  WriteFileBytes(home_ / "notes.dic", "not a dictionary");
+  const std::string german = (home_ / "engger.dic").string();
+  struct Case {
+    std::string name;
+    std::vector<std::string> options;
+    int exit_status;
+    std::string named;  // in the error
+  };
+  const std::vector<Case> cases = {
+      {"a file of no pair", {"--bridge", (home_ / "notes.dic").string(), "--bridge-freedict",
+        german_french_.IndexPath()}, 2, (home_ / "notes.dic").string()},
+      {"the pair's own dictionary", {"--bridge", french.string(), "--bridge-freedict",
+        german_french_.IndexPath()}, 2, french.string()},
+      {"a missing dictionary", {"--bridge", (home_ / "engita.dic").string(), "--bridge-freedict",
+        german_french_.IndexPath()}, 2, (home_ / "engita.dic").string()},
+      {"a dictionary of other languages", {"--bridge", german, "--bridge-freedict",
+        german_italian.IndexPath()}, 2, german_italian.IndexPath()},
+      {"a missing dictd file", {"--bridge", german, "--bridge-freedict",
+        (folder_ / "freedict-deu-fra.index").string()}, 2,
+       (folder_ / "freedict-deu-fra.index").string()},
+      {"no dictd dictionary", {"--bridge", german}, 2, "--bridge-freedict"},
+      {"no dictionary", {"--bridge-freedict", german_french_.IndexPath()}, 2, "--bridge"},
+  };
+  for (const Case& c : cases) {
+    for (bool replace : {false, true}) {
+      std::vector<std::string> options = c.options;
+      if (replace) options.push_back("--replace");
+      CliResult result = ImportFrench(false, options);
+      EXPECT_EQ(result.exit_status, c.exit_status) << c.name;
+      EXPECT_NE(result.err.find(c.named), std::string::npos) << c.name << ": " << result.err;
+      EXPECT_EQ(result.out, "") << c.name;
+      EXPECT_EQ(ReadFileBytes(french), before) << c.name;
+    }
+  }
+  // A TSV import keeps its own order: a bridge has nothing to rank.
+  WriteFileBytes(folder_ / "french.tsv", "cat\tchat\n");
+  CliResult result = Run({"import", "--lang", "fre", "--tsv", (folder_ / "french.tsv").string(),
+                          "--bridge", german, "--bridge-freedict", german_french_.IndexPath()});
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_EQ(ReadFileBytes(french), before);
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,92 @@
+#include "dictionary/meaning_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dictionary/meaning_ranking.h"
+
+namespace corvane {
+namespace {
+
+// English «spring»: Frühling first, Feder second, Quelle fourth (beyond those taken);
+// German-French both ways for Frühling, one way for Feder.
+MeaningBridge SpringBridge() {
+  MeaningBridge bridge;
+  bridge.AddEnglishMeaning("spring", "frühling", 0);
+  bridge.AddEnglishMeaning("spring", "feder", 1);
+  bridge.AddEnglishMeaning("spring", "quelle", 3);
+  bridge.AddThirdMeaning("frühling", "printemps", 0, true);
+  bridge.AddThirdMeaning("frühling", "printemps", 0, false);
+  bridge.AddThirdMeaning("feder", "plume", 0, true);
+  bridge.AddThirdMeaning("feder", "ressort", 2, true);
+  bridge.AddThirdMeaning("feder", "ressort", 1, false);
+  bridge.AddThirdMeaning("quelle", "source", 0, true);
+  return bridge;
+}
+
+TEST(MeaningBridgeTest, APlaceSumsTheWayThroughTheThirdLanguage) {
+  const MeaningBridge bridge = SpringBridge();
+  const int missing = MeaningBridge::kMissingPlace;
+  struct Case {
+    std::string english;
+    std::string other;
+    int place;
+  };
+  const std::vector<Case> cases = {
+      {"spring", "printemps", 0},            // first meaning, first both ways
+      {"spring", "ressort", 1 + 2 + 1},      // second meaning, third and second in the entries
+      {"spring", "plume", 1 + 0 + missing},  // only the German entry gives it
+      {"spring", "source", -1},              // through a meaning beyond the first ones
+      {"spring", "émaner", -1},              // no way at all
+      {"autumn", "printemps", -1},           // an English text the bridge does not know
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(bridge.Place(c.english, c.other), c.place) << c.english << " " << c.other;
+  }
+  EXPECT_TRUE(bridge.Leads("spring"));
+  EXPECT_FALSE(bridge.Leads("autumn"));
+  EXPECT_EQ(bridge.english_texts(), 1u);
+  EXPECT_EQ(bridge.third_texts(), 3u);
+}
+
+TEST(MeaningBridgeTest, AMeaningGivenAgainKeepsItsBetterPlace) {
+  MeaningBridge bridge;
+  bridge.AddEnglishMeaning("will", "wille", 2);
+  bridge.AddEnglishMeaning("will", "wille", 0);
+  bridge.AddEnglishMeaning("will", "wille", 1);
+  bridge.AddThirdMeaning("wille", "volonté", 3, true);
+  bridge.AddThirdMeaning("wille", "volonté", 1, true);
+  bridge.AddThirdMeaning("wille", "volonté", 2, true);
+  bridge.AddThirdMeaning("wille", "volonté", 9, false);  // counts as far as a missing one
+  EXPECT_EQ(bridge.Place("will", "volonté"), 0 + 1 + MeaningBridge::kMissingPlace);
+  // A third-language text that leads nowhere leads no English text anywhere.
+  bridge.AddEnglishMeaning("want", "wollen", 0);
+  EXPECT_FALSE(bridge.Leads("want"));
+}
+
+// Of a text that the third language leads to some meaning of, the meanings it leads to
+// come first, the better way first; other evidence counts as before.
+TEST(MeaningBridgeTest, TheRankingPutsTheMeaningsItLeadsToFirst) {
+  MeaningEvidence first_given;  // first in the text's entry, translated back first
+  first_given.english_sense = 0;
+  first_given.other_sense = 0;
+  MeaningEvidence later_given = first_given;
+  later_given.english_sense = 2;
+  auto cost = [](const MeaningEvidence& evidence, const std::string& meaning, int place,
+                 bool bridged_text) {
+    MeaningContext context;
+    context.word_texts = 1;
+    context.bridge_place = place;
+    context.bridged_text = bridged_text;
+    return MeaningCost(evidence, RankedSide::kEnglish, "spring", meaning, context);
+  };
+  EXPECT_LT(cost(later_given, "printemps", 0, true), cost(first_given, "émaner", -1, true));
+  EXPECT_LT(cost(first_given, "printemps", 0, true), cost(first_given, "ressort", 4, true));
+  // A text the third language leads nowhere: the pair's own evidence alone.
+  EXPECT_LT(cost(first_given, "émaner", -1, false), cost(later_given, "printemps", -1, false));
+}
+
+}  // namespace
+}  // namespace corvane
