@@ -36,14 +36,20 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  its message), the other meanings renumbered. A meaning SOURCE has already is not\n"
      "  stored twice: it becomes the preferred one.\n",
      "--lang --reverse"},
-    {"import", "--lang CODE (--tsv FILE | --freedict INDEX_FILE [--freedict INDEX_FILE]) [--replace]",
+    {"import",
+     "--lang CODE (--tsv FILE | --freedict INDEX_FILE [--freedict INDEX_FILE]\n"
+     "      [--bridge DICTIONARY_FILE --bridge-freedict INDEX_FILE ...]) [--replace]",
      "builds or extends the pair's dictionary",
      "  --tsv reads lines english<TAB>other, the meanings of a text in preference order.\n"
      "  --freedict reads a dictd index of FreeDict (the .dict.dz beside it) whose languages,\n"
      "  when its name gives them, are those of the pair; given twice, the two directions of\n"
      "  the pair, imported together. Prints how many rows were stored and skipped, and why;\n"
-     "  on a terminal it shows its progress.\n",
-     "--lang --tsv --freedict --replace"},
+     "  on a terminal it shows its progress.\n"
+     "  --bridge ranks the meanings through a third language as well: the first meanings\n"
+     "  of each English text in DICTIONARY_FILE (engger.dic), and the texts the FreeDict\n"
+     "  dictionaries of --bridge-freedict translate between that language and the pair's\n"
+     "  (freedict-deu-fra.index, freedict-fra-deu.index) come first.\n",
+     "--lang --tsv --freedict --bridge --bridge-freedict --replace"},
     {"export", "[--lang CODE] [--reverse]",
      "writes every row as english<TAB>other (UTF-8) in the direction's index order",
      "  import --tsv of the output builds the same dictionary again.\n", "--lang --reverse"},
@@ -51,7 +57,7 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  On a terminal it shows its progress.\n", "--lang"},
 }};
 
-constexpr std::array<OptionHelp, 10> kOptions = {{
+constexpr std::array<OptionHelp, 12> kOptions = {{
     {"--lang", "CODE", "the pair: its code (ger), file code (engger) or English name (German),\n"
                        "      in any letter case; also --lang=CODE. Without it, the pair of the\n"
                        "      settings file, as at start-up"},
@@ -64,6 +70,10 @@ constexpr std::array<OptionHelp, 10> kOptions = {{
     {"--tsv", "FILE", "lines english<TAB>other to import"},
     {"--freedict", "INDEX_FILE", "a FreeDict dictionary to import (freedict-eng-deu.index); twice for\n"
                                  "      both directions of the pair"},
+    {"--bridge", "DICTIONARY_FILE", "a third language's pair (engger.dic) whose first meanings\n"
+                                    "      rank those imported"},
+    {"--bridge-freedict", "INDEX_FILE", "a FreeDict dictionary between the third language and\n"
+                                        "      the pair's (freedict-deu-fra.index); once per direction"},
     {"--replace", "", "start the dictionary empty instead of adding to it"},
     {"--", "", "what follows is no option, even when it starts with dashes"},
 }};
