@@ -28,9 +28,9 @@ class CliBridgeTest : public CliTest {
     // English-German, preferred meanings first.
     WriteFileBytes(folder_ / "german.tsv",
                    "spring\tFr\xC3\xBChling\nspring\tFeder\ncar\tAuto\nvehicle\tFahrzeug\n");
-    ASSERT_EQ(Run({"import", "--lang", "ger", "--tsv", (folder_ / "german.tsv").string()})
-                  .exit_status,
-              0);
+    ASSERT_EQ(
+        Run({"import", "--lang", "ger", "--tsv", (folder_ / "german.tsv").string()}).exit_status,
+        0);
     // English-French as FreeDict lays it out: the senses in an order of their own.
     english_french_.Add("00databaseshort", "English - French test dictionary\n");
     english_french_.Add("spring",
@@ -64,10 +64,9 @@ class CliBridgeTest : public CliTest {
                                           "--freedict",
                                           french_english_.IndexPath()};
     if (bridged) {
-      arguments.insert(arguments.end(),
-                       {"--bridge", (home_ / "engger.dic").string(), "--bridge-freedict",
-                        german_french_.IndexPath(), "--bridge-freedict",
-                        french_german_.IndexPath()});
+      arguments.insert(arguments.end(), {"--bridge", (home_ / "engger.dic").string(),
+                                         "--bridge-freedict", german_french_.IndexPath(),
+                                         "--bridge-freedict", french_german_.IndexPath()});
     }
     arguments.insert(arguments.end(), more.begin(), more.end());
     return Run(arguments);
@@ -136,16 +135,27 @@ TEST_F(CliBridgeTest, AThirdLanguageThatCannotServeIsRefusedByName) {
     std::string named;  // in the error
   };
   const std::vector<Case> cases = {
-      {"a file of no pair", {"--bridge", (home_ / "notes.dic").string(), "--bridge-freedict",
-        german_french_.IndexPath()}, 2, (home_ / "notes.dic").string()},
-      {"the pair's own dictionary", {"--bridge", french.string(), "--bridge-freedict",
-        german_french_.IndexPath()}, 2, french.string()},
-      {"a missing dictionary", {"--bridge", (home_ / "engita.dic").string(), "--bridge-freedict",
-        german_french_.IndexPath()}, 2, (home_ / "engita.dic").string()},
-      {"a dictionary of other languages", {"--bridge", german, "--bridge-freedict",
-        german_italian.IndexPath()}, 2, german_italian.IndexPath()},
-      {"a missing dictd file", {"--bridge", german, "--bridge-freedict",
-        (folder_ / "freedict-deu-fra.index").string()}, 2,
+      {"a file of no pair",
+       {"--bridge", (home_ / "notes.dic").string(), "--bridge-freedict",
+        german_french_.IndexPath()},
+       2,
+       (home_ / "notes.dic").string()},
+      {"the pair's own dictionary",
+       {"--bridge", french.string(), "--bridge-freedict", german_french_.IndexPath()},
+       2,
+       french.string()},
+      {"a missing dictionary",
+       {"--bridge", (home_ / "engita.dic").string(), "--bridge-freedict",
+        german_french_.IndexPath()},
+       2,
+       (home_ / "engita.dic").string()},
+      {"a dictionary of other languages",
+       {"--bridge", german, "--bridge-freedict", german_italian.IndexPath()},
+       2,
+       german_italian.IndexPath()},
+      {"a missing dictd file",
+       {"--bridge", german, "--bridge-freedict", (folder_ / "freedict-deu-fra.index").string()},
+       2,
        (folder_ / "freedict-deu-fra.index").string()},
       {"no dictd dictionary", {"--bridge", german}, 2, "--bridge-freedict"},
       {"no dictionary", {"--bridge-freedict", german_french_.IndexPath()}, 2, "--bridge"},

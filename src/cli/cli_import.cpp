@@ -181,9 +181,7 @@ int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
 
 int RunImport(const CliOptions& options) {
   std::string usage = CheckUsage(
-      options,
-      {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict"},
-      0);
+      options, {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict"}, 0);
   if (usage.empty() && !options.has_lang) usage = "import needs --lang CODE";
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";

@@ -94,7 +94,8 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
   // Meanwhile the third language, which only the ranking at the end needs.
   std::string bridge_report;
   if (!bridge.dictionary.empty()) {
-    StoreResult<MeaningBridge> read = ReadBridge(bridge.dictionary, bridge.freedict, session, other);
+    StoreResult<MeaningBridge> read =
+        ReadBridge(bridge.dictionary, bridge.freedict, session, other);
     if (!read.status) {
       return Fail(kExitUsage, read.status.message() +
                                   "; the import stored nothing, the dictionary is as it was");

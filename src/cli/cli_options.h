@@ -26,15 +26,15 @@ struct CliOptions {
   bool alternatives = false;
   bool include_source = false;
   bool machine = false;
-  bool limit = false;                    // --limit: the window's output limit
-  bool keep_lines = false;               // --keep-lines: the source's lines kept
-  bool help = false;                     // --help or -h after the command
-  std::string tsv;                       // --tsv FILE
-  std::vector<std::string> freedict;     // --freedict INDEX_FILE, once per dictionary
-  std::string bridge;                    // --bridge DICTIONARY_FILE of a third language
+  bool limit = false;                        // --limit: the window's output limit
+  bool keep_lines = false;                   // --keep-lines: the source's lines kept
+  bool help = false;                         // --help or -h after the command
+  std::string tsv;                           // --tsv FILE
+  std::vector<std::string> freedict;         // --freedict INDEX_FILE, once per dictionary
+  std::string bridge;                        // --bridge DICTIONARY_FILE of a third language
   std::vector<std::string> bridge_freedict;  // --bridge-freedict INDEX_FILE
-  std::vector<std::string> flags_given;  // every option as written, "--lang" ...
-  std::vector<std::string> arguments;    // the rest, in order ("--" ends the options)
+  std::vector<std::string> flags_given;      // every option as written, "--lang" ...
+  std::vector<std::string> arguments;        // the rest, in order ("--" ends the options)
 };
 
 struct ParseResult {

@@ -4,11 +4,11 @@
 
 namespace corvane {
 
-void MeaningBridge::AddEnglishMeaning(std::string_view english, std::string_view third,
-                                      int place) {
+void MeaningBridge::AddEnglishMeaning(std::string_view english, std::string_view third, int place) {
   if (place < 0 || place >= kEnglishMeanings || english.empty() || third.empty()) return;
   auto found = english_.find(english);
-  if (found == english_.end()) found = english_.emplace(std::string(english), decltype(found->second)()).first;
+  if (found == english_.end())
+    found = english_.emplace(std::string(english), decltype(found->second)()).first;
   for (auto& [known, known_place] : found->second) {
     if (known == third) {
       known_place = std::min(known_place, place);
@@ -23,7 +23,8 @@ void MeaningBridge::AddThirdMeaning(std::string_view third, std::string_view oth
   if (place < 0 || third.empty() || other.empty()) return;
   place = std::min(place, kMissingPlace);
   auto found = third_.find(third);
-  if (found == third_.end()) found = third_.emplace(std::string(third), decltype(found->second)()).first;
+  if (found == third_.end())
+    found = third_.emplace(std::string(third), decltype(found->second)()).first;
   auto meaning = std::find_if(found->second.begin(), found->second.end(),
                               [&](const Meaning& known) { return known.text == other; });
   if (meaning == found->second.end()) {

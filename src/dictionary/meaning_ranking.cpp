@@ -102,8 +102,9 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
                                          std::log2(1.0 + static_cast<double>(context.word_texts))));
   }
   if (context.bridged_text) {
-    cost += context.bridge_place < 0 ? kNotBridged
-                                     : kPerBridgePlace * std::min(context.bridge_place, kBridgePlaces);
+    cost += context.bridge_place < 0
+                ? kNotBridged
+                : kPerBridgePlace * std::min(context.bridge_place, kBridgePlaces);
   }
   return cost;
 }
