@@ -84,6 +84,8 @@ TEST(MeaningBridgeTest, TheRankingPutsTheMeaningsItLeadsToFirst) {
   };
   EXPECT_LT(cost(later_given, "printemps", 0, true), cost(first_given, "émaner", -1, true));
   EXPECT_LT(cost(first_given, "printemps", 0, true), cost(first_given, "ressort", 4, true));
+  // However far the way, a meaning reached is never behind one that is not.
+  EXPECT_LT(cost(first_given, "ressort", 40, true), cost(first_given, "source", -1, true));
   // A text the third language leads nowhere: the pair's own evidence alone.
   EXPECT_LT(cost(first_given, "émaner", -1, false), cost(later_given, "printemps", -1, false));
 }

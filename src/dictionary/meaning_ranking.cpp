@@ -24,11 +24,12 @@ constexpr int kPerFourLetters = 6;  // of the meaning, up to sixteen
 // the translations of a sense, and even the senses, alphabetically, so a common word
 // often stands after a rare one; how often the dictionaries use a word tells them apart.
 constexpr double kPerWordTextsDoubling = 7;
-// Through a third language (MeaningBridge): a meaning it does not lead to, of a text
-// for which it leads to some; else per place of the way, up to kBridgePlaces.
-constexpr int kNotBridged = 30;
+// Through a third language (MeaningBridge), for a text it leads to some meaning of: per
+// place of the way, up to kBridgePlaces; a meaning it does not lead to counts as one
+// place beyond, so that a far way is never worse than none.
 constexpr int kPerBridgePlace = 7;
-constexpr int kBridgePlaces = 6;
+constexpr int kBridgePlaces = 5;
+constexpr int kNotBridged = kPerBridgePlace * (kBridgePlaces + 1);
 
 int Words(std::string_view text) {
   return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
