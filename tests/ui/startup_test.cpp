@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <optional>
+#include <tuple>
 
 #include "app/about_window.h"
 #include "app/desktop_program_ui.h"
+#include "app/dictionary_discovery.h"
 #include "app/main_window.h"
 #include "app/screen_twips_ui.h"
 #include "app/top_win_window.h"
-#include "app/dictionary_discovery.h"
 #include "popup/fake_desktop.h"
 #include "popup/paste_back.h"
 #include "support/program_fixture.h"
@@ -51,6 +53,27 @@ int CountLinesStartingWith(const std::string& text, std::string_view prefix) {
   return count;
 }
 
+// The desktop program on a German pair and the in-memory desktop, as most tests start it.
+class StartedProgram {
+ public:
+  // Adds the German pair, gives the desktop a double-click time when one is given and
+  // starts the program; false when any of it fails.
+  bool Start(int double_click_ms = 0) {
+    if (!folders_.AddDictionary("ger", testing::kGermanTsv)) return false;
+    if (double_click_ms > 0) desktop_.set_double_click_ms(double_click_ms);
+    program_.emplace(desktop_, messages_, folders_.paths(), "");
+    return program_->Start();
+  }
+  // The folders, the desktop, the messages and the started program, to bind by name.
+  auto parts() { return std::tie(folders_, desktop_, messages_, *program_); }
+
+ private:
+  testing::ProgramFolders folders_;
+  FakeDesktop desktop_;
+  testing::RecordingSink messages_;
+  std::optional<DesktopProgram> program_;
+};
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -58,12 +81,9 @@ class StartupTest : public QObject {
 
  private slots:
   void FirstRunShowsOnlyTheBarAndWritesTheSettings() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start());
+    auto [folders, desktop, messages, program] = started.parts();
     QCOMPARE(messages.errors.size(), size_t{0});
 
     QVERIFY(program.bar()->isVisible());
@@ -159,12 +179,9 @@ class StartupTest : public QObject {
   }
 
   void SessionEndSavesTheBarWhereItIsNow() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start());
+    auto [folders, desktop, messages, program] = started.parts();
     program.bar()->move(ToPixels(3000), ToPixels(1500));
     program.state().hotkey_index = 0;
     program.SaveAtSessionEnd();
@@ -174,12 +191,9 @@ class StartupTest : public QObject {
   }
 
   void DoubleClickOnTheBarSwapsTheDirection() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start());
+    auto [folders, desktop, messages, program] = started.parts();
     auto* caption = program.bar()->findChild<QLabel*>("ImageCaption");
     QTest::mouseDClick(caption, Qt::LeftButton);
     QCOMPARE(program.state().source_language, kGerman);
@@ -191,12 +205,9 @@ class StartupTest : public QObject {
   }
 
   void TheMainWindowIsMadeHiddenAboveTheCentre() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start());
+    auto [folders, desktop, messages, program] = started.parts();
     TranslAuto* main = program.main_window();
     QVERIFY(main && !main->isVisible());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -205,13 +216,9 @@ class StartupTest : public QObject {
   }
 
   void ABarClickCopiesTheLastWindowsSelectionAndChooseRepastesIt() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    desktop.set_double_click_ms(50);
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start(50));
+    auto [folders, desktop, messages, program] = started.parts();
     const WindowId editor = desktop.AddWindow("letter.txt - Mousepad", "good water");
     desktop.SetForeground(editor);
 
@@ -239,13 +246,9 @@ class StartupTest : public QObject {
   }
 
   void ABarClickWhileTheMainWindowShowsOnlyBringsItUp() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    desktop.set_double_click_ms(50);
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start(50));
+    auto [folders, desktop, messages, program] = started.parts();
     TranslAuto* main = program.main_window();
     main->show();
     main->SetSourceText("kept");
@@ -258,13 +261,9 @@ class StartupTest : public QObject {
   }
 
   void PasteBackIntoAWindowThatIsGoneKeepsTheMainWindowAndSaysSo() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    desktop.set_double_click_ms(50);
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start(50));
+    auto [folders, desktop, messages, program] = started.parts();
     const WindowId editor = desktop.AddWindow("notes", "house");
     desktop.SetForeground(editor);
     QTest::mouseClick(program.bar()->findChild<QLabel*>("ImageCaption"), Qt::LeftButton);
@@ -279,12 +278,9 @@ class StartupTest : public QObject {
   }
 
   void ExitAfterYesSavesAndEnds() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start());
+    auto [folders, desktop, messages, program] = started.parts();
     QSignalSpy quit(&program, &DesktopProgram::quitRequested);
     program.bar()->move(ToPixels(1500), ToPixels(300));
     messages.answer = false;
@@ -297,12 +293,9 @@ class StartupTest : public QObject {
   }
 
   void ASecondStartBringsUpTheMainWindowOnlyWhenItIsShown() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start());
+    auto [folders, desktop, messages, program] = started.parts();
     program.BringToFront();
     QVERIFY(!program.main_window()->isVisible());  // a hidden main window stays hidden
     QVERIFY(program.bar()->isVisible());
@@ -313,12 +306,9 @@ class StartupTest : public QObject {
   }
 
   void AboutBoxClosesOnAClickAndIsMadeAgain() {
-    testing::ProgramFolders folders;
-    QVERIFY(folders.AddDictionary("ger", testing::kGermanTsv));
-    FakeDesktop desktop;
-    testing::RecordingSink messages;
-    DesktopProgram program(desktop, messages, folders.paths(), "");
-    QVERIFY(program.Start());
+    StartedProgram started;
+    QVERIFY(started.Start());
+    auto [folders, desktop, messages, program] = started.parts();
     const QPoint bar = program.bar()->pos();
     program.ShowAbout();
     QCOMPARE(program.state().about_mode, 1);
