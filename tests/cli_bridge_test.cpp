@@ -107,6 +107,73 @@ TEST_F(CliBridgeTest, TheMeaningTheThirdLanguageLeadsToComesFirst) {
   EXPECT_EQ(Lookup("\xC3\xA9maner", true), "spring\nwell up\n");
 }
 
+// Two third languages count together: where German alone means «ressort» (its first
+// meaning of «spring» is «Feder»), Spanish's «primavera» leads to «printemps», which
+// German reaches too, from its second meaning.
+TEST_F(CliBridgeTest, SeveralThirdLanguagesCountTogether) {
+  WriteFileBytes(folder_ / "german2.tsv", "spring\tFeder\nspring\tFr\xC3\xBChling\n");
+  WriteFileBytes(folder_ / "spanish.tsv", "spring\tprimavera\n");
+  ASSERT_EQ(
+      Run({"import", "--lang", "ger", "--tsv", (folder_ / "german2.tsv").string(), "--replace"})
+          .exit_status,
+      0);
+  ASSERT_EQ(
+      Run({"import", "--lang", "spa", "--tsv", (folder_ / "spanish.tsv").string()}).exit_status, 0);
+  DictdFixture english_french("freedict-eng-fra");
+  english_french.Add("spring", "spring /x/\nressort, printemps\n");
+  english_french.Write();
+  DictdFixture french_english("freedict-fra-eng");
+  french_english.Add("printemps", "printemps /x/\nspring\n");
+  french_english.Add("ressort", "ressort /x/\nspring\n");
+  french_english.Write();
+  DictdFixture german_french("freedict-deu-fra");
+  german_french.Add("feder", "Feder /x/\nressort\n");
+  german_french.Add("fr\xC3\xBChling", "Fr\xC3\xBChling /x/\nprintemps\n");
+  german_french.Write();
+  DictdFixture french_german("freedict-fra-deu");
+  french_german.Add("ressort", "ressort /x/\nFeder\n");
+  french_german.Add("printemps", "printemps /x/\nFr\xC3\xBChling\n");
+  french_german.Write();
+  DictdFixture spanish_french("freedict-spa-fra");
+  spanish_french.Add("primavera", "primavera /x/\nprintemps\n");
+  spanish_french.Write();
+  DictdFixture french_spanish("freedict-fra-spa");
+  french_spanish.Add("printemps", "printemps /x/\nprimavera\n");
+  french_spanish.Write();
+  auto first_meaning = [&](const std::vector<std::string>& bridges) {
+    std::vector<std::string> arguments = {"import",     "--lang",
+                                          "fre",        "--replace",
+                                          "--freedict", english_french.IndexPath(),
+                                          "--freedict", french_english.IndexPath()};
+    arguments.insert(arguments.end(), bridges.begin(), bridges.end());
+    const CliResult result = Run(arguments);
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    const std::string meanings = Lookup("spring");
+    return meanings.substr(0, meanings.find('\n'));
+  };
+  const std::vector<std::string> through_german = {
+      "--bridge",          (home_ / "engger.dic").string(),
+      "--bridge-freedict", german_french.IndexPath(),
+      "--bridge-freedict", french_german.IndexPath()};
+  EXPECT_EQ(first_meaning(through_german), "ressort");
+  // The Spanish dictionaries go to the Spanish pair whatever the order given.
+  std::vector<std::string> through_both = {"--bridge-freedict", spanish_french.IndexPath(),
+                                           "--bridge",          (home_ / "engspa.dic").string(),
+                                           "--bridge-freedict", french_spanish.IndexPath()};
+  through_both.insert(through_both.end(), through_german.begin(), through_german.end());
+  EXPECT_EQ(first_meaning(through_both), "printemps");
+
+  // Each third language needs a dictionary of its own between it and French.
+  CliResult result =
+      Run({"import", "--lang", "fre", "--freedict", english_french.IndexPath(), "--bridge",
+           (home_ / "engspa.dic").string(), "--bridge", (home_ / "engger.dic").string(),
+           "--bridge-freedict", german_french.IndexPath()});
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.err.find((home_ / "engspa.dic").string() + ": no --bridge-freedict"),
+            std::string::npos)
+      << result.err;
+}
+
 // The user's preferred meaning stays first when the pair is imported again.
 TEST_F(CliBridgeTest, ImportingAgainThroughTheThirdLanguageKeepsTheUsersChoice) {
   ASSERT_EQ(ImportFrench(true, {"--replace"}).exit_status, 0);
@@ -145,10 +212,10 @@ TEST_F(CliBridgeTest, AThirdLanguageThatCannotServeIsRefusedByName) {
        2,
        french.string()},
       {"a missing dictionary",
-       {"--bridge", (home_ / "engita.dic").string(), "--bridge-freedict",
+       {"--bridge", (folder_ / "elsewhere" / "engger.dic").string(), "--bridge-freedict",
         german_french_.IndexPath()},
        2,
-       (home_ / "engita.dic").string()},
+       (folder_ / "elsewhere" / "engger.dic").string()},
       {"a dictionary of other languages",
        {"--bridge", german, "--bridge-freedict", german_italian.IndexPath()},
        2,

@@ -74,20 +74,23 @@ TEST(MeaningBridgeTest, TheRankingPutsTheMeaningsItLeadsToFirst) {
   first_given.other_sense = 0;
   MeaningEvidence later_given = first_given;
   later_given.english_sense = 2;
-  auto cost = [](const MeaningEvidence& evidence, const std::string& meaning, int place,
-                 bool bridged_text) {
+  // `places`: through each third language that leads to some meaning of the text.
+  auto cost = [](const MeaningEvidence& evidence, const std::string& meaning,
+                 std::vector<int> places) {
     MeaningContext context;
     context.word_texts = 1;
-    context.bridge_place = place;
-    context.bridged_text = bridged_text;
+    context.bridge_places = places;
     return MeaningCost(evidence, RankedSide::kEnglish, "spring", meaning, context);
   };
-  EXPECT_LT(cost(later_given, "printemps", 0, true), cost(first_given, "émaner", -1, true));
-  EXPECT_LT(cost(first_given, "printemps", 0, true), cost(first_given, "ressort", 4, true));
+  EXPECT_LT(cost(later_given, "printemps", {0}), cost(first_given, "émaner", {-1}));
+  EXPECT_LT(cost(first_given, "printemps", {0}), cost(first_given, "ressort", {4}));
   // However far the way, a meaning reached is never behind one that is not.
-  EXPECT_LT(cost(first_given, "ressort", 40, true), cost(first_given, "source", -1, true));
-  // A text the third language leads nowhere: the pair's own evidence alone.
-  EXPECT_LT(cost(first_given, "émaner", -1, false), cost(later_given, "printemps", -1, false));
+  EXPECT_LT(cost(first_given, "ressort", {40}), cost(first_given, "source", {-1}));
+  // Through two languages: reached by both before reached by one, the ways alike.
+  EXPECT_LT(cost(first_given, "ressort", {1, 1}), cost(first_given, "source", {1, -1}));
+  EXPECT_EQ(cost(first_given, "ressort", {2, 2}), cost(first_given, "ressort", {2}));
+  // A text no third language leads anywhere: the pair's own evidence alone.
+  EXPECT_LT(cost(first_given, "émaner", {}), cost(later_given, "printemps", {}));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/cli_commands.h"
-#include "cli/cli_output.h"
 #include "cli/cli_help.h"
+#include "cli/cli_output.h"
 #include "cli/cli_session.h"
 
 namespace corvane::cli {

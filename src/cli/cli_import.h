@@ -95,11 +95,11 @@ int64_t LinesOf(std::FILE* in);
 // Reads lines english<TAB>other from `in`, the open file `file`. Gives an exit status.
 int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run);
 
-// A third language the ranking reads besides the FreeDict dictionaries (ReadBridge):
-// the dictionary of English and that language, and FreeDict dictionaries between it and
-// the pair's language; empty when not given.
+// Third languages the ranking reads besides the FreeDict dictionaries (ReadBridges): the
+// dictionaries of English and those languages, and FreeDict dictionaries between them
+// and the pair's language; empty when not given.
 struct RankingBridge {
-  std::string dictionary;
+  std::vector<std::string> dictionaries;
   std::vector<std::string> freedict;
 };
 

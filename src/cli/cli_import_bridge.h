@@ -12,13 +12,20 @@
 
 namespace corvane::cli {
 
-// The English texts' first meanings from `dictionary_file`, the dictionary of English and
-// the third language (its name says which: "engger.dic"), and the texts that the FreeDict
-// dictionaries of `index_files` translate between that language and `other`, in either
-// direction (freedict-deu-fra.index, freedict-fra-deu.index). An error names the file.
-StoreResult<MeaningBridge> ReadBridge(const std::string& dictionary_file,
-                                      const std::vector<std::string>& index_files,
-                                      const CliSession& session, LanguageId other);
+// For each of `dictionary_files`, a dictionary of English and a third language (its name
+// says which: "engger.dic"): the English texts' first meanings there, and the texts that
+// the FreeDict dictionaries among `index_files` whose names give that language and
+// `other` translate between the two, in either direction (freedict-deu-fra.index,
+// freedict-fra-deu.index). Read at once, a thread each. An error names the file: one
+// that is no such dictionary, an index file of none of the third languages, a third
+// language without one.
+struct BridgesRead {
+  std::vector<MeaningBridge> bridges;  // in the order of the dictionary files
+  std::string report;                  // what each holds, a line each, for standard output
+};
+StoreResult<BridgesRead> ReadBridges(const std::vector<std::string>& dictionary_files,
+                                     const std::vector<std::string>& index_files,
+                                     const CliSession& session, LanguageId other);
 
 }  // namespace corvane::cli
 

@@ -51,18 +51,6 @@ int64_t HeadwordsOf(const std::string& index_file) {
   return headwords;
 }
 
-// What the bridge read, for standard output.
-std::string BridgeReport(const RankingBridge& bridge, const MeaningBridge& read, LanguageId other) {
-  std::string files;
-  for (const std::string& index_file : bridge.freedict) {
-    files += (files.empty() ? "" : ", ") + std::filesystem::path(index_file).filename().string();
-  }
-  return "ranked through " + std::filesystem::path(bridge.dictionary).filename().string() +
-         ": first meanings of " + std::to_string(read.english_texts()) + " English texts; " +
-         files + ": " + std::to_string(read.third_texts()) + " texts with " +
-         std::string(LanguageName(other)) + " meanings\n";
-}
-
 }  // namespace
 
 int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
@@ -93,15 +81,15 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
   }
   // Meanwhile the third language, which only the ranking at the end needs.
   std::string bridge_report;
-  if (!bridge.dictionary.empty()) {
-    StoreResult<MeaningBridge> read =
-        ReadBridge(bridge.dictionary, bridge.freedict, session, other);
+  if (!bridge.dictionaries.empty()) {
+    StoreResult<BridgesRead> read =
+        ReadBridges(bridge.dictionaries, bridge.freedict, session, other);
     if (!read.status) {
       return Fail(kExitUsage, read.status.message() +
                                   "; the import stored nothing, the dictionary is as it was");
     }
-    bridge_report = BridgeReport(bridge, read.value, other);
-    importer.UseBridge(std::move(read.value));
+    bridge_report = std::move(read.value.report);
+    for (MeaningBridge& third : read.value.bridges) importer.AddBridge(std::move(third));
   }
   std::string reports;
   for (size_t i = 0; i < index_files.size(); ++i) {

@@ -41,7 +41,7 @@ void Store(CliOptions& options, std::string_view name, std::string value) {
   } else if (name == "--freedict") {
     options.freedict.push_back(std::move(value));
   } else if (name == "--bridge") {
-    options.bridge = std::move(value);
+    options.bridge.push_back(std::move(value));
   } else if (name == "--bridge-freedict") {
     options.bridge_freedict.push_back(std::move(value));
   }

@@ -31,7 +31,7 @@ struct CliOptions {
   bool help = false;                         // --help or -h after the command
   std::string tsv;                           // --tsv FILE
   std::vector<std::string> freedict;         // --freedict INDEX_FILE, once per dictionary
-  std::string bridge;                        // --bridge DICTIONARY_FILE of a third language
+  std::vector<std::string> bridge;           // --bridge DICTIONARY_FILE of a third language
   std::vector<std::string> bridge_freedict;  // --bridge-freedict INDEX_FILE
   std::vector<std::string> flags_given;      // every option as written, "--lang" ...
   std::vector<std::string> arguments;        // the rest, in order ("--" ends the options)

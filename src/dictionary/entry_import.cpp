@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <span>
 #include <thread>
 #include <utility>
 
@@ -232,7 +233,8 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
   };
   std::vector<uint32_t>& rows = groups.rows;
   const std::vector<uint32_t>& starts = groups.starts;
-  std::vector<int> bridge_places;  // of the rows of the text being ranked
+  std::vector<int> bridge_places;  // of the rows of the text being ranked, per bridge
+  std::vector<int> row_places;     // the same per row
   std::vector<Ranked> order;
   for (size_t group = 0; group + 1 < starts.size(); ++group) {
     const size_t start = starts[group];
@@ -245,13 +247,30 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       };
       bool some_small = false;
       for (size_t i = start; i < end && !some_small; ++i) some_small = !capital(i);
+      // Per row, the places through the third languages that lead to some meaning of
+      // the text, one after the other.
       bridge_places.clear();
-      bool bridged_text = false;
-      if (!bridge_.empty()) {
+      size_t bridges = 0;
+      for (const MeaningBridge& bridge : bridges_) {
+        const size_t before = bridge_places.size();
+        bool leads = false;
         for (size_t i = start; i < end; ++i) {
           const PendingRow& row = pending_[rows[i]];
-          bridge_places.push_back(bridge_.Place(row.source, row.target));
-          bridged_text = bridged_text || bridge_places.back() >= 0;
+          bridge_places.push_back(bridge.Place(row.source, row.target));
+          leads = leads || bridge_places.back() >= 0;
+        }
+        if (leads) {
+          ++bridges;
+        } else {
+          bridge_places.resize(before);
+        }
+      }
+      // Row by row instead of bridge by bridge.
+      row_places.resize(bridge_places.size());
+      const size_t rows_here = end - start;
+      for (size_t b = 0; b < bridges; ++b) {
+        for (size_t i = 0; i < rows_here; ++i) {
+          row_places[i * bridges + b] = bridge_places[b * rows_here + i];
         }
       }
       for (size_t i = start; i < end; ++i) {
@@ -263,9 +282,9 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         }
         context.word_texts = meaning_words.TextsWith(meaning);
         context.capitalised_twin = some_small && capital(i);
-        if (bridged_text) {
-          context.bridged_text = true;
-          context.bridge_place = bridge_places[i - start];
+        if (bridges > 0) {
+          context.bridge_places =
+              std::span<const int>(row_places).subspan((i - start) * bridges, bridges);
         }
         const std::string& text = english ? row.source : row.target;
         order.push_back({MeaningCost(row.evidence, side, text, meaning, context), rows[i]});

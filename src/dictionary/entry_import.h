@@ -81,9 +81,9 @@ class EntryImporter {
   // Ranks still go on after those a text already has in the dictionary, so a stored
   // meaning, the user's preferred one above all, keeps its place before them.
   void RankByEvidence() { ranked_ = true; }
-  // The ranking also counts which meanings a third language leads to. Only with
-  // RankByEvidence.
-  void UseBridge(MeaningBridge bridge) { bridge_ = std::move(bridge); }
+  // The ranking also counts which meanings a third language leads to; given for several
+  // languages, they count on average. Only with RankByEvidence.
+  void AddBridge(MeaningBridge bridge) { bridges_.push_back(std::move(bridge)); }
 
   // kFailed means the dictionary could not be written; the status says why, every later
   // Add fails too, and nothing of the import is stored. `evidence` counts only after
@@ -154,7 +154,7 @@ class EntryImporter {
   TextCounter trg_ranks_;
   RepeatCheck is_repeat_;
   bool ranked_ = false;
-  MeaningBridge bridge_;
+  std::vector<MeaningBridge> bridges_;
   TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1
   std::string pair_key_;
   ImportCounts counts_;

@@ -26,7 +26,8 @@ constexpr int kPerFourLetters = 6;  // of the meaning, up to sixteen
 constexpr double kPerWordTextsDoubling = 7;
 // Through a third language (MeaningBridge), for a text it leads to some meaning of: per
 // place of the way, up to kBridgePlaces; a meaning it does not lead to counts as one
-// place beyond, so that a far way is never worse than none.
+// place beyond, so that a far way is never worse than none. Several third languages
+// count on average.
 constexpr int kPerBridgePlace = 7;
 constexpr int kBridgePlaces = 5;
 constexpr int kNotBridged = kPerBridgePlace * (kBridgePlaces + 1);
@@ -102,10 +103,13 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
     cost -= static_cast<int>(std::lround(kPerWordTextsDoubling *
                                          std::log2(1.0 + static_cast<double>(context.word_texts))));
   }
-  if (context.bridged_text) {
-    cost += context.bridge_place < 0
-                ? kNotBridged
-                : kPerBridgePlace * std::min(context.bridge_place, kBridgePlaces);
+  if (!context.bridge_places.empty()) {
+    int bridge_cost = 0;
+    for (const int place : context.bridge_places) {
+      bridge_cost += place < 0 ? kNotBridged : kPerBridgePlace * std::min(place, kBridgePlaces);
+    }
+    const int bridges = static_cast<int>(context.bridge_places.size());
+    cost += (bridge_cost + bridges / 2) / bridges;
   }
   return cost;
 }

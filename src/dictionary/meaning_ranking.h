@@ -4,6 +4,7 @@
 #define CORVANE_DICTIONARY_MEANING_RANKING_H_
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace corvane {
@@ -42,10 +43,9 @@ struct MeaningContext {
   // small letters: German's capitalised twin of a verb or an adjective is mostly its noun
   // («Kaufen», «Gut»), English's a name or an abbreviation («US», «Polish»).
   bool capitalised_twin = false;
-  // How the pair is reached through a third language (MeaningBridge::Place); -1 when it
-  // is not. `bridged_text`: some meaning of the text is reached so.
-  int bridge_place = -1;
-  bool bridged_text = false;
+  // How the pair is reached through each third language that leads to some meaning of
+  // the text (MeaningBridge::Place); -1 where it is not reached. Empty when none does.
+  std::span<const int> bridge_places;
 };
 
 // True when `meaning` is one word that begins or ends with `other`, a shorter word of at
