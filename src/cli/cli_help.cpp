@@ -48,7 +48,9 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  --bridge ranks the meanings through a third language as well: the first meanings\n"
      "  of each English text in DICTIONARY_FILE (engger.dic), and the texts the FreeDict\n"
      "  dictionaries of --bridge-freedict translate between that language and the pair's\n"
-     "  (freedict-deu-fra.index, freedict-fra-deu.index) come first.\n",
+     "  (freedict-deu-fra.index, freedict-fra-deu.index) come first. Both options may be\n"
+     "  given for several third languages, which count on average; each FreeDict\n"
+     "  dictionary goes to the third language its name gives.\n",
      "--lang --tsv --freedict --bridge --bridge-freedict --replace"},
     {"export", "[--lang CODE] [--reverse]",
      "writes every row as english<TAB>other (UTF-8) in the direction's index order",
