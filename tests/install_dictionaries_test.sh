@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# scripts/install-dictionaries on small dictd dictionaries written here, with the built
+# corvane-cli: a pair is imported both ways and ranked through German, German through
+# French; a bridge that cannot be built is said and the pair imported without it.
+#
+#   tests/install_dictionaries_test.sh BUILD_DIR
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cli="$1/corvane-cli"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+export CORVANE_CONFIG_DIR="$work/config"
+dictd="$work/dictd"
+mkdir -p "$dictd" "$CORVANE_CONFIG_DIR"
+
+# dictd's base-64 form of a number, most significant digit first.
+number() {
+  local n=$1 digits=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/ out=""
+  ((n)) || { echo A; return; }
+  while ((n)); do out="${digits:n%64:1}$out"; n=$((n / 64)); done
+  echo "$out"
+}
+# dictionary NAME HEADWORD DEFINITION ...: freedict-NAME.index and freedict-NAME.dict.
+dictionary() {
+  local name=$1 offset=0 length
+  shift
+  : >"$dictd/freedict-$name.dict"
+  : >"$dictd/freedict-$name.index"
+  while (($#)); do
+    printf '%b' "$2" >>"$dictd/freedict-$name.dict"
+    length=$(printf '%b' "$2" | wc -c)
+    printf '%s\t%s\t%s\n' "$1" "$(number "$offset")" "$(number "$length")" \
+      >>"$dictd/freedict-$name.index"
+    offset=$((offset + length))
+    shift 2
+  done
+}
+
+# FreeDict's order gives «émaner» first for «spring»; German means «Frühling».
+dictionary eng-fra spring 'spring /x/\n1. \xc3\xa9maner, sortir de\n2. source\n3. printemps\n'
+dictionary fra-eng printemps 'printemps /x/ <n, masc>\nspring, springtime\n' \
+  "$(printf '\xc3\xa9maner')" '\xc3\xa9maner /x/ <vt>\nspring, well up\n'
+dictionary eng-deu spring 'spring /x/\nFeder <fem> [techn.]\n' \
+  spring 'spring /x/\nFr\xc3\xbchling <masc>\n'
+dictionary deu-eng feder 'Feder /x/ <fem, n, sg>\nfeather <n>, quill <n>\n' \
+  "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <masc, n, sg>\nspring <n>\n'
+dictionary deu-fra "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <n, masc>\nprintemps\n'
+dictionary fra-deu printemps 'printemps /x/ <n, masc>\nFr\xc3\xbchling\n'
+
+install() {
+  "$root/scripts/install-dictionaries" --no-install --dictd "$dictd" --cli "$cli" "$@"
+}
+first() { CORVANE_HOME="$1" "$cli" lookup --lang "$2" -- "$3" | head -n 1; }
+
+# French through German, German through French alone; only French lands in the folder.
+out=$(install --home "$work/a" fre 2>&1) || fail "install fre: $out"
+grep -qF "ranking through engfre: importing eng-fra fra-eng" <<<"$out" || fail "no French bridge: $out"
+grep -qF "ranking through engger: importing eng-deu deu-eng" <<<"$out" || fail "no German bridge: $out"
+grep -qF "ranked through engger.dic" <<<"$out" || fail "French not ranked through German: $out"
+[[ "$(first "$work/a" fre spring)" == printemps ]] || fail "spring: $(first "$work/a" fre spring)"
+[[ ! -e "$work/a/engger.dic" ]] || fail "the German bridge pair was left in the program folder"
+
+# German through French.
+out=$(install --home "$work/a" ger 2>&1) || fail "install ger: $out"
+grep -qF "ranked through engfre.dic" <<<"$out" || fail "German not ranked through French: $out"
+[[ "$(first "$work/a" ger spring)" == "$(printf 'fr\xc3\xbchling')" ]] ||
+  fail "spring in German: $(first "$work/a" ger spring)"
+
+# Without the dictionaries between German and French: said, and FreeDict's order.
+rm "$dictd"/freedict-deu-fra.* "$dictd"/freedict-fra-deu.*
+out=$(install --home "$work/b" fre 2>&1) || fail "install fre without a bridge: $out"
+grep -qF "engfre: deu-fra fra-deu not installed; ranked without German" <<<"$out" ||
+  fail "the missing bridge is not said: $out"
+[[ "$(first "$work/b" fre spring)" == "$(printf '\xc3\xa9maner')" ]] ||
+  fail "spring without German: $(first "$work/b" fre spring)"
+echo "install-dictionaries: all checks passed"
