@@ -233,8 +233,8 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
   };
   std::vector<uint32_t>& rows = groups.rows;
   const std::vector<uint32_t>& starts = groups.starts;
-  std::vector<int> bridge_places;  // of the rows of the text being ranked, per bridge
-  std::vector<int> row_places;     // the same per row
+  std::vector<const MeaningBridge*> leading;  // of the text being ranked
+  std::vector<int> row_places;                // per row of it, per leading bridge
   std::vector<Ranked> order;
   for (size_t group = 0; group + 1 < starts.size(); ++group) {
     const size_t start = starts[group];
@@ -247,32 +247,25 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       };
       bool some_small = false;
       for (size_t i = start; i < end && !some_small; ++i) some_small = !capital(i);
-      // Per row, the places through the third languages that lead to some meaning of
-      // the text, one after the other.
-      bridge_places.clear();
-      size_t bridges = 0;
+      // The third languages that lead to some meaning of the text, and per row the
+      // places through each of them.
+      auto place = [&](const MeaningBridge& bridge, size_t i) {
+        return bridge.Place(pending_[rows[i]].source, pending_[rows[i]].target);
+      };
+      leading.clear();
       for (const MeaningBridge& bridge : bridges_) {
-        const size_t before = bridge_places.size();
-        bool leads = false;
         for (size_t i = start; i < end; ++i) {
-          const PendingRow& row = pending_[rows[i]];
-          bridge_places.push_back(bridge.Place(row.source, row.target));
-          leads = leads || bridge_places.back() >= 0;
-        }
-        if (leads) {
-          ++bridges;
-        } else {
-          bridge_places.resize(before);
+          if (place(bridge, i) >= 0) {
+            leading.push_back(&bridge);
+            break;
+          }
         }
       }
-      // Row by row instead of bridge by bridge.
-      row_places.resize(bridge_places.size());
-      const size_t rows_here = end - start;
-      for (size_t b = 0; b < bridges; ++b) {
-        for (size_t i = 0; i < rows_here; ++i) {
-          row_places[i * bridges + b] = bridge_places[b * rows_here + i];
-        }
+      row_places.clear();
+      for (size_t i = start; i < end; ++i) {
+        for (const MeaningBridge* bridge : leading) row_places.push_back(place(*bridge, i));
       }
+      const size_t bridges = leading.size();
       for (size_t i = start; i < end; ++i) {
         const PendingRow& row = pending_[rows[i]];
         const std::string& meaning = meaning_of(rows[i]);
