@@ -93,7 +93,8 @@ TEST_F(CliBridgeTest, TheMeaningTheThirdLanguageLeadsToComesFirst) {
 
   result = ImportFrench(true, {"--replace"});
   ASSERT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_NE(result.out.find("ranked through engger.dic: first meanings of 3 English texts; "
+  // «vehicle» leads nowhere: «Fahrzeug» is not in the German-French dictionaries.
+  EXPECT_NE(result.out.find("ranked through engger.dic: 2 English texts lead on; "
                             "freedict-deu-fra.index, freedict-fra-deu.index: "),
             std::string::npos)
       << result.out;

@@ -10,19 +10,22 @@
 namespace corvane {
 namespace {
 
-// English «spring»: Frühling first, Feder second, Quelle fourth (beyond those taken);
-// German-French both ways for Frühling, one way for Feder.
+// German-French both ways for Frühling, one way for Feder; English «spring»: Frühling
+// first, Feder second, Quelle fourth (beyond those taken), Sprung third (German-French
+// says nothing of it).
 MeaningBridge SpringBridge() {
   MeaningBridge bridge;
-  bridge.AddEnglishMeaning("spring", "frühling", 0);
-  bridge.AddEnglishMeaning("spring", "feder", 1);
-  bridge.AddEnglishMeaning("spring", "quelle", 3);
   bridge.AddThirdMeaning("frühling", "printemps", 0, true);
   bridge.AddThirdMeaning("frühling", "printemps", 0, false);
   bridge.AddThirdMeaning("feder", "plume", 0, true);
   bridge.AddThirdMeaning("feder", "ressort", 2, true);
   bridge.AddThirdMeaning("feder", "ressort", 1, false);
   bridge.AddThirdMeaning("quelle", "source", 0, true);
+  bridge.AddEnglishMeaning("spring", "frühling", 0);
+  bridge.AddEnglishMeaning("spring", "feder", 1);
+  bridge.AddEnglishMeaning("spring", "sprung", 2);
+  bridge.AddEnglishMeaning("spring", "quelle", 3);
+  bridge.AddEnglishMeaning("leap", "sprung", 0);
   return bridge;
 }
 
@@ -45,25 +48,27 @@ TEST(MeaningBridgeTest, APlaceSumsTheWayThroughTheThirdLanguage) {
   for (const Case& c : cases) {
     EXPECT_EQ(bridge.Place(c.english, c.other), c.place) << c.english << " " << c.other;
   }
-  EXPECT_TRUE(bridge.Leads("spring"));
-  EXPECT_FALSE(bridge.Leads("autumn"));
+  // One look-up serves many places.
+  const MeaningBridge::Ways* spring = bridge.WaysOf("spring");
+  ASSERT_NE(spring, nullptr);
+  EXPECT_EQ(spring->size(), 2u);  // Frühling and Feder lead on
+  EXPECT_EQ(MeaningBridge::Place(spring, "ressort"), 4);
+  EXPECT_EQ(bridge.WaysOf("autumn"), nullptr);
+  EXPECT_EQ(bridge.WaysOf("leap"), nullptr);  // its meaning leads nowhere
   EXPECT_EQ(bridge.english_texts(), 1u);
   EXPECT_EQ(bridge.third_texts(), 3u);
 }
 
 TEST(MeaningBridgeTest, AMeaningGivenAgainKeepsItsBetterPlace) {
   MeaningBridge bridge;
-  bridge.AddEnglishMeaning("will", "wille", 2);
-  bridge.AddEnglishMeaning("will", "wille", 0);
-  bridge.AddEnglishMeaning("will", "wille", 1);
   bridge.AddThirdMeaning("wille", "volonté", 3, true);
   bridge.AddThirdMeaning("wille", "volonté", 1, true);
   bridge.AddThirdMeaning("wille", "volonté", 2, true);
   bridge.AddThirdMeaning("wille", "volonté", 9, false);  // counts as far as a missing one
+  bridge.AddEnglishMeaning("will", "wille", 2);
+  bridge.AddEnglishMeaning("will", "wille", 0);
+  bridge.AddEnglishMeaning("will", "wille", 1);
   EXPECT_EQ(bridge.Place("will", "volonté"), 0 + 1 + MeaningBridge::kMissingPlace);
-  // A third-language text that leads nowhere leads no English text anywhere.
-  bridge.AddEnglishMeaning("want", "wollen", 0);
-  EXPECT_FALSE(bridge.Leads("want"));
 }
 
 // Of a text that the third language leads to some meaning of, the meanings it leads to

@@ -90,6 +90,12 @@ StoreResult<MeaningBridge> ReadBridge(const std::string& dictionary_file, Langua
   DictionaryDatabase db;
   result.status = db.Open(dictionary_file);
   if (!result.status) return result;
+  // The third language's dictionaries before the pair's rows: an English text's meaning
+  // is kept only when they give it meanings.
+  for (const std::string& index_file : index_files) {
+    result.status = ReadThirdDictionary(index_file, third, other_text, result.value);
+    if (!result.status) return result;
+  }
   // The rows come by English text, best rank first: the first ones are its first meanings.
   std::string last_english;
   int place = 0;
@@ -102,11 +108,6 @@ StoreResult<MeaningBridge> ReadBridge(const std::string& dictionary_file, Langua
     last_english = std::move(english_text);
     return true;
   });
-  if (!result.status) return result;
-  for (const std::string& index_file : index_files) {
-    result.status = ReadThirdDictionary(index_file, third, other_text, result.value);
-    if (!result.status) return result;
-  }
   return result;
 }
 
@@ -173,11 +174,11 @@ StoreResult<BridgesRead> ReadBridges(const std::vector<std::string>& dictionary_
       files += (files.empty() ? "" : ", ") + std::filesystem::path(index_file).filename().string();
     }
     const MeaningBridge& third = read[bridge].value;
-    result.value.report += "ranked through " +
-                           std::filesystem::path(dictionary_files[bridge]).filename().string() +
-                           ": first meanings of " + std::to_string(third.english_texts()) +
-                           " English texts; " + files + ": " + std::to_string(third.third_texts()) +
-                           " texts with " + std::string(LanguageName(other)) + " meanings\n";
+    result.value.report +=
+        "ranked through " + std::filesystem::path(dictionary_files[bridge]).filename().string() +
+        ": " + std::to_string(third.english_texts()) + " English texts lead on; " + files + ": " +
+        std::to_string(third.third_texts()) + " texts with " + std::string(LanguageName(other)) +
+        " meanings\n";
     result.value.bridges.push_back(std::move(read[bridge].value));
   }
   return result;

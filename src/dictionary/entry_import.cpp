@@ -233,8 +233,8 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
   };
   std::vector<uint32_t>& rows = groups.rows;
   const std::vector<uint32_t>& starts = groups.starts;
-  std::vector<const MeaningBridge*> leading;  // of the text being ranked
-  std::vector<int> row_places;                // per row of it, per leading bridge
+  std::vector<int> bridge_places;  // of the rows of the text being ranked, bridge by bridge
+  std::vector<int> row_places;     // the same row by row
   std::vector<Ranked> order;
   for (size_t group = 0; group + 1 < starts.size(); ++group) {
     const size_t start = starts[group];
@@ -247,25 +247,34 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       };
       bool some_small = false;
       for (size_t i = start; i < end && !some_small; ++i) some_small = !capital(i);
-      // The third languages that lead to some meaning of the text, and per row the
-      // places through each of them.
-      auto place = [&](const MeaningBridge& bridge, size_t i) {
-        return bridge.Place(pending_[rows[i]].source, pending_[rows[i]].target);
-      };
-      leading.clear();
+      // Per row, the places through each third language that leads to some meaning of
+      // the text: worked out bridge by bridge into `bridge_places`, then put row by row.
+      // An English text's rows share its ways, looked up once.
+      bridge_places.clear();
+      size_t bridges = 0;
       for (const MeaningBridge& bridge : bridges_) {
+        const size_t before = bridge_places.size();
+        bool leads = false;
+        const MeaningBridge::Ways* ways = nullptr;
         for (size_t i = start; i < end; ++i) {
-          if (place(bridge, i) >= 0) {
-            leading.push_back(&bridge);
-            break;
-          }
+          const PendingRow& row = pending_[rows[i]];
+          if (!english || i == start) ways = bridge.WaysOf(row.source);
+          bridge_places.push_back(MeaningBridge::Place(ways, row.target));
+          leads = leads || bridge_places.back() >= 0;
+        }
+        if (leads) {
+          ++bridges;
+        } else {
+          bridge_places.resize(before);
         }
       }
-      row_places.clear();
-      for (size_t i = start; i < end; ++i) {
-        for (const MeaningBridge* bridge : leading) row_places.push_back(place(*bridge, i));
+      const size_t rows_here = end - start;
+      row_places.resize(bridge_places.size());
+      for (size_t b = 0; b < bridges; ++b) {
+        for (size_t i = 0; i < rows_here; ++i) {
+          row_places[i * bridges + b] = bridge_places[b * rows_here + i];
+        }
       }
-      const size_t bridges = leading.size();
       for (size_t i = start; i < end; ++i) {
         const PendingRow& row = pending_[rows[i]];
         const std::string& meaning = meaning_of(rows[i]);

@@ -4,27 +4,14 @@
 
 namespace corvane {
 
-void MeaningBridge::AddEnglishMeaning(std::string_view english, std::string_view third, int place) {
-  if (place < 0 || place >= kEnglishMeanings || english.empty() || third.empty()) return;
-  auto found = english_.find(english);
-  if (found == english_.end())
-    found = english_.emplace(std::string(english), decltype(found->second)()).first;
-  for (auto& [known, known_place] : found->second) {
-    if (known == third) {
-      known_place = std::min(known_place, place);
-      return;
-    }
-  }
-  found->second.emplace_back(std::string(third), place);
-}
-
 void MeaningBridge::AddThirdMeaning(std::string_view third, std::string_view other, int place,
                                     bool third_headword) {
   if (place < 0 || third.empty() || other.empty()) return;
   place = std::min(place, kMissingPlace);
   auto found = third_.find(third);
-  if (found == third_.end())
-    found = third_.emplace(std::string(third), decltype(found->second)()).first;
+  if (found == third_.end()) {
+    found = third_.emplace(std::string(third), std::vector<Meaning>()).first;
+  }
   auto meaning = std::find_if(found->second.begin(), found->second.end(),
                               [&](const Meaning& known) { return known.text == other; });
   if (meaning == found->second.end()) {
@@ -35,26 +22,37 @@ void MeaningBridge::AddThirdMeaning(std::string_view third, std::string_view oth
   kept = std::min(kept, place);
 }
 
-int MeaningBridge::Place(std::string_view english, std::string_view other) const {
-  const auto meanings = english_.find(english);
-  if (meanings == english_.end()) return -1;
+void MeaningBridge::AddEnglishMeaning(std::string_view english, std::string_view third, int place) {
+  if (place < 0 || place >= kEnglishMeanings || english.empty()) return;
+  // The map's values stay where they are while it grows.
+  const auto meanings = third_.find(third);
+  if (meanings == third_.end()) return;
+  auto found = english_.find(english);
+  if (found == english_.end()) found = english_.emplace(std::string(english), Ways()).first;
+  for (Way& way : found->second) {
+    if (way.meanings == &meanings->second) {
+      way.place = std::min(way.place, place);
+      return;
+    }
+  }
+  found->second.push_back(Way{&meanings->second, place});
+}
+
+const MeaningBridge::Ways* MeaningBridge::WaysOf(std::string_view english) const {
+  const auto found = english_.find(english);
+  return found == english_.end() ? nullptr : &found->second;
+}
+
+int MeaningBridge::Place(const Ways* ways, std::string_view other) {
+  if (ways == nullptr) return -1;
   int best = -1;
-  for (const auto& [third, place] : meanings->second) {
-    const auto translations = third_.find(third);
-    if (translations == third_.end()) continue;
-    for (const Meaning& meaning : translations->second) {
-      const int way = place + meaning.place + meaning.back_place;
-      if (meaning.text == other && (best < 0 || way < best)) best = way;
+  for (const Way& way : *ways) {
+    for (const Meaning& meaning : *way.meanings) {
+      const int place = way.place + meaning.place + meaning.back_place;
+      if (meaning.text == other && (best < 0 || place < best)) best = place;
     }
   }
   return best;
-}
-
-bool MeaningBridge::Leads(std::string_view english) const {
-  const auto meanings = english_.find(english);
-  if (meanings == english_.end()) return false;
-  return std::any_of(meanings->second.begin(), meanings->second.end(),
-                     [this](const auto& meaning) { return third_.contains(meaning.first); });
 }
 
 }  // namespace corvane

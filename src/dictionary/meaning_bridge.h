@@ -19,35 +19,61 @@ namespace corvane {
 
 class MeaningBridge {
  public:
+  MeaningBridge() = default;
+  // The English texts' ways point into the bridge's own map, which a move keeps and a
+  // copy would not.
+  MeaningBridge(const MeaningBridge&) = delete;
+  MeaningBridge& operator=(const MeaningBridge&) = delete;
+  MeaningBridge(MeaningBridge&&) = default;
+  MeaningBridge& operator=(MeaningBridge&&) = default;
+
   // The English meanings taken per English text: its first ones, where the
   // dictionary's ranking is surest.
   static constexpr int kEnglishMeanings = 3;
   // The place of a translation that an entry does not give, and the farthest counted.
   static constexpr int kMissingPlace = 4;
 
-  // `third` (8-bit, folded, the third language) is the meaning of place `place` of
-  // `english` (8-bit, folded; 0 = the first meaning). Places beyond kEnglishMeanings
-  // are left out.
-  void AddEnglishMeaning(std::string_view english, std::string_view third, int place);
+  // The third language's dictionaries come first, then the English texts' meanings.
+  //
   // `third` and `other` (the pair's other language; 8-bit, folded) translate each
   // other: in the entry of `third` (`third_headword`) or in that of `other`, `place`
   // being how far down the entry the translation stands (0 = first). Given again, the
   // better place counts.
   void AddThirdMeaning(std::string_view third, std::string_view other, int place,
                        bool third_headword);
+  // `third` (8-bit, folded, the third language) is the meaning of place `place` of
+  // `english` (8-bit, folded; 0 = the first meaning). Kept only when the third
+  // language's dictionaries give `third` a meaning; places beyond kEnglishMeanings are
+  // left out.
+  void AddEnglishMeaning(std::string_view english, std::string_view third, int place);
 
-  // The best way from `english` to `other` through the third language: the place of
-  // the third-language meaning among the English text's, plus the places of `other` in
-  // its entry and of it in `other`'s (kMissingPlace when that entry does not give it);
-  // -1 when there is none.
-  int Place(std::string_view english, std::string_view other) const;
-  // True when `english` has a meaning in the third language that leads to some text
-  // of the other language.
-  bool Leads(std::string_view english) const;
+ private:
+  struct Meaning {
+    std::string text;
+    int place = kMissingPlace;       // in the entry of the text the map gives it for
+    int back_place = kMissingPlace;  // of that text in this one's entry
+  };
+  struct Way {
+    const std::vector<Meaning>* meanings;  // of the third-language text
+    int place;                             // of that text among the English text's
+  };
+
+ public:
+  using Ways = std::vector<Way>;
+  // The ways on from `english`: its meanings in the third language that have meanings
+  // in the other one; nullptr when there is none. Looked up once for many `Place`s.
+  const Ways* WaysOf(std::string_view english) const;
+  // The best of `ways` to `other`: the place of the third-language meaning among the
+  // English text's, plus the places of `other` in its entry and of it in `other`'s
+  // (kMissingPlace when that entry does not give it); -1 when none leads there.
+  static int Place(const Ways* ways, std::string_view other);
+  int Place(std::string_view english, std::string_view other) const {
+    return Place(WaysOf(english), other);
+  }
 
   bool empty() const { return english_.empty(); }
-  // The English texts with meanings in the third language, and the third language's
-  // texts with meanings in the other one.
+  // The English texts that lead on to the other language, and the third language's
+  // texts with meanings in it.
   size_t english_texts() const { return english_.size(); }
   size_t third_texts() const { return third_.size(); }
 
@@ -56,15 +82,10 @@ class MeaningBridge {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
-  struct Meaning {
-    std::string text;
-    int place = kMissingPlace;       // in the entry of the text the map gives it for
-    int back_place = kMissingPlace;  // of that text in this one's entry
-  };
   template <typename Value>
-  using Map = std::unordered_map<std::string, std::vector<Value>, Hash, std::equal_to<>>;
-  Map<std::pair<std::string, int>> english_;  // English text -> (third-language meaning, place)
-  Map<Meaning> third_;                        // third-language text -> other-language texts
+  using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
+  Map<Ways> english_;                // English text -> its ways on
+  Map<std::vector<Meaning>> third_;  // third-language text -> other-language texts
 };
 
 }  // namespace corvane
