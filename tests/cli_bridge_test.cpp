@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/cli_runner.h"
@@ -21,6 +23,12 @@ using testing::DictdFixture;
 using testing::ReadFileBytes;
 using testing::WriteFileBytes;
 
+// Adds the (headword, definition) entries to `dict` and writes it.
+void Fill(DictdFixture& dict, std::initializer_list<std::pair<std::string, std::string>> entries) {
+  for (const auto& [headword, definition] : entries) dict.Add(headword, definition);
+  dict.Write();
+}
+
 class CliBridgeTest : public CliTest {
  protected:
   void SetUp() override {
@@ -32,26 +40,22 @@ class CliBridgeTest : public CliTest {
         Run({"import", "--lang", "ger", "--tsv", (folder_ / "german.tsv").string()}).exit_status,
         0);
     // English-French as FreeDict lays it out: the senses in an order of their own.
-    english_french_.Add("00databaseshort", "English - French test dictionary\n");
-    english_french_.Add("spring",
-                        "spring /x/\n1. \xC3\xA9maner, sortir de\n2. fontaine, source\n"
-                        "3. printemps\n4. ressort\n");
-    english_french_.Add("car", "car /x/\nauto, voiture\n");
-    english_french_.Add("vehicle", "vehicle /x/\nv\xC3\xA9hicule, voiture\n");
-    english_french_.Write();
-    french_english_.Add("00databaseshort", "French - English test dictionary\n");
-    french_english_.Add("printemps", "printemps /x/ <n, masc>\nspring, springtime\n");
-    french_english_.Add("\xC3\xA9maner", "\xC3\xA9maner /x/ <vt>\nspring, well up\n");
-    french_english_.Add("voiture", "voiture /x/ <n, fem>\nvehicle, car\n");
-    french_english_.Write();
-    german_french_.Add("00databaseshort", "German - French test dictionary\n");
-    german_french_.Add("Fr\xC3\xBChling", "Fr\xC3\xBChling /x/ <n, masc>\nprintemps\n");
-    german_french_.Add("Auto", "Auto /x/ <n, neut>\nvoiture, auto\n");
-    german_french_.Write();
-    french_german_.Add("00databaseshort", "French - German test dictionary\n");
-    french_german_.Add("printemps", "printemps /x/ <n, masc>\nFr\xC3\xBChling, Lenz\nSaison\n");
-    french_german_.Add("voiture", "voiture /x/ <n, fem>\n1. Fuhrwerk\n2. Auto, Wagen\n");
-    french_german_.Write();
+    Fill(english_french_, {{"00databaseshort", "English - French test dictionary\n"},
+                           {"spring",
+                            "spring /x/\n1. \xC3\xA9maner, sortir de\n2. fontaine, source\n"
+                            "3. printemps\n4. ressort\n"},
+                           {"car", "car /x/\nauto, voiture\n"},
+                           {"vehicle", "vehicle /x/\nv\xC3\xA9hicule, voiture\n"}});
+    Fill(french_english_, {{"00databaseshort", "French - English test dictionary\n"},
+                           {"printemps", "printemps /x/ <n, masc>\nspring, springtime\n"},
+                           {"\xC3\xA9maner", "\xC3\xA9maner /x/ <vt>\nspring, well up\n"},
+                           {"voiture", "voiture /x/ <n, fem>\nvehicle, car\n"}});
+    Fill(german_french_, {{"00databaseshort", "German - French test dictionary\n"},
+                          {"Fr\xC3\xBChling", "Fr\xC3\xBChling /x/ <n, masc>\nprintemps\n"},
+                          {"Auto", "Auto /x/ <n, neut>\nvoiture, auto\n"}});
+    Fill(french_german_, {{"00databaseshort", "French - German test dictionary\n"},
+                          {"printemps", "printemps /x/ <n, masc>\nFr\xC3\xBChling, Lenz\nSaison\n"},
+                          {"voiture", "voiture /x/ <n, fem>\n1. Fuhrwerk\n2. Auto, Wagen\n"}});
   }
 
   // Imports English-French anew, through German when `bridged`, with more options.
@@ -121,26 +125,20 @@ TEST_F(CliBridgeTest, SeveralThirdLanguagesCountTogether) {
   ASSERT_EQ(
       Run({"import", "--lang", "spa", "--tsv", (folder_ / "spanish.tsv").string()}).exit_status, 0);
   DictdFixture english_french("freedict-eng-fra");
-  english_french.Add("spring", "spring /x/\nressort, printemps\n");
-  english_french.Write();
+  Fill(english_french, {{"spring", "spring /x/\nressort, printemps\n"}});
   DictdFixture french_english("freedict-fra-eng");
-  french_english.Add("printemps", "printemps /x/\nspring\n");
-  french_english.Add("ressort", "ressort /x/\nspring\n");
-  french_english.Write();
+  Fill(french_english,
+       {{"printemps", "printemps /x/\nspring\n"}, {"ressort", "ressort /x/\nspring\n"}});
   DictdFixture german_french("freedict-deu-fra");
-  german_french.Add("feder", "Feder /x/\nressort\n");
-  german_french.Add("fr\xC3\xBChling", "Fr\xC3\xBChling /x/\nprintemps\n");
-  german_french.Write();
+  Fill(german_french, {{"feder", "Feder /x/\nressort\n"},
+                       {"fr\xC3\xBChling", "Fr\xC3\xBChling /x/\nprintemps\n"}});
   DictdFixture french_german("freedict-fra-deu");
-  french_german.Add("ressort", "ressort /x/\nFeder\n");
-  french_german.Add("printemps", "printemps /x/\nFr\xC3\xBChling\n");
-  french_german.Write();
+  Fill(french_german,
+       {{"ressort", "ressort /x/\nFeder\n"}, {"printemps", "printemps /x/\nFr\xC3\xBChling\n"}});
   DictdFixture spanish_french("freedict-spa-fra");
-  spanish_french.Add("primavera", "primavera /x/\nprintemps\n");
-  spanish_french.Write();
+  Fill(spanish_french, {{"primavera", "primavera /x/\nprintemps\n"}});
   DictdFixture french_spanish("freedict-fra-spa");
-  french_spanish.Add("printemps", "printemps /x/\nprimavera\n");
-  french_spanish.Write();
+  Fill(french_spanish, {{"printemps", "printemps /x/\nprimavera\n"}});
   auto first_meaning = [&](const std::vector<std::string>& bridges) {
     std::vector<std::string> arguments = {"import",     "--lang",
                                           "fre",        "--replace",
@@ -192,8 +190,7 @@ TEST_F(CliBridgeTest, AThirdLanguageThatCannotServeIsRefusedByName) {
   const std::filesystem::path french = home_ / "engfre.dic";
   const std::string before = ReadFileBytes(french);
   DictdFixture german_italian("freedict-deu-ita");
-  german_italian.Add("auto", "Auto /x/\nauto\n");
-  german_italian.Write();
+  Fill(german_italian, {{"auto", "Auto /x/\nauto\n"}});
   WriteFileBytes(home_ / "notes.dic", "not a dictionary");
   const std::string german = (home_ / "engger.dic").string();
   struct Case {

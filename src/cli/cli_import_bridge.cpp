@@ -10,11 +10,11 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/direction_fields.h"
 #include "dictionary/entry_codec.h"
+#include "dictionary/entry_editing.h"
 #include "dictionary/freedict_import.h"
 #include "dictionary/row_scan.h"
 #include "languages/language_catalogue.h"
 #include "languages/language_names.h"
-#include "script/case_folding.h"
 #include "script/import_spelling.h"
 
 namespace corvane::cli {
@@ -25,14 +25,10 @@ bool HasIsoCode(LanguageId language, std::string_view code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-// A UTF-8 text of `language` as the import stores it: in the code page, folded.
-std::optional<std::string> Stored(std::string_view utf8, const TextLanguage& language) {
+// A UTF-8 text of `language` in its code page, respelled as the import respells it.
+std::optional<std::string> EightBit(std::string_view utf8, const TextLanguage& language) {
   std::string refusal;
-  const std::optional<std::string> bytes =
-      ToEightBit(ImportSpelling(language.language, utf8), language, &refusal);
-  if (!bytes) return std::nullopt;
-  CasePattern pattern;
-  return FoldCase(*bytes, pattern, language);
+  return ToEightBit(ImportSpelling(language.language, utf8), language, &refusal);
 }
 
 // The pairing that hands the third language's text first, when the index file's name
@@ -62,12 +58,14 @@ StoreStatus ReadThirdDictionary(const std::string& index_file, const TextLanguag
   const FreedictResult read = ReadFreedictPairs(
       index_file, pairing,
       [&](std::string_view third_text, std::string_view other_text, FreedictMeaningRank rank) {
-        const std::optional<std::string> third_stored = Stored(third_text, third);
-        const std::optional<std::string> other_stored = Stored(other_text, other);
-        if (third_stored && other_stored) {
-          bridge.AddThirdMeaning(*third_stored, *other_stored, rank.sense + rank.position,
-                                 pairing.english_headwords);
-        }
+        const std::optional<std::string> third_bytes = EightBit(third_text, third);
+        const std::optional<std::string> other_bytes = EightBit(other_text, other);
+        if (!third_bytes || !other_bytes) return true;
+        // Folded, trimmed and without blanks where the language writes none, as the
+        // import stores the texts the bridge is asked about.
+        const PreparedEntry stored = PrepareNewEntry(*third_bytes, *other_bytes, third, other);
+        bridge.AddThirdMeaning(stored.source, stored.target, rank.sense + rank.position,
+                               pairing.english_headwords);
         return true;
       });
   return read.status;
