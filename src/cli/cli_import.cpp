@@ -39,12 +39,19 @@ int ImportFailed(std::string_view why) {
               std::string(why) + "; the import stored nothing, the dictionary is as it was");
 }
 
-int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::string& more) {
+int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::string& more,
+                 bool filled) {
   if (status != kExitDone) return status;
   StoreStatus finished = run.importer().Finish();
   if (finished) finished = target.Commit();
   if (!finished) return ImportFailed(finished.message());
   std::printf("%s\n%s", run.Report().c_str(), more.c_str());
+  if (filled) {
+    const ImportCounts& counts = run.importer().counts();
+    std::printf("through the third languages: %lld meanings of %lld English texts the FreeDict "
+                "dictionaries lack\n",
+                static_cast<long long>(counts.bridged), static_cast<long long>(counts.bridged_texts));
+  }
   return kExitDone;
 }
 
@@ -181,7 +188,10 @@ int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
 
 int RunImport(const CliOptions& options) {
   std::string usage = CheckUsage(
-      options, {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict"}, 0);
+      options,
+      {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict",
+       "--bridge-fill", "--wordnet"},
+      0);
   if (usage.empty() && !options.has_lang) usage = "import needs --lang CODE";
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
@@ -192,6 +202,12 @@ int RunImport(const CliOptions& options) {
   }
   if (usage.empty() && options.bridge.empty() != options.bridge_freedict.empty()) {
     usage = "--bridge DICTIONARY_FILE and --bridge-freedict INDEX_FILE go together";
+  }
+  if (usage.empty() && options.bridge_fill && options.bridge.empty()) {
+    usage = "--bridge-fill gives meanings through --bridge; it needs one";
+  }
+  if (usage.empty() && options.freedict.empty() && !options.wordnet.empty()) {
+    usage = "--wordnet ranks the meanings of --freedict; --tsv keeps its order";
   }
   if (usage.empty() && options.freedict.size() > 4) {
     usage = "import takes at most four dictionaries in one go";
@@ -204,8 +220,9 @@ int RunImport(const CliOptions& options) {
   if (language == 0) return FailUnknownLanguage(options.lang);
   const std::filesystem::path path = session.folder / DictionaryFileName(language);
   if (!options.freedict.empty()) {
-    const RankingBridge bridge{options.bridge, options.bridge_freedict};
-    return ImportFreedict(options.freedict, bridge, path, options.replace, session, language);
+    const RankingBridge bridge{options.bridge, options.bridge_freedict, options.bridge_fill};
+    return ImportFreedict(options.freedict, bridge, options.wordnet, path, options.replace,
+                          session, language);
   }
 
   // The input is opened before the dictionary is touched.

@@ -82,8 +82,10 @@ int OpenForImport(const std::filesystem::path& path, bool replace, ImportTarget&
 
 // Ends an import: the last rows written and the import made the dictionary. Prints the
 // report on standard output, or why nothing was imported on standard error; gives the
-// exit status. `status` is the import's so far (kExitDone when all went well).
-int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::string& more = "");
+// exit status. `status` is the import's so far (kExitDone when all went well). `more`
+// follows the report; `filled`: the meanings given through the bridges are counted too.
+int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::string& more = "",
+                 bool filled = false);
 
 // Prints that the import stored nothing and why; gives the storage exit status.
 int ImportFailed(std::string_view why);
@@ -101,16 +103,18 @@ int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run);
 struct RankingBridge {
   std::vector<std::string> dictionaries;
   std::vector<std::string> freedict;
+  bool fill = false;  // English texts the FreeDict dictionaries lack get meanings through it
 };
 
 // Imports the FreeDict dictionaries of `index_files` (one or both directions of the pair
 // of `other`) into its dictionary `path`, the meanings of each text ranked by what both
-// say of them and by `bridge`. The dictionaries are read whole before `path` is
+// say of them, by `bridge` and by WordNet's counts in `wordnet_file` (cntlist.rev; none
+// when empty). The dictionaries are read whole before `path` is
 // opened, so a missing or damaged one leaves the pair's dictionary as it was. Gives an
 // exit status.
 int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
-                   const std::filesystem::path& path, bool replace, CliSession& session,
-                   LanguageId other);
+                   const std::string& wordnet_file, const std::filesystem::path& path,
+                   bool replace, CliSession& session, LanguageId other);
 
 }  // namespace corvane::cli
 

@@ -54,8 +54,8 @@ int64_t HeadwordsOf(const std::string& index_file) {
 }  // namespace
 
 int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
-                   const std::filesystem::path& path, bool replace, CliSession& session,
-                   LanguageId other) {
+                   const std::string& wordnet_file, const std::filesystem::path& path,
+                   bool replace, CliSession& session, LanguageId other) {
   std::vector<FreedictPairing> pairings;
   for (const std::string& index_file : index_files) {
     pairings.push_back(PairingOfIndex(index_file));
@@ -90,6 +90,15 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
     }
     bridge_report = std::move(read.value.report);
     for (MeaningBridge& third : read.value.bridges) importer.AddBridge(std::move(third));
+    if (bridge.fill) importer.AddMissingThroughBridges();
+  }
+  if (!wordnet_file.empty()) {
+    StoreResult<EnglishWordUses> uses = EnglishWordUses::Read(wordnet_file);
+    if (!uses.status) {
+      return Fail(kExitUsage,
+                  uses.status.message() + "; the import stored nothing, the dictionary is as it was");
+    }
+    importer.UseEnglishWordUses(std::move(uses.value));
   }
   std::string reports;
   for (size_t i = 0; i < index_files.size(); ++i) {
@@ -117,7 +126,7 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
   int status = OpenForImport(path, replace, target);
   if (status != kExitDone) return status;
   run.SkipRepeats(target.database());
-  return FinishImport(status, run, target, reports);
+  return FinishImport(status, run, target, reports, bridge.fill);
 }
 
 }  // namespace corvane::cli

@@ -17,12 +17,14 @@ MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwor
     evidence.english_sense = rank.sense;
     evidence.english_position = rank.position;
     evidence.english_examples = rank.examples;
+    evidence.english_part = rank.part_of_speech;
     evidence.english_capital = rank.headword_capital;
     evidence.other_capital = rank.translation_capital;
   } else {
     evidence.other_sense = rank.sense;
     evidence.other_position = rank.position;
     evidence.other_examples = rank.examples;
+    evidence.other_part = rank.part_of_speech;
     evidence.other_capital = rank.headword_capital;
     evidence.english_capital = rank.translation_capital;
   }

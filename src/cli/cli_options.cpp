@@ -16,6 +16,7 @@ constexpr KnownOption kOptions[] = {
     {"--alternatives", false}, {"--include-source", false}, {"--machine", false},
     {"--tsv", true},           {"--freedict", true},        {"--limit", false},
     {"--keep-lines", false},   {"--bridge", true},          {"--bridge-freedict", true},
+    {"--bridge-fill", false},  {"--wordnet", true},
 };
 
 void Store(CliOptions& options, std::string_view name, std::string value) {
@@ -44,6 +45,10 @@ void Store(CliOptions& options, std::string_view name, std::string value) {
     options.bridge.push_back(std::move(value));
   } else if (name == "--bridge-freedict") {
     options.bridge_freedict.push_back(std::move(value));
+  } else if (name == "--bridge-fill") {
+    options.bridge_fill = true;
+  } else if (name == "--wordnet") {
+    options.wordnet = std::move(value);
   }
 }
 

@@ -33,6 +33,8 @@ struct CliOptions {
   std::vector<std::string> freedict;         // --freedict INDEX_FILE, once per dictionary
   std::vector<std::string> bridge;           // --bridge DICTIONARY_FILE of a third language
   std::vector<std::string> bridge_freedict;  // --bridge-freedict INDEX_FILE
+  bool bridge_fill = false;                  // --bridge-fill
+  std::string wordnet;                       // --wordnet FILE
   std::vector<std::string> flags_given;      // every option as written, "--lang" ...
   std::vector<std::string> arguments;        // the rest, in order ("--" ends the options)
 };

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 #include <span>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "dictionary/entry_codec.h"
@@ -284,6 +286,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         }
         context.word_texts = meaning_words.TextsWith(meaning);
         context.capitalised_twin = some_small && capital(i);
+        if (english) context.english_uses = english_uses_.UsesOf(row.source);
         if (bridges > 0) {
           context.bridge_places =
               std::span<const int>(row_places).subspan((i - start) * bridges, bridges);
@@ -440,8 +443,41 @@ bool EntryImporter::Flush() {
   return true;
 }
 
+bool EntryImporter::AddBridgedMeanings() {
+  if (!add_missing_ || bridges_.empty()) return true;
+  std::unordered_set<std::string> given;
+  for (const PendingRow& row : pending_) given.insert(row.source);
+  std::set<std::string> missing;  // sorted, so that the rows come in the same order each time
+  for (const MeaningBridge& bridge : bridges_) {
+    bridge.ForEachEnglishText([&](std::string_view english) {
+      if (!given.contains(std::string(english))) missing.emplace(english);
+    });
+  }
+  for (const std::string& english : missing) {
+    if (extending_ && MaxStoredRank(EncodeEntry(english, english_.language), 0) > 0) continue;
+    if (!error_.ok()) return false;
+    const int64_t before = static_cast<int64_t>(pending_.size());
+    for (const MeaningBridge& bridge : bridges_) {
+      for (const MeaningBridge::Reached& meaning : bridge.ComposedMeanings(english)) {
+        if (AddPair(Prepare(english, meaning.text), MeaningEvidence()) == ImportResult::kFailed) {
+          return false;
+        }
+      }
+    }
+    const int64_t added = static_cast<int64_t>(pending_.size()) - before;
+    counts_.bridged += added;
+    if (added > 0) ++counts_.bridged_texts;
+  }
+  return true;
+}
+
 StoreStatus EntryImporter::Finish() {
   if (!PrepareWriting()) return error_;
+  if (ranked_ && !AddBridgedMeanings()) {
+    transaction_.reset();
+    pending_.clear();
+    return error_;
+  }
   if (ranked_) {
     // Pairs the dictionary holds already keep their rows and ranks; those given twice
     // were merged as they came.

@@ -13,6 +13,7 @@
 
 #include "base/store_status.h"
 #include "dictionary/dictionary_database.h"
+#include "dictionary/english_word_uses.h"
 #include "dictionary/entry_editing.h"
 #include "dictionary/meaning_bridge.h"
 #include "dictionary/meaning_ranking.h"
@@ -41,6 +42,10 @@ struct ImportCounts {
   int64_t not_russian = 0;
   int64_t repeated = 0;  // pairs the repeat check turned away
   int64_t control = 0;   // texts with a control character
+  // Of the rows stored, those a bridge gave English texts that had none
+  // (AddMissingThroughBridges), and those texts.
+  int64_t bridged = 0;
+  int64_t bridged_texts = 0;
 };
 
 // A pair of 8-bit texts folded and checked as the add dialog does it, ready to be given
@@ -84,6 +89,13 @@ class EntryImporter {
   // The ranking also counts which meanings a third language leads to; given for several
   // languages, they count on average. Only with RankByEvidence.
   void AddBridge(MeaningBridge bridge) { bridges_.push_back(std::move(bridge)); }
+  // At Finish, an English text that neither a pair given nor a stored row has, but that
+  // a bridge leads from, gets the meanings the bridge composes for it
+  // (MeaningBridge::ComposedMeanings), ranked with the rest. Only with AddBridge.
+  void AddMissingThroughBridges() { add_missing_ = true; }
+  // The ranking of English texts' meanings also counts how often each text is used as
+  // the meaning's part of speech. Only with RankByEvidence.
+  void UseEnglishWordUses(EnglishWordUses uses) { english_uses_ = std::move(uses); }
 
   // kFailed means the dictionary could not be written; the status says why, every later
   // Add fails too, and nothing of the import is stored. `evidence` counts only after
@@ -115,6 +127,8 @@ class EntryImporter {
     std::string source;
     std::string target;
   };
+  // Adds the meanings of AddMissingThroughBridges (inside the import's transaction).
+  bool AddBridgedMeanings();
   // Gives the ranked rows their src1 and trg1 (RankByEvidence) and write_order_.
   void RankPending();
   // The rows of one side's texts: `rows` holds the places in pending_ of each text's
@@ -155,6 +169,8 @@ class EntryImporter {
   RepeatCheck is_repeat_;
   bool ranked_ = false;
   std::vector<MeaningBridge> bridges_;
+  EnglishWordUses english_uses_;
+  bool add_missing_ = false;
   TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1
   std::string pair_key_;
   ImportCounts counts_;

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
 
+#include "dictionary/alphabetical_senses.h"
 #include "dictionary/dictd_index.h"
 #include "dictionary/dictzip_file.h"
 #include "dictionary/file_system.h"
@@ -153,6 +155,7 @@ class EntryMerger {
           rank.sense = static_cast<uint16_t>(std::min<size_t>(place, 65535));
           rank.position = position;
           rank.examples = definition.senses[senses[place].number].examples;
+          rank.part_of_speech = definition.senses[senses[place].number].part_of_speech;
           rank.headword_capital = headword_capital;
           rank.translation_capital = BeginsWithCapital(translation);
           entry_.translations.push_back(std::move(translation));
@@ -164,10 +167,37 @@ class EntryMerger {
     run_.clear();
     ++counts_.entries;
     counts_.translations += static_cast<int64_t>(entry_.translations.size());
-    return handler_(entry_);
+    if (order_.decided()) return Hand(entry_);
+    // The first entries wait until the dictionary's order within senses is known.
+    for (size_t begin = 0; begin < entry_.ranks.size();) {
+      size_t end = begin + 1;
+      while (end < entry_.ranks.size() && entry_.ranks[end].sense == entry_.ranks[begin].sense) ++end;
+      order_.Add(std::span<const std::string>(entry_.translations).subspan(begin, end - begin));
+      begin = end;
+    }
+    held_.push_back(entry_);
+    return order_.decided() ? HandHeld() : true;
   }
 
+  // Hands on the entries still held; false when the handler asked to stop.
+  bool Finish() { return Flush() && HandHeld(); }
+
  private:
+  bool Hand(FreedictEntry& entry) {
+    // In alphabetical order, a translation's place within its sense tells nothing.
+    if (order_.alphabetical()) {
+      for (FreedictMeaningRank& rank : entry.ranks) rank.position = 0;
+    }
+    return handler_(entry);
+  }
+  bool HandHeld() {
+    for (FreedictEntry& held : held_) {
+      if (!Hand(held)) return false;
+    }
+    held_.clear();
+    return true;
+  }
+
   // The part of speech of most of the run's senses; of equal counts, the one seen first.
   PartOfSpeech MainPartOfSpeech() const {
     std::array<int, 6> counts{};
@@ -196,6 +226,8 @@ class EntryMerger {
   FreedictCounts& counts_;
   std::vector<FreedictDefinition> run_;  // definitions of one headword, in index order
   FreedictEntry entry_;
+  AlphabeticalSenses order_;
+  std::vector<FreedictEntry> held_;  // until order_ has decided
 };
 
 // One index line's definition, parsed, or why it is left out.
@@ -361,7 +393,7 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
       }
     }
   }
-  if (!merger.Flush()) result.stopped = true;
+  if (!merger.Finish()) result.stopped = true;
   return result;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/store_status.h"
+#include "dictionary/freedict_definition.h"
 
 namespace corvane {
 
@@ -19,6 +20,7 @@ struct FreedictMeaningRank {
   uint16_t sense = 0;     // its sense's place among the headword's senses, main senses first
   uint16_t position = 0;  // its place within that sense
   uint16_t examples = 0;  // the examples the dictionary gives with that sense
+  PartOfSpeech part_of_speech = PartOfSpeech::kUnknown;  // of that sense
   // The headword and the translation as the dictionary writes them begin with a capital.
   bool headword_capital = false;
   bool translation_capital = false;

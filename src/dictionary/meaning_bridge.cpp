@@ -55,4 +55,45 @@ int MeaningBridge::Place(const Ways* ways, std::string_view other) {
   return best;
 }
 
+std::vector<MeaningBridge::Reached> MeaningBridge::ReachedFrom(std::string_view english,
+                                                               int max_place) const {
+  std::vector<Reached> reached;
+  const Ways* ways = WaysOf(english);
+  if (ways == nullptr) return reached;
+  // The ways in the English text's order of meanings, so that equal places keep it.
+  std::vector<const Way*> ordered;
+  for (const Way& way : *ways) ordered.push_back(&way);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Way* a, const Way* b) { return a->place < b->place; });
+  for (const Way* way : ordered) {
+    for (const Meaning& meaning : *way->meanings) {
+      const int place = way->place + meaning.place + meaning.back_place;
+      if (place > max_place) continue;
+      auto known = std::find_if(reached.begin(), reached.end(),
+                                [&](const Reached& r) { return r.text == meaning.text; });
+      if (known == reached.end()) {
+        reached.push_back({meaning.text, place});
+      } else {
+        known->place = std::min(known->place, place);
+      }
+    }
+  }
+  std::stable_sort(reached.begin(), reached.end(),
+                   [](const Reached& a, const Reached& b) { return a.place < b.place; });
+  return reached;
+}
+
+std::vector<MeaningBridge::Reached> MeaningBridge::ComposedMeanings(
+    std::string_view english) const {
+  std::vector<Reached> reached = ReachedFrom(english, kComposedPlace);
+  // Ways longer than the best lead more often through another sense of the third
+  // language's word («lazy» -> «faul» -> «pourri»).
+  if (!reached.empty()) {
+    const int longest = reached.front().place + 1;
+    std::erase_if(reached, [&](const Reached& meaning) { return meaning.place > longest; });
+  }
+  if (reached.size() > kComposedMeanings) reached.resize(kComposedMeanings);
+  return reached;
+}
+
 }  // namespace corvane

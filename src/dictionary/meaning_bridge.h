@@ -71,6 +71,24 @@ class MeaningBridge {
     return Place(WaysOf(english), other);
   }
 
+  // The other-language texts that `english` leads to by a way of at most `max_place`
+  // (Place), best first; of equal places, in the order the dictionaries give them.
+  struct Reached {
+    std::string_view text;
+    int place;
+  };
+  std::vector<Reached> ReachedFrom(std::string_view english, int max_place) const;
+  // The meanings to give `english` when the pair's own dictionaries have none: those
+  // reached by a way of at most kComposedPlace and at most one place longer than the
+  // best, the kComposedMeanings best of them («hot» -> «heiß» -> «chaud»).
+  static constexpr int kComposedPlace = 5;
+  static constexpr int kComposedMeanings = 3;
+  std::vector<Reached> ComposedMeanings(std::string_view english) const;
+  // Calls `visit` with each English text that leads on, in no particular order.
+  void ForEachEnglishText(const std::function<void(std::string_view)>& visit) const {
+    for (const auto& [english, ways] : english_) visit(english);
+  }
+
   bool empty() const { return english_.empty(); }
   // The English texts that lead on to the other language, and the third language's
   // texts with meanings in it.

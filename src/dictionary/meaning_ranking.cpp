@@ -31,6 +31,11 @@ constexpr double kPerWordTextsDoubling = 7;
 constexpr int kPerBridgePlace = 7;
 constexpr int kBridgePlaces = 5;
 constexpr int kNotBridged = kPerBridgePlace * (kBridgePlaces + 1);
+// Per halving of how often the English text is used as the pair's part of speech against
+// its main use, up to kPartHalvings; for texts counted at least kCountedUses times.
+constexpr int kPerPartHalving = 8;
+constexpr double kPartHalvings = 4;
+constexpr uint32_t kCountedUses = 3;
 
 int Words(std::string_view text) {
   return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
@@ -41,6 +46,26 @@ int PlaceCost(uint16_t sense, uint16_t position, int absent, int per_sense, int 
   return per_sense * std::min<int>(sense, 4) + per_position * std::min<int>(position, 3);
 }
 
+// The cost of a pair of part of speech `part` for an English text used `uses` times as
+// each; 0 when either is not known.
+int PartCost(PartOfSpeech part, const std::array<uint32_t, 4>& uses) {
+  int index = -1;
+  if (part == PartOfSpeech::kNoun) index = 0;
+  if (part == PartOfSpeech::kVerb) index = 1;
+  if (part == PartOfSpeech::kAdjective) index = 2;
+  if (part == PartOfSpeech::kAdverb) index = 3;
+  uint32_t total = 0;
+  uint32_t most = 0;
+  for (const uint32_t count : uses) {
+    total += count;
+    most = std::max(most, count);
+  }
+  if (index < 0 || total < kCountedUses) return 0;
+  const double used = std::max(0.5, static_cast<double>(uses[static_cast<size_t>(index)]));
+  const double halvings = std::min(kPartHalvings, std::log2(static_cast<double>(most) / used));
+  return static_cast<int>(std::lround(kPerPartHalving * std::max(0.0, halvings)));
+}
+
 }  // namespace
 
 void MeaningEvidence::Merge(const MeaningEvidence& more) {
@@ -48,11 +73,13 @@ void MeaningEvidence::Merge(const MeaningEvidence& more) {
       (more.english_sense == english_sense && more.english_position < english_position)) {
     english_sense = more.english_sense;
     english_position = more.english_position;
+    english_part = more.english_part;
   }
   if (more.other_sense < other_sense ||
       (more.other_sense == other_sense && more.other_position < other_position)) {
     other_sense = more.other_sense;
     other_position = more.other_position;
+    other_part = more.other_part;
   }
   english_capital = english_capital && more.english_capital;
   other_capital = other_capital && more.other_capital;
@@ -110,6 +137,13 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
     }
     const int bridges = static_cast<int>(context.bridge_places.size());
     cost += (bridge_cost + bridges / 2) / bridges;
+  }
+  if (english && context.english_uses != nullptr) {
+    // The English entry's sense says the English part of speech best; else the other's.
+    const PartOfSpeech part = evidence.english_part != PartOfSpeech::kUnknown
+                                  ? evidence.english_part
+                                  : evidence.other_part;
+    cost += PartCost(part, *context.english_uses);
   }
   return cost;
 }

@@ -3,9 +3,12 @@
 #ifndef CORVANE_DICTIONARY_MEANING_RANKING_H_
 #define CORVANE_DICTIONARY_MEANING_RANKING_H_
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "dictionary/freedict_definition.h"
 
 namespace corvane {
 
@@ -25,6 +28,9 @@ struct MeaningEvidence {
   // («Kaufen: buying» beside «kaufen: buy»).
   bool english_capital = false;
   bool other_capital = false;
+  // The part of speech of the pair's sense in each entry, where it says.
+  PartOfSpeech english_part = PartOfSpeech::kUnknown;
+  PartOfSpeech other_part = PartOfSpeech::kUnknown;
 
   // Takes the better place of each side from `more` (the same pair met again).
   void Merge(const MeaningEvidence& more);
@@ -46,6 +52,9 @@ struct MeaningContext {
   // How the pair is reached through each third language that leads to some meaning of
   // the text (MeaningBridge::Place); -1 where it is not reached. Empty when none does.
   std::span<const int> bridge_places;
+  // How often the English text is used as a noun, a verb, an adjective and an adverb
+  // (EnglishWordUses), when it is counted; only for ranking an English text's meanings.
+  const std::array<uint32_t, 4>* english_uses = nullptr;
 };
 
 // True when `meaning` is one word that begins or ends with `other`, a shorter word of at
@@ -63,7 +72,8 @@ bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide
 // word rather than a phrase or an explanation, and a plain word rather than a compound
 // of it; a shorter meaning; a common word; the text as written in small letters rather
 // than its capitalised twin; a meaning that a third language's dictionaries lead to,
-// from the text's first meanings there.
+// from the text's first meanings there; for an English text, a meaning of the part of
+// speech the text is mostly used as.
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
                 std::string_view meaning, const MeaningContext& context = {});
 
