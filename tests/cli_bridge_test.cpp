@@ -3,6 +3,7 @@
 // dictionaries between German and French.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -181,6 +182,73 @@ TEST_F(CliBridgeTest, ImportingAgainThroughTheThirdLanguageKeepsTheUsersChoice) 
   ASSERT_EQ(result.exit_status, 0) << result.err;
   const std::string spring = Lookup("spring");
   EXPECT_EQ(spring.substr(0, spring.find('\n')), "source");
+}
+
+// With --bridge-fill an English text the FreeDict dictionaries lack gets the meanings the
+// third language leads to; a text they have, or one the dictionary holds, gets none.
+TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLeadsTo) {
+  WriteFileBytes(folder_ / "german-more.tsv",
+                 "hot\thei\xC3\x9F\nhot\tscharf\ncar\tWagen\nlazy\tfaul\n");
+  ASSERT_EQ(Run({"import", "--lang", "ger", "--tsv", (folder_ / "german-more.tsv").string()})
+                .exit_status,
+            0);
+  DictdFixture german_french("freedict-deu-fra");
+  Fill(german_french, {{"hei\xC3\x9F", "hei\xC3\x9F /x/ <adj>\nchaud, br\xC3\xBBlant\n"},
+                       {"scharf", "scharf /x/ <adj>\ntranchant\n"},
+                       {"Wagen", "Wagen /x/ <n, masc>\nwagon\n"},
+                       {"faul", "faul /x/ <adj>\n1. pourri\n2. paresseux\n"},
+                       {"Fr\xC3\xBChling", "Fr\xC3\xBChling /x/ <n, masc>\nprintemps\n"}});
+  DictdFixture french_german("freedict-fra-deu");
+  Fill(french_german, {{"chaud", "chaud /x/ <adj>\nhei\xC3\x9F, warm\n"},
+                       {"br\xC3\xBBlant", "br\xC3\xBBlant /x/ <adj>\nhei\xC3\x9F\n"},
+                       {"pourri", "pourri /x/ <adj>\nfaul\n"}});
+  auto import_french = [&](std::vector<std::string> more) {
+    std::vector<std::string> arguments = {
+        "import",   "--lang",          "fre",        "--freedict",
+        english_french_.IndexPath(), "--freedict", french_english_.IndexPath(),
+        "--bridge", (home_ / "engger.dic").string(), "--bridge-freedict",
+        german_french.IndexPath(),   "--bridge-freedict", french_german.IndexPath()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Run(arguments);
+  };
+
+  CliResult result = import_french({"--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Run({"lookup", "--lang", "fre", "hot"}).exit_status, 1);
+
+  result = import_french({"--bridge-fill", "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  // «hot» -> «heiß» -> «chaud», «brûlant» (one place further). Farther ways are left
+  // out: «scharf», «hot»'s second meaning, to «tranchant», which the French-German
+  // dictionary does not give back; «faul»'s second sense «paresseux» likewise.
+  EXPECT_NE(result.out.find("through the third languages: 3 meanings of 2 English texts the "
+                            "FreeDict dictionaries lack\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(Lookup("hot"), "chaud\nbr\xC3\xBBlant\n");
+  EXPECT_EQ(Lookup("lazy"), "pourri\n");
+  EXPECT_EQ(Lookup("chaud", true), "hot\n");
+  // A text FreeDict has keeps its own meanings only: no «wagon» for «car».
+  EXPECT_EQ(Lookup("car").find("wagon"), std::string::npos) << Lookup("car");
+  const std::string spring = Lookup("spring");
+  EXPECT_EQ(std::count(spring.begin(), spring.end(), '\n'), 6) << spring;
+
+  // Importing again adds nothing to the texts the dictionary holds: the user's preferred
+  // meaning of «hot» stays first, «lazy»'s meanings are not given twice.
+  ASSERT_EQ(Run({"add", "--lang", "fre", "hot", "torride"}).exit_status, 0);
+  result = import_french({"--bridge-fill"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_NE(result.out.find("through the third languages: 0 meanings of 0 English texts"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(Lookup("hot"), "torride\nchaud\nbr\xC3\xBBlant\n");
+  EXPECT_EQ(Lookup("lazy"), "pourri\n");
+
+  // Without a third language there is nothing to fill with.
+  result = Run({"import", "--lang", "fre", "--freedict", english_french_.IndexPath(),
+                "--bridge-fill"});
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.err.find("--bridge-fill"), std::string::npos) << result.err;
 }
 
 // What cannot serve as the third language is refused by name before the pair's

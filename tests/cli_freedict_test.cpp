@@ -229,6 +229,56 @@ TEST_F(CliFreedictTest, TheVerbBeforeItsNounAndTheWordBeforeItsPlural) {
   EXPECT_EQ(Lookup("kaufen", true), "buy\npurchasing\n");
 }
 
+// With WordNet's counts, an English word's meanings of the part of speech it is mostly
+// used as come first: «fast» is an adjective far more often than the verb «to fast».
+// The parts come from the grammar tags of either direction's entry.
+TEST_F(CliFreedictTest, WordNetsCountsPutTheMainPartOfSpeechFirst) {
+  DictdFixture english_german("freedict-eng-deu");
+  english_german.Add("fast", "fast /x/\nfasten <v>\n");
+  english_german.Add("fast", "fast /x/\nschnell <adj>\n");
+  english_german.Add("feel", "feel /x/\nGef\xC3\xBChl, f\xC3\xBChlen\n");
+  english_german.Add("table", "table /x/\nTabelle <n>\n");
+  english_german.Add("table", "table /x/\nvorlegen <v>\n");
+  english_german.Write();
+  DictdFixture german_english("freedict-deu-eng");
+  german_english.Add("f\xC3\xBChlen", "f\xC3\xBChlen /x/ <v>\nfeel\n");
+  german_english.Add("gef\xC3\xBChl", "Gef\xC3\xBChl /x/ <n>\nfeel, feeling\n");
+  german_english.Write();
+  WriteFileBytes(folder_ / "cntlist.rev",
+                 "fast%2:34:00:: 1 1\nfast%3:00:01:: 1 18\nfast%4:02:00:: 1 17\n"
+                 "feel%1:09:00:: 3 7\nfeel%2:39:00:: 1 534\n"
+                 "table%1:14:00:: 1 39\n");
+  auto import = [&](const std::vector<std::string>& more) {
+    std::vector<std::string> arguments = {"import",     "--lang", "ger", "--freedict",
+                                          english_german.IndexPath(), "--freedict",
+                                          german_english.IndexPath(), "--replace"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Run(arguments);
+  };
+  CliResult result = import({});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("fast"), "fasten\nschnell\n");
+  EXPECT_EQ(Lookup("feel"), "gef\xC3\xBChl\nf\xC3\xBChlen\n");
+
+  result = import({"--wordnet", (folder_ / "cntlist.rev").string()});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("fast"), "schnell\nfasten\n");
+  // Where the English entry gives no part of speech, the German entries' tags say it.
+  EXPECT_EQ(Lookup("feel"), "f\xC3\xBChlen\ngef\xC3\xBChl\n");
+  // WordNet knows «table» only as a noun: its noun stays first, as it was.
+  EXPECT_EQ(Lookup("table"), "tabelle\nvorlegen\n");
+
+  // A file that is not WordNet's counts is refused by name, the dictionary as it was.
+  const std::string before = ReadFileBytes(home_ / "engger.dic");
+  WriteFileBytes(folder_ / "notes.txt", "a note\nof no counts\n");
+  for (const std::filesystem::path& file : {folder_ / "notes.txt", folder_ / "missing.rev"}) {
+    result = import({"--wordnet", file.string()});
+    EXPECT_EQ(result.exit_status, 2) << file;
+    EXPECT_NE(result.err.find(file.string()), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFileBytes(home_ / "engger.dic"), before) << file;
+  }
+}
+
 // A German text in small letters is a verb or an adjective; its capitalised twin, mostly
 // the noun, comes after, also when the two come from headwords apart («etw. fahren»).
 TEST_F(CliFreedictTest, ATextInSmallLettersBeforeItsCapitalisedTwin) {

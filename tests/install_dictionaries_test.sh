@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/install-dictionaries on small dictd dictionaries written here, with the built
 # corvane-cli: a pair is imported both ways and ranked through German, German through
-# French; a bridge that cannot be built is said and the pair imported without it.
+# French; English words the pair lacks get German's meanings; WordNet's counts rank by
+# part of speech; a bridge that cannot be built is said and the pair imported without it.
 #
 #   tests/install_dictionaries_test.sh BUILD_DIR
 set -euo pipefail
@@ -37,19 +38,26 @@ dictionary() {
   done
 }
 
-# FreeDict's order gives «émaner» first for «spring»; German means «Frühling».
-dictionary eng-fra spring 'spring /x/\n1. \xc3\xa9maner, sortir de\n2. source\n3. printemps\n'
+# FreeDict's order gives «émaner» first for «spring»; German means «Frühling». English-French
+# has no «hot»: German leads to «chaud». «fast» is mostly an adjective (WordNet's counts).
+dictionary eng-fra spring 'spring /x/\n1. \xc3\xa9maner, sortir de\n2. source\n3. printemps\n' \
+  fast 'fast /x/\n1. je\xc3\xbbner\n2. rapide\n'
 dictionary fra-eng printemps 'printemps /x/ <n, masc>\nspring, springtime\n' \
-  "$(printf '\xc3\xa9maner')" '\xc3\xa9maner /x/ <vt>\nspring, well up\n'
+  "$(printf '\xc3\xa9maner')" '\xc3\xa9maner /x/ <vt>\nspring, well up\n' \
+  "$(printf 'je\xc3\xbbner')" 'je\xc3\xbbner /x/ <v>\nfast\n' rapide 'rapide /x/ <adj>\nfast\n'
 dictionary eng-deu spring 'spring /x/\nFeder <fem> [techn.]\n' \
-  spring 'spring /x/\nFr\xc3\xbchling <masc>\n'
+  spring 'spring /x/\nFr\xc3\xbchling <masc>\n' hot 'hot /x/\nhei\xc3\x9f <adj>\n'
 dictionary deu-eng feder 'Feder /x/ <fem, n, sg>\nfeather <n>, quill <n>\n' \
   "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <masc, n, sg>\nspring <n>\n'
-dictionary deu-fra "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <n, masc>\nprintemps\n'
-dictionary fra-deu printemps 'printemps /x/ <n, masc>\nFr\xc3\xbchling\n'
+dictionary deu-fra "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <n, masc>\nprintemps\n' \
+  "$(printf 'hei\xc3\x9f')" 'hei\xc3\x9f /x/ <adj>\nchaud\n'
+dictionary fra-deu printemps 'printemps /x/ <n, masc>\nFr\xc3\xbchling\n' \
+  chaud 'chaud /x/ <adj>\nhei\xc3\x9f\n'
+printf 'fast%%2:34:00:: 1 1\nfast%%3:00:01:: 1 18\n' >"$work/cntlist.rev"
 
 install() {
-  "$root/scripts/install-dictionaries" --no-install --dictd "$dictd" --cli "$cli" "$@"
+  "$root/scripts/install-dictionaries" --no-install --dictd "$dictd" --cli "$cli" \
+    --wordnet "$work/cntlist.rev" "$@"
 }
 first() { CORVANE_HOME="$1" "$cli" lookup --lang "$2" -- "$3" | head -n 1; }
 
@@ -60,6 +68,10 @@ grep -qF "ranking through engger: importing eng-deu deu-eng" <<<"$out" || fail "
 grep -qF "ranked through engger.dic" <<<"$out" || fail "French not ranked through German: $out"
 [[ "$(first "$work/a" fre spring)" == printemps ]] || fail "spring: $(first "$work/a" fre spring)"
 [[ ! -e "$work/a/engger.dic" ]] || fail "the German bridge pair was left in the program folder"
+[[ "$(first "$work/a" fre hot)" == chaud ]] || fail "hot: $(first "$work/a" fre hot)"
+grep -qF "through the third languages: 1 meanings of 1 English texts" <<<"$out" ||
+  fail "the meanings through German are not counted: $out"
+[[ "$(first "$work/a" fre fast)" == rapide ]] || fail "fast: $(first "$work/a" fre fast)"
 
 # German through French.
 out=$(install --home "$work/a" ger 2>&1) || fail "install ger: $out"
@@ -74,4 +86,11 @@ grep -qF "engfre: deu-fra fra-deu not installed; ranked without German" <<<"$out
   fail "the missing bridge is not said: $out"
 [[ "$(first "$work/b" fre spring)" == "$(printf '\xc3\xa9maner')" ]] ||
   fail "spring without German: $(first "$work/b" fre spring)"
+
+# Without WordNet's counts: said, and FreeDict's order.
+out=$(install --home "$work/c" --wordnet "$work/none.rev" fre 2>&1) || fail "install fre: $out"
+grep -qF "$work/none.rev is not there: English meanings ranked without WordNet's counts" \
+  <<<"$out" || fail "the missing counts are not said: $out"
+[[ "$(first "$work/c" fre fast)" == "$(printf 'je\xc3\xbbner')" ]] ||
+  fail "fast without WordNet: $(first "$work/c" fre fast)"
 echo "install-dictionaries: all checks passed"

@@ -38,7 +38,8 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "--lang --reverse"},
     {"import",
      "--lang CODE (--tsv FILE | --freedict INDEX_FILE [--freedict INDEX_FILE]\n"
-     "      [--bridge DICTIONARY_FILE --bridge-freedict INDEX_FILE ...]) [--replace]",
+     "      [--bridge DICTIONARY_FILE --bridge-freedict INDEX_FILE ... [--bridge-fill]]\n"
+     "      [--wordnet FILE]) [--replace]",
      "builds or extends the pair's dictionary",
      "  --tsv reads lines english<TAB>other, the meanings of a text in preference order.\n"
      "  --freedict reads a dictd index of FreeDict (the .dict.dz beside it) whose languages,\n"
@@ -50,8 +51,11 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  dictionaries of --bridge-freedict translate between that language and the pair's\n"
      "  (freedict-deu-fra.index, freedict-fra-deu.index) come first. Both options may be\n"
      "  given for several third languages, which count on average; each FreeDict\n"
-     "  dictionary goes to the third language its name gives.\n",
-     "--lang --tsv --freedict --bridge --bridge-freedict --replace"},
+     "  dictionary goes to the third language its name gives. --bridge-fill gives English\n"
+     "  texts that the FreeDict dictionaries lack the meanings the third languages lead to.\n"
+     "  --wordnet ranks an English text's meanings of the part of speech it is mostly\n"
+     "  used as first, by WordNet's tagged counts (/usr/share/wordnet/cntlist.rev).\n",
+     "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --replace"},
     {"export", "[--lang CODE] [--reverse]",
      "writes every row as english<TAB>other (UTF-8) in the direction's index order",
      "  import --tsv of the output builds the same dictionary again.\n", "--lang --reverse"},
@@ -59,7 +63,7 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  On a terminal it shows its progress.\n", "--lang"},
 }};
 
-constexpr std::array<OptionHelp, 12> kOptions = {{
+constexpr std::array<OptionHelp, 14> kOptions = {{
     {"--lang", "CODE", "the pair: its code (ger), file code (engger) or English name (German),\n"
                        "      in any letter case; also --lang=CODE. Without it, the pair of the\n"
                        "      settings file, as at start-up"},
@@ -76,6 +80,10 @@ constexpr std::array<OptionHelp, 12> kOptions = {{
                                     "      rank those imported"},
     {"--bridge-freedict", "INDEX_FILE", "a FreeDict dictionary between the third language and\n"
                                         "      the pair's (freedict-deu-fra.index); once per direction"},
+    {"--bridge-fill", "", "English texts the FreeDict dictionaries lack get the meanings\n"
+                          "      the third languages lead to"},
+    {"--wordnet", "FILE", "WordNet's tagged counts (cntlist.rev): an English text's main part\n"
+                          "      of speech first"},
     {"--replace", "", "start the dictionary empty instead of adding to it"},
     {"--", "", "what follows is no option, even when it starts with dashes"},
 }};
