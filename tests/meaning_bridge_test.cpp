@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dictionary/meaning_ranking.h"
@@ -26,6 +29,7 @@ MeaningBridge SpringBridge() {
   bridge.AddEnglishMeaning("spring", "sprung", 2);
   bridge.AddEnglishMeaning("spring", "quelle", 3);
   bridge.AddEnglishMeaning("leap", "sprung", 0);
+  bridge.AddEnglishMeaning("hungry", "hungrig", 0);
   return bridge;
 }
 
@@ -69,6 +73,119 @@ TEST(MeaningBridgeTest, AMeaningGivenAgainKeepsItsBetterPlace) {
   bridge.AddEnglishMeaning("will", "wille", 0);
   bridge.AddEnglishMeaning("will", "wille", 1);
   EXPECT_EQ(bridge.Place("will", "volonté"), 0 + 1 + MeaningBridge::kMissingPlace);
+}
+
+// German between English and French. «hot»: heiß first, scharf second, warm third,
+// given in another order; «cold», «mild» and «remote» lead on by longer ways; the meaning
+// of «leap» leads nowhere.
+MeaningBridge HotBridge() {
+  MeaningBridge bridge;
+  bridge.AddThirdMeaning("heiß", "chaud", 0, true);
+  bridge.AddThirdMeaning("heiß", "chaud", 0, false);
+  bridge.AddThirdMeaning("heiß", "brûlant", 1, true);
+  bridge.AddThirdMeaning("heiß", "brûlant", 0, false);
+  bridge.AddThirdMeaning("heiß", "ardent", 1, true);
+  bridge.AddThirdMeaning("heiß", "torride", 4, true);
+  bridge.AddThirdMeaning("scharf", "piquant", 0, true);
+  bridge.AddThirdMeaning("scharf", "piquant", 0, false);
+  bridge.AddThirdMeaning("scharf", "vif", 0, true);
+  bridge.AddThirdMeaning("scharf", "vif", 0, false);
+  bridge.AddThirdMeaning("scharf", "chaud", 2, true);
+  bridge.AddThirdMeaning("scharf", "chaud", 1, false);
+  bridge.AddThirdMeaning("warm", "torride", 0, true);
+  bridge.AddThirdMeaning("warm", "torride", 0, false);
+  bridge.AddThirdMeaning("kalt", "froid", 1, true);
+  bridge.AddThirdMeaning("kalt", "froid", 1, false);
+  bridge.AddThirdMeaning("kalt", "frais", 1, true);
+  bridge.AddThirdMeaning("kalt", "frais", 2, false);
+  bridge.AddThirdMeaning("kalt", "glacial", 2, true);
+  bridge.AddThirdMeaning("kalt", "glacial", 2, false);
+  bridge.AddThirdMeaning("mild", "doux", 3, true);
+  bridge.AddThirdMeaning("mild", "doux", 1, false);
+  bridge.AddThirdMeaning("entfernt", "lointain", 4, true);
+  // Given by the German-French dictionary alone, however near.
+  bridge.AddThirdMeaning("hungrig", "affamé", 0, true);
+  bridge.AddThirdMeaning("hungrig", "faim", 0, false);
+  bridge.AddEnglishMeaning("hot", "warm", 2);
+  bridge.AddEnglishMeaning("hot", "scharf", 1);
+  bridge.AddEnglishMeaning("hot", "heiß", 0);
+  bridge.AddEnglishMeaning("cold", "kalt", 0);
+  bridge.AddEnglishMeaning("mild", "mild", 1);
+  bridge.AddEnglishMeaning("remote", "entfernt", 2);
+  bridge.AddEnglishMeaning("leap", "sprung", 0);
+  return bridge;
+}
+
+using Reached = std::vector<std::pair<std::string, int>>;  // text, place
+
+Reached Texts(const std::vector<MeaningBridge::Reached>& reached) {
+  Reached texts;
+  for (const MeaningBridge::Reached& r : reached) texts.emplace_back(r.text, r.place);
+  return texts;
+}
+
+// Best first; of equal places, in the order of the English text's meanings; a text
+// reached by two ways at its better place («torride» by warm, not by heiß).
+TEST(MeaningBridgeTest, ReachesTheTextsOfWaysUpToAPlace) {
+  const MeaningBridge bridge = HotBridge();
+  const int missing = MeaningBridge::kMissingPlace;
+  struct Case {
+    std::string english;
+    int max_place;
+    Reached reached;
+  };
+  const std::vector<Case> cases = {
+      {"hot",
+       2 * missing,
+       {{"chaud", 0},
+        {"brûlant", 1},
+        {"piquant", 1},
+        {"vif", 1},
+        {"torride", 2},
+        {"ardent", 1 + missing}}},
+      {"hot", 1, {{"chaud", 0}, {"brûlant", 1}, {"piquant", 1}, {"vif", 1}}},
+      {"hot", 0, {{"chaud", 0}}},
+      {"cold", 4, {{"froid", 2}, {"frais", 3}, {"glacial", 4}}},
+      {"mild", 4, {}},
+      {"remote", 2 + 2 * missing, {{"lointain", 2 + 2 * missing}}},
+      {"leap", 2 * missing, {}},
+      {"autumn", 2 * missing, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Texts(bridge.ReachedFrom(c.english, c.max_place)), c.reached)
+        << c.english << " up to " << c.max_place;
+  }
+}
+
+// The best few, by ways neither long nor much longer than the best.
+TEST(MeaningBridgeTest, ComposesMeaningsFromTheBestWays) {
+  const MeaningBridge bridge = HotBridge();
+  struct Case {
+    std::string english;
+    Reached composed;
+  };
+  const std::vector<Case> cases = {
+      // Four reached one place from the best: the first three.
+      {"hot", {{"chaud", 0}, {"brûlant", 1}, {"piquant", 1}}},
+      // «glacial» is two places behind «froid».
+      {"cold", {{"froid", 2}, {"frais", 3}}},
+      {"mild", {{"doux", MeaningBridge::kComposedPlace}}},
+      {"remote", {}},  // a way too long
+      // Each of the two given by one direction only: none.
+      {"hungry", {}},
+      {"autumn", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Texts(bridge.ComposedMeanings(c.english)), c.composed) << c.english;
+  }
+}
+
+TEST(MeaningBridgeTest, VisitsEachEnglishTextThatLeadsOn) {
+  const MeaningBridge bridge = HotBridge();
+  std::vector<std::string> visited;
+  bridge.ForEachEnglishText([&](std::string_view english) { visited.emplace_back(english); });
+  std::sort(visited.begin(), visited.end());
+  EXPECT_EQ(visited, (std::vector<std::string>{"cold", "hot", "mild", "remote"}));
 }
 
 // Of a text that the third language leads to some meaning of, the meanings it leads to

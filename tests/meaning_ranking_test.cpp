@@ -1,11 +1,14 @@
 #include "dictionary/meaning_ranking.h"
-#include "dictionary/meaning_ranking_words.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "dictionary/meaning_ranking_words.h"
 
 namespace corvane {
 namespace {
@@ -25,15 +28,24 @@ struct Candidate {
   bool capitalised_twin = false;
 };
 
+MeaningContext Context(bool compound, int64_t word_texts, bool capitalised_twin = false) {
+  MeaningContext context;
+  context.compound = compound;
+  context.word_texts = word_texts;
+  context.capitalised_twin = capitalised_twin;
+  return context;
+}
+
 // The meanings of `text` (an English text) as MeaningCost orders them, of equal cost in
 // the order given.
 std::vector<std::string> Order(const std::string& text, std::vector<Candidate> candidates) {
-  std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
-    return MeaningCost(a.evidence, RankedSide::kEnglish, text, a.meaning,
-                       {a.compound, a.word_texts, a.capitalised_twin}) <
-           MeaningCost(b.evidence, RankedSide::kEnglish, text, b.meaning,
-                       {b.compound, b.word_texts, b.capitalised_twin});
-  });
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [&](const Candidate& a, const Candidate& b) {
+                     return MeaningCost(a.evidence, RankedSide::kEnglish, text, a.meaning,
+                                        Context(a.compound, a.word_texts, a.capitalised_twin)) <
+                            MeaningCost(b.evidence, RankedSide::kEnglish, text, b.meaning,
+                                        Context(b.compound, b.word_texts, b.capitalised_twin));
+                   });
   std::vector<std::string> order;
   for (const Candidate& c : candidates) order.push_back(c.meaning);
   return order;
@@ -99,10 +111,10 @@ TEST(MeaningCostTest, TheSidesSwapForTheOtherLanguagesText) {
   swapped.other_sense = evidence.english_sense;
   swapped.other_examples = evidence.english_examples;
   // Texts of one length, which counts too.
-  EXPECT_EQ(MeaningCost(evidence, RankedSide::kOther, "heim", "home", {false, 3}),
-            MeaningCost(swapped, RankedSide::kEnglish, "home", "heim", {false, 3}));
-  EXPECT_NE(MeaningCost(evidence, RankedSide::kOther, "heim", "home", {false, 3}),
-            MeaningCost(evidence, RankedSide::kEnglish, "home", "heim", {false, 3}));
+  EXPECT_EQ(MeaningCost(evidence, RankedSide::kOther, "heim", "home", Context(false, 3)),
+            MeaningCost(swapped, RankedSide::kEnglish, "home", "heim", Context(false, 3)));
+  EXPECT_NE(MeaningCost(evidence, RankedSide::kOther, "heim", "home", Context(false, 3)),
+            MeaningCost(evidence, RankedSide::kEnglish, "home", "heim", Context(false, 3)));
 }
 
 TEST(MeaningCostTest, ACompoundOrAFormOfAnotherMeaningExtendsIt) {
@@ -115,7 +127,11 @@ TEST(MeaningCostTest, ACompoundOrAFormOfAnotherMeaningExtendsIt) {
   const std::vector<Case> cases = {
       {"bankinstitut", "bank", RankedSide::kEnglish, true},
       {"erdmond", "mond", RankedSide::kEnglish, true},
-      {"er\xF6" "ffnen", "\xF6" "ffnen", RankedSide::kEnglish, true},
+      {"er\xF6"
+       "ffnen",
+       "\xF6"
+       "ffnen",
+       RankedSide::kEnglish, true},
       // An ending more is another form, not a compound.
       {"kaufen", "kauf", RankedSide::kEnglish, false},
       {"bank", "bank", RankedSide::kEnglish, false},
@@ -131,10 +147,146 @@ TEST(MeaningCostTest, ACompoundOrAFormOfAnotherMeaningExtendsIt) {
   }
 }
 
+// What an English text's counts of use add to the cost of a pair of `part`.
+int PartExtra(const std::array<uint32_t, 4>& uses, PartOfSpeech part) {
+  MeaningEvidence evidence = Evidence(0, 0);
+  evidence.english_part = part;
+  MeaningContext counted;
+  counted.english_uses = &uses;
+  return MeaningCost(evidence, RankedSide::kEnglish, "fast", "rapide", counted) -
+         MeaningCost(evidence, RankedSide::kEnglish, "fast", "rapide");
+}
+
+// «fast» is mostly an adjective and an adverb, rarely the verb «to fast»: of two
+// meanings alike in all else, the adjective's comes first.
+TEST(MeaningCostTest, AnEnglishTextsMainUseOrdersItsMeanings) {
+  const std::array<uint32_t, 4> fast = {1, 0, 18, 17};  // noun, verb, adjective, adverb
+  const std::array<uint32_t, 4> barely = {0, 0, 2, 0};
+  const std::array<uint32_t, 4> just_enough = {0, 1, 2, 0};
+  const PartOfSpeech kUnknown = PartOfSpeech::kUnknown;
+  const PartOfSpeech kVerb = PartOfSpeech::kVerb;
+  const PartOfSpeech kAdjective = PartOfSpeech::kAdjective;
+  struct Pair {
+    PartOfSpeech english_part;
+    PartOfSpeech other_part;
+    uint16_t english_sense = 0;
+  };
+  struct Case {
+    std::string name;
+    RankedSide side;
+    const std::array<uint32_t, 4>* uses;
+    Pair verb;             // «jeûner»
+    Pair adjective;        // «rapide»
+    bool adjective_first;  // else the costs are those without counts
+  };
+  const std::vector<Case> cases = {
+      {"the main use first",
+       RankedSide::kEnglish,
+       &fast,
+       {kVerb, kUnknown},
+       {kAdjective, kUnknown},
+       true},
+      {"the main use before a rare one given in an earlier sense",
+       RankedSide::kEnglish,
+       &fast,
+       {kVerb, kUnknown, 0},
+       {kAdjective, kUnknown, 1},
+       true},
+      {"the other entry's part where the English one does not say",
+       RankedSide::kEnglish,
+       &fast,
+       {kUnknown, kVerb},
+       {kUnknown, kAdjective},
+       true},
+      {"the English entry's part before the other's",
+       RankedSide::kEnglish,
+       &fast,
+       {kVerb, kAdjective},
+       {kAdjective, kVerb},
+       true},
+      {"three uses are enough to tell",
+       RankedSide::kEnglish,
+       &just_enough,
+       {kVerb, kUnknown},
+       {kAdjective, kUnknown},
+       true},
+      {"not for the other language's text",
+       RankedSide::kOther,
+       &fast,
+       {kVerb, kVerb},
+       {kAdjective, kAdjective},
+       false},
+      {"not for a text used fewer than three times",
+       RankedSide::kEnglish,
+       &barely,
+       {kVerb, kUnknown},
+       {kAdjective, kUnknown},
+       false},
+      {"not for an unknown part",
+       RankedSide::kEnglish,
+       &fast,
+       {kUnknown, kUnknown},
+       {kUnknown, kUnknown},
+       false},
+      {"not for a part other than the four",
+       RankedSide::kEnglish,
+       &fast,
+       {PartOfSpeech::kOther, kUnknown},
+       {PartOfSpeech::kOther, kUnknown},
+       false},
+  };
+  auto cost = [](RankedSide side, const Pair& pair, const std::string& meaning,
+                 const std::array<uint32_t, 4>* uses) {
+    MeaningEvidence evidence = Evidence(pair.english_sense, 0);
+    evidence.english_part = pair.english_part;
+    evidence.other_part = pair.other_part;
+    MeaningContext context;
+    context.english_uses = uses;
+    const bool english = side == RankedSide::kEnglish;
+    return MeaningCost(evidence, side, english ? "fast" : meaning, english ? meaning : "fast",
+                       context);
+  };
+  const std::string jeuner = "je\xFBner";
+  for (const Case& c : cases) {
+    const int verb = cost(c.side, c.verb, jeuner, c.uses);
+    const int adjective = cost(c.side, c.adjective, "rapide", c.uses);
+    if (c.adjective_first) {
+      EXPECT_LT(adjective, verb) << c.name;
+    } else {
+      EXPECT_EQ(verb, cost(c.side, c.verb, jeuner, nullptr)) << c.name;
+      EXPECT_EQ(adjective, cost(c.side, c.adjective, "rapide", nullptr)) << c.name;
+    }
+  }
+  // Without counts the two cost the same and keep the order they are given in.
+  EXPECT_EQ(cost(RankedSide::kEnglish, {kVerb, kUnknown}, jeuner, nullptr),
+            cost(RankedSide::kEnglish, {kAdjective, kUnknown}, "rapide", nullptr));
+}
+
+// Each halving of a part's use against the main one costs alike, up to four; a part
+// never used counts as used half a time.
+TEST(MeaningCostTest, ARareUseCostsPerHalvingUpToFour) {
+  const std::array<uint32_t, 4> halving = {16, 8, 4, 1};
+  const int half = PartExtra(halving, PartOfSpeech::kVerb);
+  EXPECT_GT(half, 0);
+  EXPECT_EQ(PartExtra(halving, PartOfSpeech::kNoun), 0);
+  EXPECT_EQ(PartExtra(halving, PartOfSpeech::kAdjective), 2 * half);
+  EXPECT_EQ(PartExtra(halving, PartOfSpeech::kAdverb), 4 * half);
+
+  const std::array<uint32_t, 4> far = {64, 0, 1, 4};
+  for (const PartOfSpeech part :
+       {PartOfSpeech::kVerb, PartOfSpeech::kAdjective, PartOfSpeech::kAdverb}) {
+    EXPECT_EQ(PartExtra(far, part), 4 * half) << static_cast<int>(part);
+  }
+
+  const std::array<uint32_t, 4> never = {1, 0, 0, 2};
+  EXPECT_EQ(PartExtra(never, PartOfSpeech::kNoun), half);
+  EXPECT_EQ(PartExtra(never, PartOfSpeech::kVerb), 2 * half);
+}
+
 TEST(WordTextCountsTest, CountsTheTextsThatHoldAWord) {
   WordTextCounts counts;
-  for (const char* text : {"land", "an land gehen", "land und leute", "hand in hand",
-                           "l'eau", "eau-de-vie", "auf dem land.", "landung", "2land"}) {
+  for (const char* text : {"land", "an land gehen", "land und leute", "hand in hand", "l'eau",
+                           "eau-de-vie", "auf dem land.", "landung", "2land"}) {
     counts.AddText(text);
   }
   struct Case {
@@ -145,12 +297,12 @@ TEST(WordTextCountsTest, CountsTheTextsThatHoldAWord) {
   // apostrophe, the hyphen, digits and punctuation divide words; a longer word holding
   // it («landung») does not count.
   for (const Case& c : std::vector<Case>{{"land", 5},
-                                        {"hand", 2},
-                                        {"eau", 3},
-                                        {"vie", 2},
-                                        {"landung", 1},
-                                        {"an land", 0},
-                                        {"", 0}}) {
+                                         {"hand", 2},
+                                         {"eau", 3},
+                                         {"vie", 2},
+                                         {"landung", 1},
+                                         {"an land", 0},
+                                         {"", 0}}) {
     EXPECT_EQ(counts.TextsWith(c.word), c.texts) << c.word;
   }
   // Characters above ASCII are letters (8-bit text): «wörter» is one word.

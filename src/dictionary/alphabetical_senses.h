@@ -12,7 +12,8 @@
 namespace corvane {
 
 // True when `a` comes before `b` or equals it alphabetically (UTF-8; small and capital
-// letters alike, an accented Latin letter as its plain one: «émaner» before «sortir»).
+// Latin letters alike, an accented one of Latin-1 as its plain one: «émaner» before
+// «sortir»; other characters by their code points).
 bool AlphabeticallyInOrder(std::string_view a, std::string_view b);
 
 // Judges from the senses of three or more translations: by chance a sixth of them at

@@ -69,12 +69,14 @@ std::vector<MeaningBridge::Reached> MeaningBridge::ReachedFrom(std::string_view 
     for (const Meaning& meaning : *way->meanings) {
       const int place = way->place + meaning.place + meaning.back_place;
       if (place > max_place) continue;
+      const bool both_ways = meaning.place < kMissingPlace && meaning.back_place < kMissingPlace;
       auto known = std::find_if(reached.begin(), reached.end(),
                                 [&](const Reached& r) { return r.text == meaning.text; });
       if (known == reached.end()) {
-        reached.push_back({meaning.text, place});
+        reached.push_back({meaning.text, place, both_ways});
       } else {
         known->place = std::min(known->place, place);
+        known->both_ways = known->both_ways || both_ways;
       }
     }
   }
@@ -86,6 +88,9 @@ std::vector<MeaningBridge::Reached> MeaningBridge::ReachedFrom(std::string_view 
 std::vector<MeaningBridge::Reached> MeaningBridge::ComposedMeanings(
     std::string_view english) const {
   std::vector<Reached> reached = ReachedFrom(english, kComposedPlace);
+  // Only where the dictionaries of both directions give the translation: one alone
+  // leads astray more often, and the pair's own have nothing to correct it.
+  std::erase_if(reached, [](const Reached& meaning) { return !meaning.both_ways; });
   // Ways longer than the best lead more often through another sense of the third
   // language's word («lazy» -> «faul» -> «pourri»).
   if (!reached.empty()) {

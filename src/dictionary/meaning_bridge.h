@@ -76,11 +76,15 @@ class MeaningBridge {
   struct Reached {
     std::string_view text;
     int place;
+    // Some way there goes through a translation that the dictionaries of both
+    // directions give.
+    bool both_ways = false;
   };
   std::vector<Reached> ReachedFrom(std::string_view english, int max_place) const;
   // The meanings to give `english` when the pair's own dictionaries have none: those
-  // reached by a way of at most kComposedPlace and at most one place longer than the
-  // best, the kComposedMeanings best of them («hot» -> «heiß» -> «chaud»).
+  // reached both ways by a way of at most kComposedPlace and at most one place longer
+  // than the best, the kComposedMeanings best of them («phone» -> «Telefon» ->
+  // «téléphone»).
   static constexpr int kComposedPlace = 5;
   static constexpr int kComposedMeanings = 3;
   std::vector<Reached> ComposedMeanings(std::string_view english) const;
