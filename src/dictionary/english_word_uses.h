@@ -7,12 +7,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "base/store_status.h"
+#include "base/text_map.h"
 #include "dictionary/freedict_definition.h"
 
 namespace corvane {
@@ -36,11 +35,7 @@ class EnglishWordUses {
   size_t words() const { return uses_.size(); }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-  };
-  std::unordered_map<std::string, Uses, Hash, std::equal_to<>> uses_;
+  TextMap<Uses> uses_;
 };
 
 }  // namespace corvane

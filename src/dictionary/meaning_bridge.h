@@ -11,9 +11,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "base/text_map.h"
 
 namespace corvane {
 
@@ -100,14 +101,8 @@ class MeaningBridge {
   size_t third_texts() const { return third_.size(); }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-  };
-  template <typename Value>
-  using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
-  Map<Ways> english_;                // English text -> its ways on
-  Map<std::vector<Meaning>> third_;  // third-language text -> other-language texts
+  TextMap<Ways> english_;                // English text -> its ways on
+  TextMap<std::vector<Meaning>> third_;  // third-language text -> other-language texts
 };
 
 }  // namespace corvane
