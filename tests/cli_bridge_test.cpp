@@ -189,9 +189,9 @@ TEST_F(CliBridgeTest, ImportingAgainThroughTheThirdLanguageKeepsTheUsersChoice) 
 TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLeadsTo) {
   WriteFileBytes(folder_ / "german-more.tsv",
                  "hot\thei\xC3\x9F\nhot\tscharf\ncar\tWagen\nlazy\tfaul\n");
-  ASSERT_EQ(Run({"import", "--lang", "ger", "--tsv", (folder_ / "german-more.tsv").string()})
-                .exit_status,
-            0);
+  ASSERT_EQ(
+      Run({"import", "--lang", "ger", "--tsv", (folder_ / "german-more.tsv").string()}).exit_status,
+      0);
   DictdFixture german_french("freedict-deu-fra");
   Fill(german_french, {{"hei\xC3\x9F", "hei\xC3\x9F /x/ <adj>\nchaud, br\xC3\xBBlant\n"},
                        {"scharf", "scharf /x/ <adj>\ntranchant\n"},
@@ -203,11 +203,19 @@ TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLead
                        {"br\xC3\xBBlant", "br\xC3\xBBlant /x/ <adj>\nhei\xC3\x9F\n"},
                        {"pourri", "pourri /x/ <adj>\nfaul\n"}});
   auto import_french = [&](std::vector<std::string> more) {
-    std::vector<std::string> arguments = {
-        "import",   "--lang",          "fre",        "--freedict",
-        english_french_.IndexPath(), "--freedict", french_english_.IndexPath(),
-        "--bridge", (home_ / "engger.dic").string(), "--bridge-freedict",
-        german_french.IndexPath(),   "--bridge-freedict", french_german.IndexPath()};
+    std::vector<std::string> arguments = {"import",
+                                          "--lang",
+                                          "fre",
+                                          "--freedict",
+                                          english_french_.IndexPath(),
+                                          "--freedict",
+                                          french_english_.IndexPath(),
+                                          "--bridge",
+                                          (home_ / "engger.dic").string(),
+                                          "--bridge-freedict",
+                                          german_french.IndexPath(),
+                                          "--bridge-freedict",
+                                          french_german.IndexPath()};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return Run(arguments);
   };
@@ -245,8 +253,8 @@ TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLead
   EXPECT_EQ(Lookup("lazy"), "pourri\n");
 
   // Without a third language there is nothing to fill with.
-  result = Run({"import", "--lang", "fre", "--freedict", english_french_.IndexPath(),
-                "--bridge-fill"});
+  result =
+      Run({"import", "--lang", "fre", "--freedict", english_french_.IndexPath(), "--bridge-fill"});
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.err.find("--bridge-fill"), std::string::npos) << result.err;
 }

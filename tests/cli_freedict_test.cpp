@@ -249,9 +249,14 @@ TEST_F(CliFreedictTest, WordNetsCountsPutTheMainPartOfSpeechFirst) {
                  "feel%1:09:00:: 3 7\nfeel%2:39:00:: 1 534\n"
                  "table%1:14:00:: 1 39\n");
   auto import = [&](const std::vector<std::string>& more) {
-    std::vector<std::string> arguments = {"import",     "--lang", "ger", "--freedict",
-                                          english_german.IndexPath(), "--freedict",
-                                          german_english.IndexPath(), "--replace"};
+    std::vector<std::string> arguments = {"import",
+                                          "--lang",
+                                          "ger",
+                                          "--freedict",
+                                          english_german.IndexPath(),
+                                          "--freedict",
+                                          german_english.IndexPath(),
+                                          "--replace"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return Run(arguments);
   };

@@ -48,9 +48,10 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
   std::printf("%s\n%s", run.Report().c_str(), more.c_str());
   if (filled) {
     const ImportCounts& counts = run.importer().counts();
-    std::printf("through the third languages: %lld meanings of %lld English texts the FreeDict "
-                "dictionaries lack\n",
-                static_cast<long long>(counts.bridged), static_cast<long long>(counts.bridged_texts));
+    std::printf(
+        "through the third languages: %lld meanings of %lld English texts the FreeDict "
+        "dictionaries lack\n",
+        static_cast<long long>(counts.bridged), static_cast<long long>(counts.bridged_texts));
   }
   return kExitDone;
 }
@@ -187,11 +188,10 @@ int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
 }
 
 int RunImport(const CliOptions& options) {
-  std::string usage = CheckUsage(
-      options,
-      {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict",
-       "--bridge-fill", "--wordnet"},
-      0);
+  std::string usage = CheckUsage(options,
+                                 {"--lang", "--tsv", "--freedict", "--replace", "--bridge",
+                                  "--bridge-freedict", "--bridge-fill", "--wordnet"},
+                                 0);
   if (usage.empty() && !options.has_lang) usage = "import needs --lang CODE";
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
@@ -221,8 +221,8 @@ int RunImport(const CliOptions& options) {
   const std::filesystem::path path = session.folder / DictionaryFileName(language);
   if (!options.freedict.empty()) {
     const RankingBridge bridge{options.bridge, options.bridge_freedict, options.bridge_fill};
-    return ImportFreedict(options.freedict, bridge, options.wordnet, path, options.replace,
-                          session, language);
+    return ImportFreedict(options.freedict, bridge, options.wordnet, path, options.replace, session,
+                          language);
   }
 
   // The input is opened before the dictionary is touched.

@@ -113,8 +113,8 @@ struct RankingBridge {
 // opened, so a missing or damaged one leaves the pair's dictionary as it was. Gives an
 // exit status.
 int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
-                   const std::string& wordnet_file, const std::filesystem::path& path,
-                   bool replace, CliSession& session, LanguageId other);
+                   const std::string& wordnet_file, const std::filesystem::path& path, bool replace,
+                   CliSession& session, LanguageId other);
 
 }  // namespace corvane::cli
 

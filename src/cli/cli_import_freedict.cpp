@@ -54,8 +54,8 @@ int64_t HeadwordsOf(const std::string& index_file) {
 }  // namespace
 
 int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
-                   const std::string& wordnet_file, const std::filesystem::path& path,
-                   bool replace, CliSession& session, LanguageId other) {
+                   const std::string& wordnet_file, const std::filesystem::path& path, bool replace,
+                   CliSession& session, LanguageId other) {
   std::vector<FreedictPairing> pairings;
   for (const std::string& index_file : index_files) {
     pairings.push_back(PairingOfIndex(index_file));
@@ -95,8 +95,8 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
   if (!wordnet_file.empty()) {
     StoreResult<EnglishWordUses> uses = EnglishWordUses::Read(wordnet_file);
     if (!uses.status) {
-      return Fail(kExitUsage,
-                  uses.status.message() + "; the import stored nothing, the dictionary is as it was");
+      return Fail(kExitUsage, uses.status.message() +
+                                  "; the import stored nothing, the dictionary is as it was");
     }
     importer.UseEnglishWordUses(std::move(uses.value));
   }

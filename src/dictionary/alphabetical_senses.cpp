@@ -7,9 +7,9 @@ namespace {
 
 // The plain letters of U+00C0..U+00FF, small; 0 where the character is no such letter.
 constexpr char kPlainOfLatin1[] =
-    "aaaaaaaceeeeiiii"  // À..Ï
-    "dnooooo\0ouuuuy\0s"  // Ð..ß
-    "aaaaaaaceeeeiiii"  // à..ï
+    "aaaaaaaceeeeiiii"     // À..Ï
+    "dnooooo\0ouuuuy\0s"   // Ð..ß
+    "aaaaaaaceeeeiiii"     // à..ï
     "dnooooo\0ouuuuy\0y";  // ð..ÿ
 
 // The next letter of `text` from `at` on, folded for comparing; other characters

@@ -171,7 +171,8 @@ class EntryMerger {
     // The first entries wait until the dictionary's order within senses is known.
     for (size_t begin = 0; begin < entry_.ranks.size();) {
       size_t end = begin + 1;
-      while (end < entry_.ranks.size() && entry_.ranks[end].sense == entry_.ranks[begin].sense) ++end;
+      while (end < entry_.ranks.size() && entry_.ranks[end].sense == entry_.ranks[begin].sense)
+        ++end;
       order_.Add(std::span<const std::string>(entry_.translations).subspan(begin, end - begin));
       begin = end;
     }
