@@ -102,6 +102,20 @@ TEST(MeaningCostTest, EachKindOfEvidenceOrdersMeanings) {
   for (const Case& c : cases) EXPECT_EQ(Order(c.text, c.candidates), c.order) << c.name;
 }
 
+// Among an English text's meanings a word of very many texts counts no more than one of
+// 64: a particle in hundreds of phrases («zu») gains nothing more over the plain verb
+// («zumachen») for them; the English meanings of the other language's texts are counted
+// in full («das»: «the» in thousands of texts).
+TEST(MeaningCostTest, AnEnglishTextsMeaningsCountTheirTextsOnlyUpToAPoint) {
+  const MeaningEvidence evidence = Evidence(0, 0);
+  auto cost = [&](RankedSide side, int64_t texts) {
+    return MeaningCost(evidence, side, "shut", "zu", Context(false, texts));
+  };
+  EXPECT_GT(cost(RankedSide::kEnglish, 8), cost(RankedSide::kEnglish, 64));
+  EXPECT_EQ(cost(RankedSide::kEnglish, 64), cost(RankedSide::kEnglish, 700));
+  EXPECT_GT(cost(RankedSide::kOther, 64), cost(RankedSide::kOther, 700));
+}
+
 // For the other language's text its own entry is the other dictionary's.
 TEST(MeaningCostTest, TheSidesSwapForTheOtherLanguagesText) {
   MeaningEvidence evidence = Evidence(2, 0);

@@ -24,6 +24,11 @@ constexpr int kPerFourLetters = 6;  // of the meaning, up to sixteen
 // the translations of a sense, and even the senses, alphabetically, so a common word
 // often stands after a rare one; how often the dictionaries use a word tells them apart.
 constexpr double kPerWordTextsDoubling = 7;
+// Of an English text's meanings, counted up to this many texts: beyond it a word stands
+// in so many phrases for being a particle or a verb of all work («zu», «um», «fahren»),
+// not for being the common translation («shut» -> «zu» before «zumachen»). The English
+// meanings of the other language's texts are counted in full («das» -> «the»).
+constexpr int64_t kEnglishTextsWordTexts = 64;
 // Through a third language (MeaningBridge), for a text it leads to some meaning of: per
 // place of the way, up to kBridgePlaces; a meaning it does not lead to counts as one
 // place beyond, so that a far way is never worse than none. Several third languages
@@ -127,8 +132,10 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   // Short words are the common ones.
   cost += kPerFourLetters * static_cast<int>(std::min<size_t>(meaning.size(), 16)) / 4;
   if (meaning_words == 1 && context.word_texts > 0) {
-    cost -= static_cast<int>(std::lround(kPerWordTextsDoubling *
-                                         std::log2(1.0 + static_cast<double>(context.word_texts))));
+    const int64_t texts =
+        english ? std::min(context.word_texts, kEnglishTextsWordTexts) : context.word_texts;
+    cost -= static_cast<int>(
+        std::lround(kPerWordTextsDoubling * std::log2(1.0 + static_cast<double>(texts))));
   }
   if (!context.bridge_places.empty()) {
     int bridge_cost = 0;
