@@ -202,22 +202,12 @@ TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLead
   Fill(french_german, {{"chaud", "chaud /x/ <adj>\nhei\xC3\x9F, warm\n"},
                        {"br\xC3\xBBlant", "br\xC3\xBBlant /x/ <adj>\nhei\xC3\x9F\n"},
                        {"pourri", "pourri /x/ <adj>\nfaul\n"}});
+  // Through these German-French dictionaries instead of the fixture's.
   auto import_french = [&](std::vector<std::string> more) {
-    std::vector<std::string> arguments = {"import",
-                                          "--lang",
-                                          "fre",
-                                          "--freedict",
-                                          english_french_.IndexPath(),
-                                          "--freedict",
-                                          french_english_.IndexPath(),
-                                          "--bridge",
-                                          (home_ / "engger.dic").string(),
-                                          "--bridge-freedict",
-                                          german_french.IndexPath(),
-                                          "--bridge-freedict",
-                                          french_german.IndexPath()};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return Run(arguments);
+    more.insert(more.begin(),
+                {"--bridge", (home_ / "engger.dic").string(), "--bridge-freedict",
+                 german_french.IndexPath(), "--bridge-freedict", french_german.IndexPath()});
+    return ImportFrench(false, more);
   };
 
   CliResult result = import_french({"--replace"});

@@ -25,21 +25,6 @@ PartOfSpeech PartOfType(char type) {
   }
 }
 
-int IndexOf(PartOfSpeech part) {
-  switch (part) {
-    case PartOfSpeech::kNoun:
-      return 0;
-    case PartOfSpeech::kVerb:
-      return 1;
-    case PartOfSpeech::kAdjective:
-      return 2;
-    case PartOfSpeech::kAdverb:
-      return 3;
-    default:
-      return -1;
-  }
-}
-
 // One line: the lemma, its part of speech and its count; false when it is not one.
 bool ReadLine(std::string_view line, std::string& lemma, PartOfSpeech& part, uint32_t& count) {
   const size_t percent = line.find('%');
@@ -67,6 +52,21 @@ bool ReadLine(std::string_view line, std::string& lemma, PartOfSpeech& part, uin
 
 }  // namespace
 
+int EnglishWordUses::IndexOfUse(PartOfSpeech part) {
+  switch (part) {
+    case PartOfSpeech::kNoun:
+      return 0;
+    case PartOfSpeech::kVerb:
+      return 1;
+    case PartOfSpeech::kAdjective:
+      return 2;
+    case PartOfSpeech::kAdverb:
+      return 3;
+    default:
+      return -1;
+  }
+}
+
 StoreResult<EnglishWordUses> EnglishWordUses::Read(const std::string& file) {
   StoreResult<EnglishWordUses> result;
   std::ifstream in(file, std::ios::binary);
@@ -92,7 +92,7 @@ StoreResult<EnglishWordUses> EnglishWordUses::Read(const std::string& file) {
 }
 
 void EnglishWordUses::Add(std::string_view word, PartOfSpeech part, uint32_t count) {
-  const int index = IndexOf(part);
+  const int index = IndexOfUse(part);
   if (index < 0 || word.empty()) return;
   auto found = uses_.find(word);
   if (found == uses_.end()) found = uses_.emplace(std::string(word), Uses{}).first;

@@ -20,6 +20,8 @@ class EnglishWordUses {
  public:
   // Uses as a noun, a verb, an adjective and an adverb.
   using Uses = std::array<uint32_t, 4>;
+  // The place of `part` in Uses; -1 for the other parts.
+  static int IndexOfUse(PartOfSpeech part);
 
   // Reads WordNet's cntlist.rev: lines «sense_key sense_number tag_count», the key
   // being «lemma%type:...». A file without one such line is refused, naming it.

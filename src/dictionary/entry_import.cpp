@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "base/text_map.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/meaning_ranking_words.h"
 
@@ -445,12 +446,12 @@ bool EntryImporter::Flush() {
 
 bool EntryImporter::AddBridgedMeanings() {
   if (!add_missing_ || bridges_.empty()) return true;
-  std::unordered_set<std::string> given;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> given;
   for (const PendingRow& row : pending_) given.insert(row.source);
   std::set<std::string> missing;  // sorted, so that the rows come in the same order each time
   for (const MeaningBridge& bridge : bridges_) {
     bridge.ForEachEnglishText([&](std::string_view english) {
-      if (!given.contains(std::string(english))) missing.emplace(english);
+      if (!given.contains(english)) missing.emplace(english);
     });
   }
   for (const std::string& english : missing) {

@@ -53,12 +53,8 @@ int PlaceCost(uint16_t sense, uint16_t position, int absent, int per_sense, int 
 
 // The cost of a pair of part of speech `part` for an English text used `uses` times as
 // each; 0 when either is not known.
-int PartCost(PartOfSpeech part, const std::array<uint32_t, 4>& uses) {
-  int index = -1;
-  if (part == PartOfSpeech::kNoun) index = 0;
-  if (part == PartOfSpeech::kVerb) index = 1;
-  if (part == PartOfSpeech::kAdjective) index = 2;
-  if (part == PartOfSpeech::kAdverb) index = 3;
+int PartCost(PartOfSpeech part, const EnglishWordUses::Uses& uses) {
+  const int index = EnglishWordUses::IndexOfUse(part);
   uint32_t total = 0;
   uint32_t most = 0;
   for (const uint32_t count : uses) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "dictionary/english_word_uses.h"
 #include "dictionary/freedict_definition.h"
 
 namespace corvane {
@@ -54,7 +55,7 @@ struct MeaningContext {
   std::span<const int> bridge_places;
   // How often the English text is used as a noun, a verb, an adjective and an adverb
   // (EnglishWordUses), when it is counted; only for ranking an English text's meanings.
-  const std::array<uint32_t, 4>* english_uses = nullptr;
+  const EnglishWordUses::Uses* english_uses = nullptr;
 };
 
 // True when `meaning` is one word that begins or ends with `other`, a shorter word of at
