@@ -210,7 +210,14 @@ TEST(MeaningBridgeTest, TheRankingPutsTheMeaningsItLeadsToFirst) {
   EXPECT_LT(cost(first_given, "ressort", {40}), cost(first_given, "source", {-1}));
   // Through two languages: reached by both before reached by one, the ways alike.
   EXPECT_LT(cost(first_given, "ressort", {1, 1}), cost(first_given, "source", {1, -1}));
-  EXPECT_EQ(cost(first_given, "ressort", {2, 2}), cost(first_given, "ressort", {2}));
+  // The more third languages lead to some meaning of the text, the more their ways count:
+  // four alike count twice what one does.
+  const int alone = cost(first_given, "ressort", {});
+  EXPECT_EQ(cost(first_given, "ressort", {2, 2, 2, 2}) - alone,
+            2 * (cost(first_given, "ressort", {2}) - alone));
+  EXPECT_GT(
+      cost(first_given, "ressort", {-1, -1, -1, -1}) - cost(first_given, "ressort", {0, 0, 0, 0}),
+      cost(first_given, "ressort", {-1}) - cost(first_given, "ressort", {0}));
   // A text no third language leads anywhere: the pair's own evidence alone.
   EXPECT_LT(cost(first_given, "émaner", {}), cost(later_given, "printemps", {}));
 }

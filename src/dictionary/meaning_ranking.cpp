@@ -32,7 +32,9 @@ constexpr int64_t kEnglishTextsWordTexts = 64;
 // Through a third language (MeaningBridge), for a text it leads to some meaning of: per
 // place of the way, up to kBridgePlaces; a meaning it does not lead to counts as one
 // place beyond, so that a far way is never worse than none. Several third languages
-// count on average.
+// count on average, times the square root of how many lead to some meaning of the text:
+// each alone goes astray through a word of several senses now and then, where they agree
+// they are seldom wrong together.
 constexpr int kPerBridgePlace = 7;
 constexpr int kBridgePlaces = 5;
 constexpr int kNotBridged = kPerBridgePlace * (kBridgePlaces + 1);
@@ -138,8 +140,8 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
     for (const int place : context.bridge_places) {
       bridge_cost += place < 0 ? kNotBridged : kPerBridgePlace * std::min(place, kBridgePlaces);
     }
-    const int bridges = static_cast<int>(context.bridge_places.size());
-    cost += (bridge_cost + bridges / 2) / bridges;
+    const double bridges = static_cast<double>(context.bridge_places.size());
+    cost += static_cast<int>(std::lround(bridge_cost / std::sqrt(bridges)));
   }
   if (english && context.english_uses != nullptr) {
     // The English entry's sense says the English part of speech best; else the other's.
