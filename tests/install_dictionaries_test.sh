@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/install-dictionaries on small dictd dictionaries written here, with the built
-# corvane-cli: a pair is imported both ways and ranked through German, German through
-# French; English words the pair lacks get German's meanings; WordNet's counts rank by
+# corvane-cli: a pair is imported both ways and ranked through German (French through
+# Finnish as well), German through French; English words the pair lacks get German's meanings; WordNet's counts rank by
 # part of speech; a bridge that cannot be built is said and the pair imported without it.
 #
 #   tests/install_dictionaries_test.sh BUILD_DIR
@@ -41,7 +41,7 @@ dictionary() {
 # FreeDict's order gives «émaner» first for «spring»; German means «Frühling». English-French
 # has no «hot»: German leads to «chaud». «fast» is mostly an adjective (WordNet's counts).
 dictionary eng-fra spring 'spring /x/\n1. \xc3\xa9maner, sortir de\n2. source\n3. printemps\n' \
-  fast 'fast /x/\n1. je\xc3\xbbner\n2. rapide\n'
+  fast 'fast /x/\n1. je\xc3\xbbner\n2. rapide\n' lazy 'lazy /x/\n1. las\n2. paresseux\n'
 dictionary fra-eng printemps 'printemps /x/ <n, masc>\nspring, springtime\n' \
   "$(printf '\xc3\xa9maner')" '\xc3\xa9maner /x/ <vt>\nspring, well up\n' \
   "$(printf 'je\xc3\xbbner')" 'je\xc3\xbbner /x/ <v>\nfast\n' rapide 'rapide /x/ <adj>\nfast\n'
@@ -53,6 +53,11 @@ dictionary deu-fra "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <n, masc>\
   "$(printf 'hei\xc3\x9f')" 'hei\xc3\x9f /x/ <adj>\nchaud\n'
 dictionary fra-deu printemps 'printemps /x/ <n, masc>\nFr\xc3\xbchling\n' \
   chaud 'chaud /x/ <adj>\nhei\xc3\x9f\n'
+# «lazy»: FreeDict gives «las» first, German nothing; Finnish leads to «paresseux».
+dictionary eng-fin lazy 'lazy /x/\nlaiska\n'
+dictionary fin-eng laiska 'laiska /x/\nlazy\n'
+dictionary fin-fra laiska 'laiska /x/\nparesseux\n'
+dictionary fra-fin paresseux 'paresseux /x/\nlaiska\n'
 printf 'fast%%2:34:00:: 1 1\nfast%%3:00:01:: 1 18\n' >"$work/cntlist.rev"
 
 install() {
@@ -72,6 +77,11 @@ grep -qF "ranked through engger.dic" <<<"$out" || fail "French not ranked throug
 grep -qF "through the third languages: 1 meanings of 1 English texts" <<<"$out" ||
   fail "the meanings through German are not counted: $out"
 [[ "$(first "$work/a" fre fast)" == rapide ]] || fail "fast: $(first "$work/a" fre fast)"
+# Through Finnish as well; Russian's dictionaries are not there.
+grep -qF "ranked through engfin.dic" <<<"$out" || fail "French not ranked through Finnish: $out"
+grep -qF "engfre: not ranked through engrus, whose dictionaries are not all installed" \
+  <<<"$out" || fail "the missing Russian dictionaries are not said: $out"
+[[ "$(first "$work/a" fre lazy)" == paresseux ]] || fail "lazy: $(first "$work/a" fre lazy)"
 
 # German through French.
 out=$(install --home "$work/a" ger 2>&1) || fail "install ger: $out"
@@ -93,4 +103,11 @@ grep -qF "$work/none.rev is not there: English meanings ranked without WordNet's
   <<<"$out" || fail "the missing counts are not said: $out"
 [[ "$(first "$work/c" fre fast)" == "$(printf 'je\xc3\xbbner')" ]] ||
   fail "fast without WordNet: $(first "$work/c" fre fast)"
+
+# Without the dictionaries between Finnish and French: said, and FreeDict's order.
+rm "$dictd"/freedict-fin-fra.* "$dictd"/freedict-fra-fin.*
+out=$(install --home "$work/d" fre 2>&1) || fail "install fre without Finnish: $out"
+grep -qF "engfre: not ranked through engfin, whose dictionaries are not all installed" \
+  <<<"$out" || fail "the missing Finnish dictionaries are not said: $out"
+[[ "$(first "$work/d" fre lazy)" == las ]] || fail "lazy without Finnish: $(first "$work/d" fre lazy)"
 echo "install-dictionaries: all checks passed"
