@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -220,7 +223,8 @@ TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLead
   // out: «scharf», «hot»'s second meaning, to «tranchant», which the French-German
   // dictionary does not give back; «faul»'s second sense «paresseux» likewise.
   EXPECT_NE(result.out.find("through the third languages: 3 meanings of 2 English texts the "
-                            "FreeDict dictionaries lack\n"),
+                            "FreeDict dictionaries lack, 0 that 3 of them agree on for 0 "
+                            "texts they have\n"),
             std::string::npos)
       << result.out;
   EXPECT_EQ(Lookup("hot"), "chaud\nbr\xC3\xBBlant\n");
@@ -247,6 +251,76 @@ TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLead
       Run({"import", "--lang", "fre", "--freedict", english_french_.IndexPath(), "--bridge-fill"});
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.err.find("--bridge-fill"), std::string::npos) << result.err;
+}
+
+// With --bridge-fill a text FreeDict has gets a meaning it lacks when three third
+// languages lead to it alike; two are not enough. Of several third languages, two must
+// lead from a text FreeDict lacks for it to get meanings.
+TEST_F(CliBridgeTest, AMeaningThreeThirdLanguagesAgreeOnIsAdded) {
+  WriteFileBytes(folder_ / "german-crown.tsv", "crown\tKrone\norb\tReichsapfel\ntiara\tDiadem\n");
+  WriteFileBytes(folder_ / "spanish.tsv", "crown\tcorona\ntiara\tdiadema\n");
+  WriteFileBytes(folder_ / "italian.tsv", "crown\tcorona\n");
+  for (const auto& [code, file] : {std::pair<std::string, std::string>{"ger", "german-crown.tsv"},
+                                   {"spa", "spanish.tsv"},
+                                   {"ita", "italian.tsv"}}) {
+    ASSERT_EQ(Run({"import", "--lang", code, "--tsv", (folder_ / file).string()}).exit_status, 0);
+  }
+  DictdFixture english_french("freedict-eng-fra");
+  Fill(english_french, {{"crown", "crown /x/\ncouronner\n"}});
+  DictdFixture french_english("freedict-fra-eng");
+  Fill(french_english, {{"couronner", "couronner /x/ <v>\ncrown\n"}});
+  std::vector<std::unique_ptr<DictdFixture>> between;
+  std::vector<std::string> bridges;
+  for (const auto& [code, third, word] :
+       {std::tuple<std::string, std::string, std::string>{"ger", "deu", "Krone"},
+        {"spa", "spa", "corona"},
+        {"ita", "ita", "corona"}}) {
+    between.push_back(std::make_unique<DictdFixture>("freedict-" + third + "-fra"));
+    Fill(*between.back(), {{word, word + " /x/\ncouronne\n"},
+                           {"Reichsapfel", "Reichsapfel /x/\nglobe\n"},
+                           {"Diadem", "Diadem /x/\ndiad\xC3\xA8me\n"},
+                           {"diadema", "diadema /x/\ndiad\xC3\xA8me\n"}});
+    bridges.insert(bridges.end(), {"--bridge", (home_ / ("eng" + code + ".dic")).string(),
+                                   "--bridge-freedict", between.back()->IndexPath()});
+    between.push_back(std::make_unique<DictdFixture>("freedict-fra-" + third));
+    Fill(*between.back(), {{"couronne", "couronne /x/\n" + word + "\n"},
+                           {"globe", "globe /x/\nReichsapfel\n"},
+                           {"diad\xC3\xA8me", "diad\xC3\xA8me /x/\nDiadem, diadema\n"}});
+    bridges.insert(bridges.end(), {"--bridge-freedict", between.back()->IndexPath()});
+  }
+  auto import_through = [&](size_t thirds) {
+    std::vector<std::string> arguments = {"import",
+                                          "--lang",
+                                          "fre",
+                                          "--replace",
+                                          "--bridge-fill",
+                                          "--freedict",
+                                          english_french.IndexPath(),
+                                          "--freedict",
+                                          french_english.IndexPath()};
+    // Each third language's options: its pair and its two dictionaries with French.
+    arguments.insert(arguments.end(), bridges.begin(),
+                     bridges.begin() + static_cast<std::ptrdiff_t>(6 * thirds));
+    return Run(arguments);
+  };
+
+  CliResult result = import_through(2);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("crown"), "couronner\n");
+
+  result = import_through(3);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_NE(result.out.find(", 1 that 3 of them agree on for 1 texts they have\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(Lookup("crown"), "couronne\ncouronner\n");
+  EXPECT_EQ(Lookup("couronne", true), "crown\n");
+  // «orb»: German alone leads from it; «tiara»: German and Spanish.
+  EXPECT_EQ(Run({"lookup", "--lang", "fre", "orb"}).exit_status, 1);
+  EXPECT_EQ(Lookup("tiara"), "diad\xC3\xA8me\n");
+  EXPECT_NE(result.out.find("through the third languages: 1 meanings of 1 English texts"),
+            std::string::npos)
+      << result.out;
 }
 
 // What cannot serve as the third language is refused by name before the pair's

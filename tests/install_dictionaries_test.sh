@@ -53,11 +53,12 @@ dictionary deu-fra "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <n, masc>\
   "$(printf 'hei\xc3\x9f')" 'hei\xc3\x9f /x/ <adj>\nchaud\n'
 dictionary fra-deu printemps 'printemps /x/ <n, masc>\nFr\xc3\xbchling\n' \
   chaud 'chaud /x/ <adj>\nhei\xc3\x9f\n'
-# «lazy»: FreeDict gives «las» first, German nothing; Finnish leads to «paresseux».
-dictionary eng-fin lazy 'lazy /x/\nlaiska\n'
-dictionary fin-eng laiska 'laiska /x/\nlazy\n'
-dictionary fin-fra laiska 'laiska /x/\nparesseux\n'
-dictionary fra-fin paresseux 'paresseux /x/\nlaiska\n'
+# «lazy»: FreeDict gives «las» first, German nothing; Finnish leads to «paresseux». Of
+# several third languages, two must know «hot» for it to get meanings.
+dictionary eng-fin hot 'hot /x/\nkuuma\n' lazy 'lazy /x/\nlaiska\n'
+dictionary fin-eng kuuma 'kuuma /x/\nhot\n' laiska 'laiska /x/\nlazy\n'
+dictionary fin-fra kuuma 'kuuma /x/\nchaud\n' laiska 'laiska /x/\nparesseux\n'
+dictionary fra-fin chaud 'chaud /x/\nkuuma\n' paresseux 'paresseux /x/\nlaiska\n'
 printf 'fast%%2:34:00:: 1 1\nfast%%3:00:01:: 1 18\n' >"$work/cntlist.rev"
 
 install() {

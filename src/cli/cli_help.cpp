@@ -50,9 +50,11 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  of each English text in DICTIONARY_FILE (engger.dic), and the texts the FreeDict\n"
      "  dictionaries of --bridge-freedict translate between that language and the pair's\n"
      "  (freedict-deu-fra.index, freedict-fra-deu.index) come first. Both options may be\n"
-     "  given for several third languages, which count on average; each FreeDict\n"
-     "  dictionary goes to the third language its name gives. --bridge-fill gives English\n"
-     "  texts that the FreeDict dictionaries lack the meanings the third languages lead to.\n"
+     "  given for several third languages, which count on average, the more the more of\n"
+     "  them lead to some meaning of the text; each FreeDict dictionary goes to the third\n"
+     "  language its name gives. --bridge-fill gives English texts that the FreeDict\n"
+     "  dictionaries lack the meanings the third languages lead to (of several, only texts\n"
+     "  two of them know), and any English text those that three of them lead to alike.\n"
      "  --wordnet ranks an English text's meanings of the part of speech it is mostly\n"
      "  used as first, by WordNet's tagged counts (/usr/share/wordnet/cntlist.rev).\n",
      "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --replace"},
@@ -81,7 +83,7 @@ constexpr std::array<OptionHelp, 14> kOptions = {{
     {"--bridge-freedict", "INDEX_FILE", "a FreeDict dictionary between the third language and\n"
                                         "      the pair's (freedict-deu-fra.index); once per direction"},
     {"--bridge-fill", "", "English texts the FreeDict dictionaries lack get the meanings\n"
-                          "      the third languages lead to"},
+                          "      the third languages lead to; any, those three agree on"},
     {"--wordnet", "FILE", "WordNet's tagged counts (cntlist.rev): an English text's main part\n"
                           "      of speech first"},
     {"--replace", "", "start the dictionary empty instead of adding to it"},

@@ -50,8 +50,10 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
     const ImportCounts& counts = run.importer().counts();
     std::printf(
         "through the third languages: %lld meanings of %lld English texts the FreeDict "
-        "dictionaries lack\n",
-        static_cast<long long>(counts.bridged), static_cast<long long>(counts.bridged_texts));
+        "dictionaries lack, %lld that %zu of them agree on for %lld texts they have\n",
+        static_cast<long long>(counts.bridged), static_cast<long long>(counts.bridged_texts),
+        static_cast<long long>(counts.agreed), EntryImporter::kAgreeingBridges,
+        static_cast<long long>(counts.agreed_texts));
   }
   return kExitDone;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <span>
 #include <thread>
@@ -444,25 +445,44 @@ bool EntryImporter::Flush() {
   return true;
 }
 
-bool EntryImporter::AddBridgedMeanings() {
-  if (!add_missing_ || bridges_.empty()) return true;
-  std::unordered_set<std::string, TextHash, std::equal_to<>> given;
-  for (const PendingRow& row : pending_) given.insert(row.source);
-  std::set<std::string> missing;  // sorted, so that the rows come in the same order each time
+std::vector<std::string_view> EntryImporter::ComposedAlike(std::string_view english,
+                                                           size_t bridges) const {
+  std::vector<std::pair<std::string_view, size_t>> votes;
+  for (const MeaningBridge& bridge : bridges_) {
+    for (const MeaningBridge::Reached& meaning : bridge.ComposedMeanings(english)) {
+      auto vote = std::find_if(votes.begin(), votes.end(),
+                               [&](const auto& other) { return other.first == meaning.text; });
+      if (vote == votes.end()) {
+        votes.emplace_back(meaning.text, 1);
+      } else {
+        ++vote->second;
+      }
+    }
+  }
+  std::vector<std::string_view> texts;
+  for (const auto& [text, count] : votes) {
+    if (count >= bridges) texts.push_back(text);
+  }
+  return texts;
+}
+
+bool EntryImporter::AddBridgedMeanings(const GivenTexts& given) {
+  // Per English text, how many bridges lead from it; sorted, so that the rows come in
+  // the same order each time.
+  std::map<std::string, size_t, std::less<>> missing;
   for (const MeaningBridge& bridge : bridges_) {
     bridge.ForEachEnglishText([&](std::string_view english) {
-      if (!given.contains(english)) missing.emplace(english);
+      if (!given.contains(english)) ++missing[std::string(english)];
     });
   }
-  for (const std::string& english : missing) {
+  for (const auto& [english, leading] : missing) {
+    if (leading < std::min(kFillingBridges, bridges_.size())) continue;
     if (extending_ && MaxStoredRank(EncodeEntry(english, english_.language), 0) > 0) continue;
     if (!error_.ok()) return false;
     const int64_t before = static_cast<int64_t>(pending_.size());
-    for (const MeaningBridge& bridge : bridges_) {
-      for (const MeaningBridge::Reached& meaning : bridge.ComposedMeanings(english)) {
-        if (AddPair(Prepare(english, meaning.text), MeaningEvidence()) == ImportResult::kFailed) {
-          return false;
-        }
+    for (const std::string_view text : ComposedAlike(english, 1)) {
+      if (AddPair(Prepare(english, text), MeaningEvidence()) == ImportResult::kFailed) {
+        return false;
       }
     }
     const int64_t added = static_cast<int64_t>(pending_.size()) - before;
@@ -472,9 +492,51 @@ bool EntryImporter::AddBridgedMeanings() {
   return true;
 }
 
+bool EntryImporter::AddAgreedMeanings(const GivenTexts& given) {
+  if (bridges_.size() < kAgreeingBridges) return true;
+  // The English texts the pairs given have, that enough bridges lead from at all.
+  TextMap<size_t> leading;
+  for (const MeaningBridge& bridge : bridges_) {
+    bridge.ForEachEnglishText([&](std::string_view english) {
+      if (given.contains(english)) ++leading[std::string(english)];
+    });
+  }
+  std::vector<std::string_view> texts;
+  for (const auto& [english, bridges] : leading) {
+    if (bridges >= kAgreeingBridges) texts.push_back(english);
+  }
+  std::sort(texts.begin(), texts.end());  // the rows in the same order each time
+  std::string key;
+  for (const std::string_view english : texts) {
+    bool added = false;
+    for (const std::string_view text : ComposedAlike(english, kAgreeingBridges)) {
+      ImportCandidate pair = Prepare(english, text);
+      if (pair.check == EntryCheck::kPassed) {
+        const std::string src = EncodeEntry(pair.source, english_.language);
+        key.assign(1, static_cast<char>(src.size()));
+        key += src;
+        key += EncodeEntry(pair.target, other_.language);
+        if (pending_pairs_.Find(key) > 0) continue;  // a meaning the text has already
+      }
+      if (AddPair(std::move(pair), MeaningEvidence()) == ImportResult::kFailed) return false;
+      ++counts_.agreed;
+      added = true;
+    }
+    if (added) ++counts_.agreed_texts;
+  }
+  return true;
+}
+
 StoreStatus EntryImporter::Finish() {
   if (!PrepareWriting()) return error_;
-  if (ranked_ && !AddBridgedMeanings()) {
+  bool added = true;
+  if (ranked_ && add_missing_ && !bridges_.empty()) {
+    // The English texts the pairs given have, before any is added to.
+    GivenTexts given;
+    for (const PendingRow& row : pending_) given.insert(row.source);
+    added = AddAgreedMeanings(given) && AddBridgedMeanings(given);
+  }
+  if (!added) {
     transaction_.reset();
     pending_.clear();
     return error_;

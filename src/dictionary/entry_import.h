@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "base/store_status.h"
+#include "base/text_map.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/english_word_uses.h"
 #include "dictionary/entry_editing.h"
@@ -46,6 +48,10 @@ struct ImportCounts {
   // (AddMissingThroughBridges), and those texts.
   int64_t bridged = 0;
   int64_t bridged_texts = 0;
+  // Of the rows stored, those that enough bridges agreed on for English texts that had
+  // other meanings (AddMissingThroughBridges), and those texts.
+  int64_t agreed = 0;
+  int64_t agreed_texts = 0;
 };
 
 // A pair of 8-bit texts folded and checked as the add dialog does it, ready to be given
@@ -90,9 +96,15 @@ class EntryImporter {
   // languages, they count on average. Only with RankByEvidence.
   void AddBridge(MeaningBridge bridge) { bridges_.push_back(std::move(bridge)); }
   // At Finish, an English text that neither a pair given nor a stored row has, but that
-  // a bridge leads from, gets the meanings the bridge composes for it
-  // (MeaningBridge::ComposedMeanings), ranked with the rest. Only with AddBridge.
+  // the bridge leads from, or at least kFillingBridges of several, gets the meanings the
+  // bridges compose for it (MeaningBridge::ComposedMeanings), ranked with the rest: a
+  // text that one small dictionary alone knows is too often its own slip («goforawalk»).
+  // An English text the pairs given have gets those that at least kAgreeingBridges
+  // bridges compose alike («crown» -> «Krone», «kruunu», «korona» -> «couronne» beside
+  // «couronner»). Only with AddBridge.
   void AddMissingThroughBridges() { add_missing_ = true; }
+  static constexpr size_t kFillingBridges = 2;
+  static constexpr size_t kAgreeingBridges = 3;
   // The ranking of English texts' meanings also counts how often each text is used as
   // the meaning's part of speech. Only with RankByEvidence.
   void UseEnglishWordUses(EnglishWordUses uses) { english_uses_ = std::move(uses); }
@@ -127,8 +139,14 @@ class EntryImporter {
     std::string source;
     std::string target;
   };
-  // Adds the meanings of AddMissingThroughBridges (inside the import's transaction).
-  bool AddBridgedMeanings();
+  // Add the meanings of AddMissingThroughBridges (inside the import's transaction): to
+  // the English texts that have none, and those the bridges agree on.
+  using GivenTexts = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+  bool AddBridgedMeanings(const GivenTexts& given);
+  bool AddAgreedMeanings(const GivenTexts& given);
+  // The meanings that at least `bridges` of the bridges compose for `english`
+  // (MeaningBridge::ComposedMeanings), in the order they first come.
+  std::vector<std::string_view> ComposedAlike(std::string_view english, size_t bridges) const;
   // Gives the ranked rows their src1 and trg1 (RankByEvidence) and write_order_.
   void RankPending();
   // The rows of one side's texts: `rows` holds the places in pending_ of each text's
