@@ -511,13 +511,12 @@ bool EntryImporter::AddAgreedMeanings(const GivenTexts& given) {
     bool added = false;
     for (const std::string_view text : ComposedAlike(english, kAgreeingBridges)) {
       ImportCandidate pair = Prepare(english, text);
-      if (pair.check == EntryCheck::kPassed) {
-        const std::string src = EncodeEntry(pair.source, english_.language);
-        key.assign(1, static_cast<char>(src.size()));
-        key += src;
-        key += EncodeEntry(pair.target, other_.language);
-        if (pending_pairs_.Find(key) > 0) continue;  // a meaning the text has already
-      }
+      if (pair.check != EntryCheck::kPassed) continue;
+      const std::string src = EncodeEntry(pair.source, english_.language);
+      key.assign(1, static_cast<char>(src.size()));
+      key += src;
+      key += EncodeEntry(pair.target, other_.language);
+      if (pending_pairs_.Find(key) > 0) continue;  // a meaning the text has already
       if (AddPair(std::move(pair), MeaningEvidence()) == ImportResult::kFailed) return false;
       ++counts_.agreed;
       added = true;

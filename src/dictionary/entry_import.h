@@ -93,7 +93,8 @@ class EntryImporter {
   // meaning, the user's preferred one above all, keeps its place before them.
   void RankByEvidence() { ranked_ = true; }
   // The ranking also counts which meanings a third language leads to; given for several
-  // languages, they count on average. Only with RankByEvidence.
+  // languages, they count on average, the more the more of them lead to some meaning
+  // of the text (MeaningCost). Only with RankByEvidence.
   void AddBridge(MeaningBridge bridge) { bridges_.push_back(std::move(bridge)); }
   // At Finish, an English text that neither a pair given nor a stored row has, but that
   // the bridge leads from, or at least kFillingBridges of several, gets the meanings the
