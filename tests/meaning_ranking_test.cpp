@@ -297,6 +297,40 @@ TEST(MeaningCostTest, ARareUseCostsPerHalvingUpToFour) {
   EXPECT_EQ(PartExtra(never, PartOfSpeech::kVerb), 2 * half);
 }
 
+// A pair given in senses of several parts of speech costs what its most used part does,
+// whichever sense placed it best: «pink» is mostly an adjective, and «rosa» is given as
+// a noun first, then as an adjective; «Nelke» only as a noun.
+TEST(MeaningCostTest, APairGivenAsSeveralPartsCostsAsItsMostUsedOne) {
+  const std::array<uint32_t, 4> pink = {2, 0, 12, 0};
+  MeaningContext counted;
+  counted.english_uses = &pink;
+  auto extra = [&](const MeaningEvidence& evidence) {
+    return MeaningCost(evidence, RankedSide::kEnglish, "pink", "rosa", counted) -
+           MeaningCost(evidence, RankedSide::kEnglish, "pink", "rosa");
+  };
+  MeaningEvidence as_noun = Evidence(0, 0);
+  as_noun.english_part = PartOfSpeech::kNoun;
+  MeaningEvidence as_adjective = Evidence(3, 0);
+  as_adjective.english_part = PartOfSpeech::kAdjective;
+  const int noun_only = extra(as_noun);
+  EXPECT_GT(noun_only, 0);
+  for (const bool noun_first : {true, false}) {
+    MeaningEvidence both = noun_first ? as_noun : as_adjective;
+    both.Merge(noun_first ? as_adjective : as_noun);
+    EXPECT_EQ(both.english_sense, 0);  // the better place is kept
+    EXPECT_EQ(extra(both), 0) << noun_first;
+  }
+  // The other entry's parts count only where the English entry gives none.
+  MeaningEvidence other_both = Evidence(0, 0);
+  other_both.other_part = PartOfSpeech::kNoun;
+  MeaningEvidence other_adjective = other_both;
+  other_adjective.other_part = PartOfSpeech::kAdjective;
+  other_both.Merge(other_adjective);
+  EXPECT_EQ(extra(other_both), 0);
+  other_both.english_part = PartOfSpeech::kNoun;
+  EXPECT_EQ(extra(other_both), noun_only);
+}
+
 TEST(WordTextCountsTest, CountsTheTextsThatHoldAWord) {
   WordTextCounts counts;
   for (const char* text : {"land", "an land gehen", "land und leute", "hand in hand", "l'eau",

@@ -69,9 +69,28 @@ int PartCost(PartOfSpeech part, const EnglishWordUses::Uses& uses) {
   return static_cast<int>(std::lround(kPerPartHalving * std::max(0.0, halvings)));
 }
 
+uint8_t PartBit(PartOfSpeech part) {
+  return part == PartOfSpeech::kUnknown ? 0 : static_cast<uint8_t>(1u << static_cast<int>(part));
+}
+
+// The cost of a pair given with the parts of speech `parts` (bits, PartBit): that of the
+// one the English text is used as most («pink»: «rosa» is a noun and an adjective).
+int PartsCost(uint8_t parts, const EnglishWordUses::Uses& uses) {
+  int best = -1;
+  for (const PartOfSpeech part : {PartOfSpeech::kNoun, PartOfSpeech::kVerb,
+                                  PartOfSpeech::kAdjective, PartOfSpeech::kAdverb}) {
+    if ((parts & PartBit(part)) == 0) continue;
+    const int cost = PartCost(part, uses);
+    if (best < 0 || cost < best) best = cost;
+  }
+  return std::max(best, 0);
+}
+
 }  // namespace
 
 void MeaningEvidence::Merge(const MeaningEvidence& more) {
+  english_parts |= PartBit(english_part) | PartBit(more.english_part) | more.english_parts;
+  other_parts |= PartBit(other_part) | PartBit(more.other_part) | more.other_parts;
   if (more.english_sense < english_sense ||
       (more.english_sense == english_sense && more.english_position < english_position)) {
     english_sense = more.english_sense;
@@ -144,11 +163,11 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
     cost += static_cast<int>(std::lround(bridge_cost / std::sqrt(bridges)));
   }
   if (english && context.english_uses != nullptr) {
-    // The English entry's sense says the English part of speech best; else the other's.
-    const PartOfSpeech part = evidence.english_part != PartOfSpeech::kUnknown
-                                  ? evidence.english_part
-                                  : evidence.other_part;
-    cost += PartCost(part, *context.english_uses);
+    // The English entry's senses say the English part of speech best; else the other's.
+    const uint8_t english_parts = evidence.english_parts | PartBit(evidence.english_part);
+    const uint8_t parts =
+        english_parts != 0 ? english_parts : evidence.other_parts | PartBit(evidence.other_part);
+    cost += PartsCost(parts, *context.english_uses);
   }
   return cost;
 }

@@ -32,8 +32,13 @@ struct MeaningEvidence {
   // The part of speech of the pair's sense in each entry, where it says.
   PartOfSpeech english_part = PartOfSpeech::kUnknown;
   PartOfSpeech other_part = PartOfSpeech::kUnknown;
+  // Every part of speech the pair was given with in each entry, one bit per
+  // PartOfSpeech (Merge); the part above is always among them.
+  uint8_t english_parts = 0;
+  uint8_t other_parts = 0;
 
-  // Takes the better place of each side from `more` (the same pair met again).
+  // Takes the better place of each side from `more` (the same pair met again), and the
+  // parts of speech of both.
   void Merge(const MeaningEvidence& more);
 };
 
