@@ -257,8 +257,9 @@ TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLead
 // languages lead to it alike; two are not enough. Of several third languages, two must
 // lead from a text FreeDict lacks for it to get meanings.
 TEST_F(CliBridgeTest, AMeaningThreeThirdLanguagesAgreeOnIsAdded) {
-  WriteFileBytes(folder_ / "german-crown.tsv", "crown\tKrone\norb\tReichsapfel\ntiara\tDiadem\n");
-  WriteFileBytes(folder_ / "spanish.tsv", "crown\tcorona\ntiara\tdiadema\n");
+  WriteFileBytes(folder_ / "german-crown.tsv",
+                 "crown\tKrone\norb\tReichsapfel\ntiara\tDiadem\njewel\tJuwel\n");
+  WriteFileBytes(folder_ / "spanish.tsv", "crown\tcorona\ntiara\tdiadema\njewel\tjoya\n");
   WriteFileBytes(folder_ / "italian.tsv", "crown\tcorona\n");
   for (const auto& [code, file] : {std::pair<std::string, std::string>{"ger", "german-crown.tsv"},
                                    {"spa", "spanish.tsv"},
@@ -279,7 +280,9 @@ TEST_F(CliBridgeTest, AMeaningThreeThirdLanguagesAgreeOnIsAdded) {
     Fill(*between.back(), {{word, word + " /x/\ncouronne\n"},
                            {"Reichsapfel", "Reichsapfel /x/\nglobe\n"},
                            {"Diadem", "Diadem /x/\ndiad\xC3\xA8me\n"},
-                           {"diadema", "diadema /x/\ndiad\xC3\xA8me\n"}});
+                           {"diadema", "diadema /x/\ndiad\xC3\xA8me\n"},
+                           {"Juwel", "Juwel /x/\nbijou\n"},
+                           {"joya", "joya /x/\nbijou\n"}});
     bridges.insert(bridges.end(), {"--bridge", (home_ / ("eng" + code + ".dic")).string(),
                                    "--bridge-freedict", between.back()->IndexPath()});
     between.push_back(std::make_unique<DictdFixture>("freedict-fra-" + third));
@@ -318,9 +321,16 @@ TEST_F(CliBridgeTest, AMeaningThreeThirdLanguagesAgreeOnIsAdded) {
   // «orb»: German alone leads from it; «tiara»: German and Spanish.
   EXPECT_EQ(Run({"lookup", "--lang", "fre", "orb"}).exit_status, 1);
   EXPECT_EQ(Lookup("tiara"), "diad\xC3\xA8me\n");
-  EXPECT_NE(result.out.find("through the third languages: 1 meanings of 1 English texts"),
+  // «jewel»: no French dictionary gives «bijou» back, but German and Spanish both lead
+  // to it; through German alone that is not enough.
+  EXPECT_EQ(Lookup("jewel"), "bijou\n");
+  EXPECT_NE(result.out.find("through the third languages: 2 meanings of 2 English texts"),
             std::string::npos)
       << result.out;
+  ASSERT_EQ(import_through(2).exit_status, 0);
+  EXPECT_EQ(Lookup("jewel"), "bijou\n");
+  ASSERT_EQ(import_through(1).exit_status, 0);
+  EXPECT_EQ(Run({"lookup", "--lang", "fre", "jewel"}).exit_status, 1);
 }
 
 // What cannot serve as the third language is refused by name before the pair's

@@ -445,11 +445,13 @@ bool EntryImporter::Flush() {
   return true;
 }
 
-std::vector<std::string_view> EntryImporter::ComposedAlike(std::string_view english,
-                                                           size_t bridges) const {
+std::vector<std::string_view> EntryImporter::ComposedAlike(std::string_view english, size_t bridges,
+                                                           bool one_way_too) const {
   std::vector<std::pair<std::string_view, size_t>> votes;
   for (const MeaningBridge& bridge : bridges_) {
-    for (const MeaningBridge::Reached& meaning : bridge.ComposedMeanings(english)) {
+    for (const MeaningBridge::Reached& meaning :
+         one_way_too ? bridge.ReachedFrom(english, MeaningBridge::kComposedPlace)
+                     : bridge.ComposedMeanings(english)) {
       auto vote = std::find_if(votes.begin(), votes.end(),
                                [&](const auto& other) { return other.first == meaning.text; });
       if (vote == votes.end()) {
@@ -480,7 +482,12 @@ bool EntryImporter::AddBridgedMeanings(const GivenTexts& given) {
     if (extending_ && MaxStoredRank(EncodeEntry(english, english_.language), 0) > 0) continue;
     if (!error_.ok()) return false;
     const int64_t before = static_cast<int64_t>(pending_.size());
-    for (const std::string_view text : ComposedAlike(english, 1)) {
+    std::vector<std::string_view> texts = ComposedAlike(english, 1);
+    // Where no way goes both ways, those that several bridges reach alike even so.
+    if (texts.empty() && bridges_.size() >= kFillingBridges) {
+      texts = ComposedAlike(english, kFillingBridges, true);
+    }
+    for (const std::string_view text : texts) {
       if (AddPair(Prepare(english, text), MeaningEvidence()) == ImportResult::kFailed) {
         return false;
       }

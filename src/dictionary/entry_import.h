@@ -100,6 +100,8 @@ class EntryImporter {
   // the bridge leads from, or at least kFillingBridges of several, gets the meanings the
   // bridges compose for it (MeaningBridge::ComposedMeanings), ranked with the rest: a
   // text that one small dictionary alone knows is too often its own slip («goforawalk»).
+  // Where no way there goes through translations that both directions give, the
+  // meanings that kFillingBridges of several bridges reach alike by any way.
   // An English text the pairs given have gets those that at least kAgreeingBridges
   // bridges compose alike («crown» -> «Krone», «kruunu», «korona» -> «couronne» beside
   // «couronner»). Only with AddBridge.
@@ -146,8 +148,10 @@ class EntryImporter {
   bool AddBridgedMeanings(const GivenTexts& given);
   bool AddAgreedMeanings(const GivenTexts& given);
   // The meanings that at least `bridges` of the bridges compose for `english`
-  // (MeaningBridge::ComposedMeanings), in the order they first come.
-  std::vector<std::string_view> ComposedAlike(std::string_view english, size_t bridges) const;
+  // (MeaningBridge::ComposedMeanings), in the order they first come; with `one_way_too`,
+  // those they reach by any way of at most kComposedPlace (MeaningBridge::ReachedFrom).
+  std::vector<std::string_view> ComposedAlike(std::string_view english, size_t bridges,
+                                              bool one_way_too = false) const;
   // Gives the ranked rows their src1 and trg1 (RankByEvidence) and write_order_.
   void RankPending();
   // The rows of one side's texts: `rows` holds the places in pending_ of each text's
