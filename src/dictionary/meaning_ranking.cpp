@@ -140,7 +140,13 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   const int examples =
       std::min(evidence.english_examples + evidence.other_examples, kCountedExamples);
   cost -= kPerExample * examples;
-  const int meaning_words = Words(meaning);
+  int meaning_words = Words(meaning);
+  // A reflexive verb is one word with its pronoun as the dictionaries write it
+  // («apologize» -> «sich entschuldigen», «remember» -> «se souvenir»), not a phrase.
+  if (english && meaning_words == 2 &&
+      (meaning.starts_with("sich ") || meaning.starts_with("se "))) {
+    meaning_words = 1;
+  }
   if (Words(text) == 1 && meaning_words > 1) {
     cost += meaning_words == 2 ? kTwoWordMeaning : kLongerMeaning;
   }

@@ -75,7 +75,8 @@ bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide
 // `text` and `meaning` are the two texts (8-bit, folded). What lowers it: the meaning's
 // own entry gives the text back, above all in its first sense; the text's entry gives
 // the meaning early; examples given with the pair's senses; for a text of one word, a
-// word rather than a phrase or an explanation, and a plain word rather than a compound
+// word (a reflexive verb with its pronoun counts as one) rather than a phrase or an
+// explanation, and a plain word rather than a compound
 // of it; a shorter meaning; a common word; the text as written in small letters rather
 // than its capitalised twin; a meaning that a third language's dictionaries lead to,
 // from the text's first meanings there; for an English text, a meaning of the part of
