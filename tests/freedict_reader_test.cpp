@@ -240,6 +240,12 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "avoid",
        {"ausweichen", "vermeiden", "um etw. herumkommen"}},
       {"a text of object slots only is kept whole", "sth", "sth. /x/\netw.\n", "sth", {"etw."}},
+      {"a reflexive verb's slots go; in a longer phrase they stay",
+       "imagine",
+       "imagine /x/ <v>\nsich etw. einbilden, sich jdn./etw. vorstellen, sich etw. von jdm. "
+       "leihen\n",
+       "imagine",
+       {"sich einbilden", "sich vorstellen", "sich etw. von jdm. leihen"}},
       {"the translation of an example sentence is one sentence, commas and all",
        "another beer please",
        "Another beer, please! /\xC9\x90n/\nNoch ein Bier, bitte!\n see: {another}\n",

@@ -158,8 +158,8 @@ std::string RemoveGroups(std::string_view text, GroupKinds kinds) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     // A '(' right after a hyphen or a digit is part of a name («2-(Phenylthio)anilin»).
-    const bool name_bracket = c == '(' && stack.empty() && i > 0 &&
-                              (text[i - 1] == '-' || IsDigit(text[i - 1]));
+    const bool name_bracket =
+        c == '(' && stack.empty() && i > 0 && (text[i - 1] == '-' || IsDigit(text[i - 1]));
     bool opener = c == '[' || c == '{' || (c == '(' && kinds.round && !name_bracket) ||
                   (c == '<' && text.find('>', i + 1) != std::string_view::npos);
     if (name_bracket) {
@@ -362,8 +362,8 @@ bool IsPlaceholderWord(std::string_view word) {
 // text never holds together.
 bool IsPronounGroup(std::string_view word) {
   static constexpr std::array<std::string_view, 23> kPronouns = {
-      "I",  "you", "he",  "she", "it",   "we",   "they", "ich", "du",   "er",    "sie", "es",
-      "wir", "ihr", "Sie", "je",  "tu",   "il",   "elle", "on",  "nous", "vous", "ils"};
+      "I",   "you", "he",  "she", "it", "we", "they", "ich", "du",   "er",   "sie", "es",
+      "wir", "ihr", "Sie", "je",  "tu", "il", "elle", "on",  "nous", "vous", "ils"};
   size_t parts = 0;
   size_t start = 0;
   for (;;) {
@@ -378,8 +378,8 @@ bool IsPronounGroup(std::string_view word) {
 
 // Drops the object slots at either end of a text («avoid sth.» is the verb «avoid», «etw.
 // vermeiden» the verb «vermeiden») and the subjects before a conjugated form («er/sie
-// brennt»), so that a text's words can match it. Slots inside stay, and a text of slots
-// only is kept whole.
+// brennt»), so that a text's words can match it. Slots inside stay, but for those of a
+// reflexive verb («sich etw. einbilden»), and a text of slots only is kept whole.
 void DropPlaceholders(std::string& text) {
   std::vector<std::string_view> words;
   std::string_view rest = text;
@@ -406,9 +406,24 @@ void DropPlaceholders(std::string& text) {
     }
   }
   while (last > first && IsPlaceholderWord(words[last - 1])) --last;
-  if (first == last || (first == 0 && last == words.size())) return;
+  // A reflexive verb's slots go as well: «sich etw. einbilden» is the verb «sich
+  // einbilden»; in a longer phrase («sich etw. von jdm. leihen») they stay.
+  size_t slots_from = last;
+  size_t slots_to = last;
+  if (last - first >= 3 && words[first] == "sich") {
+    size_t verb = first + 1;
+    while (verb < last && IsPlaceholderWord(words[verb])) ++verb;
+    if (verb > first + 1 && verb + 1 == last) {
+      slots_from = first + 1;
+      slots_to = verb;
+    }
+  }
+  if (first == last || (first == 0 && last == words.size() && slots_from == slots_to)) {
+    return;
+  }
   std::string kept;
   for (size_t i = first; i < last; ++i) {
+    if (i >= slots_from && i < slots_to) continue;
     if (!kept.empty()) kept += ' ';
     kept += words[i];
   }
@@ -606,11 +621,11 @@ PartOfSpeech PartOfSpeechOfTags(std::string_view text) {
     auto has = [&](std::string_view word) {
       for (size_t at = tags.find(word); at != std::string_view::npos;
            at = tags.find(word, at + 1)) {
-        const bool starts = at > 0 && (tags[at - 1] == '<' || tags[at - 1] == ' ' ||
-                                       tags[at - 1] == ',');
+        const bool starts =
+            at > 0 && (tags[at - 1] == '<' || tags[at - 1] == ' ' || tags[at - 1] == ',');
         const size_t end = at + word.size();
-        const bool ends = end >= tags.size() || tags[end] == ',' || tags[end] == ' ' ||
-                          tags[end] == '>';
+        const bool ends =
+            end >= tags.size() || tags[end] == ',' || tags[end] == ' ' || tags[end] == '>';
         if (starts && ends) return true;
       }
       return false;
@@ -651,9 +666,26 @@ PartOfSpeech PartOfSpeechOfTags(std::string_view text) {
 
 // Regions are no restriction of a sense; subject fields, registers and periods are.
 bool IsRegionLabel(std::string_view label) {
-  static constexpr std::array<std::string_view, 18> kRegions = {
-      "Am.",  "Br.",  "Austr.", "Aus.",     "Schw.",    "\xC3\x96s.", "Dt.", "Sc.",  "Irl.",
-      "Can.", "NZ",   "S\xC3\xBC" "ddt.", "Norddt.", "Ostdt.", "Westdt.",    "Bayr.", "Lux.", "S\xC3\xBC" "dtirol"};
+  static constexpr std::array<std::string_view, 18> kRegions = {"Am.",
+                                                                "Br.",
+                                                                "Austr.",
+                                                                "Aus.",
+                                                                "Schw.",
+                                                                "\xC3\x96s.",
+                                                                "Dt.",
+                                                                "Sc.",
+                                                                "Irl.",
+                                                                "Can.",
+                                                                "NZ",
+                                                                "S\xC3\xBC"
+                                                                "ddt.",
+                                                                "Norddt.",
+                                                                "Ostdt.",
+                                                                "Westdt.",
+                                                                "Bayr.",
+                                                                "Lux.",
+                                                                "S\xC3\xBC"
+                                                                "dtirol"};
   return std::find(kRegions.begin(), kRegions.end(), label) != kRegions.end();
 }
 
@@ -667,9 +699,8 @@ bool HasSenseLabel(std::string_view line) {
     if (close == std::string_view::npos) return false;
     std::string_view label = Trim(line.substr(open + 1, close - open - 1));
     bool small_word = !label.empty() && label.size() <= 10 &&
-                      std::all_of(label.begin(), label.end(), [](char c) {
-                        return (c >= 'a' && c <= 'z') || c == ' ';
-                      });
+                      std::all_of(label.begin(), label.end(),
+                                  [](char c) { return (c >= 'a' && c <= 'z') || c == ' '; });
     if (!label.empty() && !IsRegionLabel(label) && (label.back() == '.' || small_word)) {
       return true;
     }
@@ -789,8 +820,8 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
         TranslationsOfLine(WithoutTrailingNumber(start.rest), sentence);
     if (translations.empty()) continue;  // a line of grammar only: the translations follow
     FreedictSense sense;
-    sense.part_of_speech = headword_part != PartOfSpeech::kUnknown ? headword_part
-                                                                   : PartOfSpeechOfTags(text);
+    sense.part_of_speech =
+        headword_part != PartOfSpeech::kUnknown ? headword_part : PartOfSpeechOfTags(text);
     sense.labelled = HasSenseLabel(text);
     const auto sense_number = static_cast<uint16_t>(std::min<size_t>(result.senses.size(), 65535));
     result.senses.push_back(sense);
