@@ -291,16 +291,12 @@ TEST_F(CliBridgeTest, AMeaningThreeThirdLanguagesAgreeOnIsAdded) {
                            {"diad\xC3\xA8me", "diad\xC3\xA8me /x/\nDiadem, diadema\n"}});
     bridges.insert(bridges.end(), {"--bridge-freedict", between.back()->IndexPath()});
   }
-  auto import_through = [&](size_t thirds) {
-    std::vector<std::string> arguments = {"import",
-                                          "--lang",
-                                          "fre",
-                                          "--replace",
-                                          "--bridge-fill",
-                                          "--freedict",
-                                          english_french.IndexPath(),
-                                          "--freedict",
-                                          french_english.IndexPath()};
+  auto import_through = [&](size_t thirds, bool replace = true) {
+    std::vector<std::string> arguments = {"import",     "--lang",
+                                          "fre",        "--bridge-fill",
+                                          "--freedict", english_french.IndexPath(),
+                                          "--freedict", french_english.IndexPath()};
+    if (replace) arguments.push_back("--replace");
     // Each third language's options: its pair and its two dictionaries with French.
     arguments.insert(arguments.end(), bridges.begin(),
                      bridges.begin() + static_cast<std::ptrdiff_t>(6 * thirds));
@@ -331,6 +327,14 @@ TEST_F(CliBridgeTest, AMeaningThreeThirdLanguagesAgreeOnIsAdded) {
   EXPECT_EQ(Lookup("jewel"), "bijou\n");
   ASSERT_EQ(import_through(1).exit_status, 0);
   EXPECT_EQ(Run({"lookup", "--lang", "fre", "jewel"}).exit_status, 1);
+
+  // Importing again keeps the user's preferred meaning first and adds the agreed one
+  // once, after it.
+  ASSERT_EQ(import_through(3).exit_status, 0);
+  ASSERT_EQ(Run({"add", "--lang", "fre", "crown", "diad\xC3\xA8me"}).exit_status, 0);
+  result = import_through(3, false);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("crown"), "diad\xC3\xA8me\ncouronne\ncouronner\n");
 }
 
 // What cannot serve as the third language is refused by name before the pair's
