@@ -19,6 +19,14 @@
 namespace corvane {
 namespace {
 
+// The key of a pair of stored texts among the ranked rows: the source's length (at most
+// 50) before the two texts.
+void PairKey(const std::string& src, const std::string& trg, std::string& key) {
+  key.assign(1, static_cast<char>(src.size()));
+  key += src;
+  key += trg;
+}
+
 constexpr const char* kInsertSql =
     "INSERT INTO " CORVANE_DICTIONARY_TABLE " (src, trg, src1, trg1) VALUES (?1, ?2, ?3, ?4)";
 constexpr const char* kMaxRankSql[2] = {
@@ -141,10 +149,7 @@ ImportResult EntryImporter::AddPair(ImportCandidate entry, const MeaningEvidence
   row.src = EncodeEntry(entry.source, english_.language);
   row.trg = EncodeEntry(entry.target, other_.language);
   if (ranked_) {
-    // One key per pair: the source's length (at most 50) before the two texts.
-    pair_key_.assign(1, static_cast<char>(row.src.size()));
-    pair_key_ += row.src;
-    pair_key_ += row.trg;
+    PairKey(row.src, row.trg, pair_key_);
     bool created = false;
     int64_t& place = pending_pairs_.CountOf(pair_key_, &created);
     if (!created) {
@@ -519,10 +524,8 @@ bool EntryImporter::AddAgreedMeanings(const GivenTexts& given) {
     for (const std::string_view text : ComposedAlike(english, kAgreeingBridges)) {
       ImportCandidate pair = Prepare(english, text);
       if (pair.check != EntryCheck::kPassed) continue;
-      const std::string src = EncodeEntry(pair.source, english_.language);
-      key.assign(1, static_cast<char>(src.size()));
-      key += src;
-      key += EncodeEntry(pair.target, other_.language);
+      PairKey(EncodeEntry(pair.source, english_.language),
+              EncodeEntry(pair.target, other_.language), key);
       if (pending_pairs_.Find(key) > 0) continue;  // a meaning the text has already
       if (AddPair(std::move(pair), MeaningEvidence()) == ImportResult::kFailed) return false;
       ++counts_.agreed;
