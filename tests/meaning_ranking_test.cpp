@@ -121,18 +121,31 @@ TEST(MeaningCostTest, AnEnglishTextsMeaningsCountTheirTextsOnlyUpToAPoint) {
 }
 
 // For the other language's text its own entry is the other dictionary's.
-TEST(MeaningCostTest, TheSidesSwapForTheOtherLanguagesText) {
-  MeaningEvidence evidence = Evidence(2, 0);
-  evidence.english_examples = 1;
-  MeaningEvidence swapped;
-  swapped.english_sense = evidence.other_sense;
-  swapped.other_sense = evidence.english_sense;
-  swapped.other_examples = evidence.english_examples;
-  // Texts of one length, which counts too.
-  EXPECT_EQ(MeaningCost(evidence, RankedSide::kOther, "heim", "home", Context(false, 3)),
-            MeaningCost(swapped, RankedSide::kEnglish, "home", "heim", Context(false, 3)));
-  EXPECT_NE(MeaningCost(evidence, RankedSide::kOther, "heim", "home", Context(false, 3)),
-            MeaningCost(evidence, RankedSide::kEnglish, "home", "heim", Context(false, 3)));
+// The text's own entry and the meaning's entry swap with the side. Where the meaning's
+// entry gives the text back counts alike on both sides; where the text's own entry gives
+// the meaning counts less for an English text, whose dictionaries give its senses in no
+// order of use.
+TEST(MeaningCostTest, TheSidesSwapAndAnEnglishTextsOwnOrderCountsLess) {
+  auto cost = [](RankedSide side, uint16_t own_sense, uint16_t back_sense) {
+    const bool english = side == RankedSide::kEnglish;
+    const MeaningEvidence evidence =
+        english ? Evidence(own_sense, back_sense) : Evidence(back_sense, own_sense);
+    return english ? MeaningCost(evidence, side, "home", "heim", Context(false, 3))
+                   : MeaningCost(evidence, side, "heim", "home", Context(false, 3));
+  };
+  for (const RankedSide side : {RankedSide::kEnglish, RankedSide::kOther}) {
+    EXPECT_LT(cost(side, 0, 0), cost(side, 0, 2));
+    EXPECT_LT(cost(side, 0, 0), cost(side, 2, 0));
+  }
+  EXPECT_EQ(cost(RankedSide::kEnglish, 0, 2) - cost(RankedSide::kEnglish, 0, 0),
+            cost(RankedSide::kOther, 0, 2) - cost(RankedSide::kOther, 0, 0));
+  EXPECT_LT(cost(RankedSide::kEnglish, 2, 0) - cost(RankedSide::kEnglish, 0, 0),
+            cost(RankedSide::kOther, 2, 0) - cost(RankedSide::kOther, 0, 0));
+  // Only the other dictionary giving the pair is worse than the text's own entry giving
+  // it last, on either side.
+  for (const RankedSide side : {RankedSide::kEnglish, RankedSide::kOther}) {
+    EXPECT_LT(cost(side, 4, 0), cost(side, MeaningEvidence::kAbsent, 0));
+  }
 }
 
 TEST(MeaningCostTest, ACompoundOrAFormOfAnotherMeaningExtendsIt) {

@@ -10,16 +10,45 @@ namespace {
 constexpr int kNotTranslatedBack = 30;  // the meaning's entry does not give the text
 constexpr int kPerBackSense = 7;
 constexpr int kPerBackPosition = 3;
-constexpr int kNotInOwnEntry = 24;  // only the other dictionary gives the pair
-constexpr int kPerOwnSense = 3;
-constexpr int kPerOwnPosition = 9;
-constexpr int kPerExample = 6;  // up to kCountedExamples
 constexpr int kCountedExamples = 3;
-constexpr int kTwoWordMeaning = 12;  // of a one-word text
 constexpr int kLongerMeaning = 30;
 constexpr int kCompound = 15;
 constexpr int kCapitalisedTwin = 20;
-constexpr int kPerFourLetters = 6;  // of the meaning, up to sixteen
+
+// What counts differently for the meanings of an English text and for those of the other
+// language's. An English text's own entry says less: the English-into-language
+// dictionaries give most senses and their translations in no order of use, where the
+// other direction's mostly give the main sense first; examples and a meaning's length
+// say more of them instead.
+struct SideWeights {
+  int not_in_own_entry;  // only the other dictionary gives the pair
+  int per_own_sense;
+  int per_own_position;
+  int per_example;       // up to kCountedExamples
+  int two_word_meaning;  // of a one-word text
+  int per_four_letters;  // of the meaning, up to sixteen
+  // A meaning neither dictionary gives, that the third languages agree on: right more
+  // often than not, less often than what a dictionary of the pair says.
+  int not_given;
+  int bridge_places;  // counted per way (kPerBridgePlace), up to this many
+};
+constexpr SideWeights kEnglishTextWeights = {.not_in_own_entry = 12,
+                                             .per_own_sense = 1,
+                                             .per_own_position = 6,
+                                             .per_example = 10,
+                                             .two_word_meaning = 14,
+                                             .per_four_letters = 7,
+                                             .not_given = 14,
+                                             .bridge_places = 8};
+constexpr SideWeights kOtherTextWeights = {.not_in_own_entry = 24,
+                                           .per_own_sense = 3,
+                                           .per_own_position = 9,
+                                           .per_example = 6,
+                                           .two_word_meaning = 12,
+                                           .per_four_letters = 6,
+                                           .not_given = 0,
+                                           .bridge_places = 5};
+
 // Per doubling of the texts that hold the meaning as a word. Many dictionaries order
 // the translations of a sense, and even the senses, alphabetically, so a common word
 // often stands after a rare one; how often the dictionaries use a word tells them apart.
@@ -28,19 +57,17 @@ constexpr double kPerWordTextsDoubling = 7;
 // in so many phrases for being a particle or a verb of all work («zu», «um», «fahren»),
 // not for being the common translation («shut» -> «zu» before «zumachen»). The English
 // meanings of the other language's texts are counted in full («das» -> «the»).
-constexpr int64_t kEnglishTextsWordTexts = 64;
+constexpr int64_t kEnglishTextsWordTexts = 16;
 // Through a third language (MeaningBridge), for a text it leads to some meaning of: per
-// place of the way, up to kBridgePlaces; a meaning it does not lead to counts as one
-// place beyond, so that a far way is never worse than none. Several third languages
-// count on average, times the square root of how many lead to some meaning of the text:
-// each alone goes astray through a word of several senses now and then, where they agree
-// they are seldom wrong together.
+// place of the way, up to the side's bridge_places; a meaning it does not lead to counts
+// as one place beyond, so that a far way is never worse than none. Several third
+// languages count on average, times the square root of how many lead to some meaning of
+// the text: each alone goes astray through a word of several senses now and then, where
+// they agree they are seldom wrong together.
 constexpr int kPerBridgePlace = 7;
-constexpr int kBridgePlaces = 5;
-constexpr int kNotBridged = kPerBridgePlace * (kBridgePlaces + 1);
 // Per halving of how often the English text is used as the pair's part of speech against
 // its main use, up to kPartHalvings; for texts counted at least kCountedUses times.
-constexpr int kPerPartHalving = 8;
+constexpr int kPerPartHalving = 6;
 constexpr double kPartHalvings = 4;
 constexpr uint32_t kCountedUses = 3;
 
@@ -130,16 +157,21 @@ bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
                 std::string_view meaning, const MeaningContext& context) {
   const bool english = side == RankedSide::kEnglish;
+  const SideWeights& weights = english ? kEnglishTextWeights : kOtherTextWeights;
   const uint16_t own_sense = english ? evidence.english_sense : evidence.other_sense;
   const uint16_t own_position = english ? evidence.english_position : evidence.other_position;
   const uint16_t back_sense = english ? evidence.other_sense : evidence.english_sense;
   const uint16_t back_position = english ? evidence.other_position : evidence.english_position;
   int cost =
       PlaceCost(back_sense, back_position, kNotTranslatedBack, kPerBackSense, kPerBackPosition) +
-      PlaceCost(own_sense, own_position, kNotInOwnEntry, kPerOwnSense, kPerOwnPosition);
+      PlaceCost(own_sense, own_position, weights.not_in_own_entry, weights.per_own_sense,
+                weights.per_own_position);
+  if (own_sense == MeaningEvidence::kAbsent && back_sense == MeaningEvidence::kAbsent) {
+    cost += weights.not_given;
+  }
   const int examples =
       std::min(evidence.english_examples + evidence.other_examples, kCountedExamples);
-  cost -= kPerExample * examples;
+  cost -= weights.per_example * examples;
   int meaning_words = Words(meaning);
   // A reflexive verb is one word with its pronoun as the dictionaries write it
   // («apologize» -> «sich entschuldigen», «remember» -> «se souvenir»), not a phrase.
@@ -148,12 +180,12 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
     meaning_words = 1;
   }
   if (Words(text) == 1 && meaning_words > 1) {
-    cost += meaning_words == 2 ? kTwoWordMeaning : kLongerMeaning;
+    cost += meaning_words == 2 ? weights.two_word_meaning : kLongerMeaning;
   }
   if (context.compound) cost += kCompound;
   if (context.capitalised_twin) cost += kCapitalisedTwin;
   // Short words are the common ones.
-  cost += kPerFourLetters * static_cast<int>(std::min<size_t>(meaning.size(), 16)) / 4;
+  cost += weights.per_four_letters * static_cast<int>(std::min<size_t>(meaning.size(), 16)) / 4;
   if (meaning_words == 1 && context.word_texts > 0) {
     const int64_t texts =
         english ? std::min(context.word_texts, kEnglishTextsWordTexts) : context.word_texts;
@@ -161,9 +193,11 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
         std::lround(kPerWordTextsDoubling * std::log2(1.0 + static_cast<double>(texts))));
   }
   if (!context.bridge_places.empty()) {
+    const int not_bridged = kPerBridgePlace * (weights.bridge_places + 1);
     int bridge_cost = 0;
     for (const int place : context.bridge_places) {
-      bridge_cost += place < 0 ? kNotBridged : kPerBridgePlace * std::min(place, kBridgePlaces);
+      bridge_cost +=
+          place < 0 ? not_bridged : kPerBridgePlace * std::min(place, weights.bridge_places);
     }
     const double bridges = static_cast<double>(context.bridge_places.size());
     cost += static_cast<int>(std::lround(bridge_cost / std::sqrt(bridges)));
