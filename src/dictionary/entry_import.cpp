@@ -521,7 +521,7 @@ bool EntryImporter::AddAgreedMeanings(const GivenTexts& given) {
   std::string key;
   for (const std::string_view english : texts) {
     bool added = false;
-    for (const std::string_view text : ComposedAlike(english, kAgreeingBridges)) {
+    for (const std::string_view text : ComposedAlike(english, kAgreeingBridges, true)) {
       ImportCandidate pair = Prepare(english, text);
       if (pair.check != EntryCheck::kPassed) continue;
       PairKey(EncodeEntry(pair.source, english_.language),

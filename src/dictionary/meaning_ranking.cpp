@@ -7,7 +7,6 @@ namespace corvane {
 namespace {
 
 // Measured on word lists of common English, German and French words (bench/meanings).
-constexpr int kNotTranslatedBack = 30;  // the meaning's entry does not give the text
 constexpr int kPerBackSense = 7;
 constexpr int kPerBackPosition = 3;
 constexpr int kCountedExamples = 3;
@@ -21,7 +20,8 @@ constexpr int kCapitalisedTwin = 20;
 // other direction's mostly give the main sense first; examples and a meaning's length
 // say more of them instead.
 struct SideWeights {
-  int not_in_own_entry;  // only the other dictionary gives the pair
+  int not_translated_back;  // the meaning's entry does not give the text
+  int not_in_own_entry;     // only the other dictionary gives the pair
   int per_own_sense;
   int per_own_position;
   int per_example;       // up to kCountedExamples
@@ -32,7 +32,8 @@ struct SideWeights {
   int not_given;
   int bridge_places;  // counted per way (kPerBridgePlace), up to this many
 };
-constexpr SideWeights kEnglishTextWeights = {.not_in_own_entry = 12,
+constexpr SideWeights kEnglishTextWeights = {.not_translated_back = 21,
+                                             .not_in_own_entry = 12,
                                              .per_own_sense = 1,
                                              .per_own_position = 6,
                                              .per_example = 10,
@@ -40,7 +41,8 @@ constexpr SideWeights kEnglishTextWeights = {.not_in_own_entry = 12,
                                              .per_four_letters = 7,
                                              .not_given = 14,
                                              .bridge_places = 8};
-constexpr SideWeights kOtherTextWeights = {.not_in_own_entry = 24,
+constexpr SideWeights kOtherTextWeights = {.not_translated_back = 30,
+                                           .not_in_own_entry = 24,
                                            .per_own_sense = 3,
                                            .per_own_position = 9,
                                            .per_example = 6,
@@ -162,10 +164,10 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   const uint16_t own_position = english ? evidence.english_position : evidence.other_position;
   const uint16_t back_sense = english ? evidence.other_sense : evidence.english_sense;
   const uint16_t back_position = english ? evidence.other_position : evidence.english_position;
-  int cost =
-      PlaceCost(back_sense, back_position, kNotTranslatedBack, kPerBackSense, kPerBackPosition) +
-      PlaceCost(own_sense, own_position, weights.not_in_own_entry, weights.per_own_sense,
-                weights.per_own_position);
+  int cost = PlaceCost(back_sense, back_position, weights.not_translated_back, kPerBackSense,
+                       kPerBackPosition) +
+             PlaceCost(own_sense, own_position, weights.not_in_own_entry, weights.per_own_sense,
+                       weights.per_own_position);
   if (own_sense == MeaningEvidence::kAbsent && back_sense == MeaningEvidence::kAbsent) {
     cost += weights.not_given;
   }
