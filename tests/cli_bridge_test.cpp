@@ -254,20 +254,22 @@ TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLead
 }
 
 // With --bridge-fill a text FreeDict has gets a meaning it lacks when three third
-// languages lead to it alike; two are not enough. Of several third languages, two must
+// languages lead to it alike, through dictionaries of both directions or of one («gem»);
+// two are not enough. Of several third languages, two must
 // lead from a text FreeDict lacks for it to get meanings.
 TEST_F(CliBridgeTest, AMeaningThreeThirdLanguagesAgreeOnIsAdded) {
   WriteFileBytes(folder_ / "german-crown.tsv",
-                 "crown\tKrone\norb\tReichsapfel\ntiara\tDiadem\njewel\tJuwel\n");
-  WriteFileBytes(folder_ / "spanish.tsv", "crown\tcorona\ntiara\tdiadema\njewel\tjoya\n");
-  WriteFileBytes(folder_ / "italian.tsv", "crown\tcorona\n");
+                 "crown\tKrone\norb\tReichsapfel\ntiara\tDiadem\njewel\tJuwel\ngem\tEdelstein\n");
+  WriteFileBytes(folder_ / "spanish.tsv",
+                 "crown\tcorona\ntiara\tdiadema\njewel\tjoya\ngem\tgema\n");
+  WriteFileBytes(folder_ / "italian.tsv", "crown\tcorona\ngem\tgemma\n");
   for (const auto& [code, file] : {std::pair<std::string, std::string>{"ger", "german-crown.tsv"},
                                    {"spa", "spanish.tsv"},
                                    {"ita", "italian.tsv"}}) {
     ASSERT_EQ(Run({"import", "--lang", code, "--tsv", (folder_ / file).string()}).exit_status, 0);
   }
   DictdFixture english_french("freedict-eng-fra");
-  Fill(english_french, {{"crown", "crown /x/\ncouronner\n"}});
+  Fill(english_french, {{"crown", "crown /x/\ncouronner\n"}, {"gem", "gem /x/\ngemme\n"}});
   DictdFixture french_english("freedict-fra-eng");
   Fill(french_english, {{"couronner", "couronner /x/ <v>\ncrown\n"}});
   std::vector<std::unique_ptr<DictdFixture>> between;
@@ -282,7 +284,16 @@ TEST_F(CliBridgeTest, AMeaningThreeThirdLanguagesAgreeOnIsAdded) {
                            {"Diadem", "Diadem /x/\ndiad\xC3\xA8me\n"},
                            {"diadema", "diadema /x/\ndiad\xC3\xA8me\n"},
                            {"Juwel", "Juwel /x/\nbijou\n"},
-                           {"joya", "joya /x/\nbijou\n"}});
+                           {"joya", "joya /x/\nbijou\n"},
+                           {"Edelstein",
+                            "Edelstein /x/\npierre pr\xC3\xA9"
+                            "cieuse\n"},
+                           {"gema",
+                            "gema /x/\npierre pr\xC3\xA9"
+                            "cieuse\n"},
+                           {"gemma",
+                            "gemma /x/\npierre pr\xC3\xA9"
+                            "cieuse\n"}});
     bridges.insert(bridges.end(), {"--bridge", (home_ / ("eng" + code + ".dic")).string(),
                                    "--bridge-freedict", between.back()->IndexPath()});
     between.push_back(std::make_unique<DictdFixture>("freedict-fra-" + third));
@@ -306,13 +317,19 @@ TEST_F(CliBridgeTest, AMeaningThreeThirdLanguagesAgreeOnIsAdded) {
   CliResult result = import_through(2);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(Lookup("crown"), "couronner\n");
+  EXPECT_EQ(Lookup("gem"), "gemme\n");
 
   result = import_through(3);
   ASSERT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_NE(result.out.find(", 1 that 3 of them agree on for 1 texts they have\n"),
+  EXPECT_NE(result.out.find(", 2 that 3 of them agree on for 2 texts they have\n"),
             std::string::npos)
       << result.out;
   EXPECT_EQ(Lookup("crown"), "couronne\ncouronner\n");
+  // No French dictionary gives «gem» back from «pierre précieuse»: the pair's own
+  // meaning stays first.
+  EXPECT_EQ(Lookup("gem"),
+            "gemme\npierre pr\xC3\xA9"
+            "cieuse\n");
   EXPECT_EQ(Lookup("couronne", true), "crown\n");
   // «orb»: German alone leads from it; «tiara»: German and Spanish.
   EXPECT_EQ(Run({"lookup", "--lang", "fre", "orb"}).exit_status, 1);
