@@ -461,6 +461,30 @@ TEST(ReadFreedictTest, OrdersSensesMainPartOfSpeechAndUnlabelledFirst) {
             (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
 }
 
+// A form in brackets on the main headword's line («was» of «be») takes that entry's
+// translations after its own, without the main headword's examples: they say how common
+// the sense is for «be».
+TEST(ReadFreedictTest, AFormInBracketsHasNoneOfTheMainHeadwordsExamples) {
+  DictdFixture dict;
+  dict.Add("was",
+           "be /x/ (was /x/, were /x/) <v>\nsein <v, intr>\n"
+           "      \"I have been\"  - ich bin gewesen\n"
+           "      \"I had been\"  - ich war gewesen\n");
+  dict.Add("was", "was /x/\nwar\n");
+  dict.Write();
+  std::vector<FreedictEntry> entries;
+  FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
+    entries.push_back(entry);
+    return true;
+  });
+  ASSERT_TRUE(result.ok()) << result.status.message();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].headword, "was");
+  EXPECT_EQ(entries[0].translations, (Strings{"war", "sein"}));
+  ASSERT_EQ(entries[0].ranks.size(), 2u);
+  EXPECT_EQ(entries[0].ranks[1].examples, 0);
+}
+
 TEST(ReadFreedictTest, StopsWhenTheHandlerAsks) {
   DictdFixture dict;
   FillEnglishGerman(dict);

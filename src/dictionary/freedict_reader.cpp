@@ -154,7 +154,11 @@ class EntryMerger {
           FreedictMeaningRank rank;
           rank.sense = static_cast<uint16_t>(std::min<size_t>(place, 65535));
           rank.position = position;
-          rank.examples = definition.senses[senses[place].number].examples;
+          // The examples of a form in brackets are those of the main headword («be»
+          // under «was»): they tell how common the sense is for it, not for the form.
+          rank.examples = definition.short_form || definition.combining_form
+                              ? 0
+                              : definition.senses[senses[place].number].examples;
           rank.part_of_speech = definition.senses[senses[place].number].part_of_speech;
           rank.headword_capital = headword_capital;
           rank.translation_capital = BeginsWithCapital(translation);
