@@ -521,7 +521,10 @@ bool EntryImporter::AddAgreedMeanings(const GivenTexts& given) {
   std::string key;
   for (const std::string_view english : texts) {
     bool added = false;
-    for (const std::string_view text : ComposedAlike(english, kAgreeingBridges, true)) {
+    // By any way: that three third languages agree makes up for a way only one
+    // direction's dictionary gives.
+    for (const std::string_view text :
+         ComposedAlike(english, kAgreeingBridges, /*one_way_too=*/true)) {
       ImportCandidate pair = Prepare(english, text);
       if (pair.check != EntryCheck::kPassed) continue;
       PairKey(EncodeEntry(pair.source, english_.language),

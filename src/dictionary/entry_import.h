@@ -103,8 +103,8 @@ class EntryImporter {
   // Where no way there goes through translations that both directions give, the
   // meanings that kFillingBridges of several bridges reach alike by any way.
   // An English text the pairs given have gets those that at least kAgreeingBridges
-  // bridges compose alike («crown» -> «Krone», «kruunu», «korona» -> «couronne» beside
-  // «couronner»). Only with AddBridge.
+  // bridges reach alike, by ways of either direction's dictionaries («crown» -> «Krone»,
+  // «kruunu», «korona» -> «couronne» beside «couronner»). Only with AddBridge.
   void AddMissingThroughBridges() { add_missing_ = true; }
   static constexpr size_t kFillingBridges = 2;
   static constexpr size_t kAgreeingBridges = 3;
