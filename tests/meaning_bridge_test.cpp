@@ -222,5 +222,23 @@ TEST(MeaningBridgeTest, TheRankingPutsTheMeaningsItLeadsToFirst) {
   EXPECT_LT(cost(first_given, "émaner", {}), cost(later_given, "printemps", {}));
 }
 
+// Of a text whose meanings all came through the third languages, the ways count twice:
+// nothing of the pair's own says otherwise, and a short word that many texts hold
+// («pas») is not the better meaning for that («kick» -> «coup de pied»).
+TEST(MeaningBridgeTest, TheWaysCountTwiceForATextOnlyTheyGiveMeaningsOf) {
+  auto cost = [](const std::string& meaning, std::vector<int> places, bool only_bridged) {
+    MeaningContext context;
+    context.word_texts = meaning == "pas" ? 16 : 1;
+    context.bridge_places = places;
+    context.only_bridged = only_bridged;
+    return MeaningCost(MeaningEvidence(), RankedSide::kEnglish, "kick", meaning, context);
+  };
+  const std::vector<int> one_reaches = {0, -1, -1};
+  const std::vector<int> three_reach = {1, 1, 2};
+  EXPECT_EQ(cost("pas", one_reaches, true) - cost("pas", {}, true),
+            2 * (cost("pas", one_reaches, false) - cost("pas", {}, false)));
+  EXPECT_LT(cost("coup de pied", three_reach, true), cost("pas", one_reaches, true));
+}
+
 }  // namespace
 }  // namespace corvane

@@ -254,6 +254,13 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         const MeaningEvidence& evidence = pending_[rows[i]].evidence;
         return english ? evidence.english_capital : evidence.other_capital;
       };
+      // A text the pair's dictionaries give no meaning of: all came through the bridges.
+      bool given = false;
+      for (size_t i = start; i < end && !given; ++i) {
+        const MeaningEvidence& evidence = pending_[rows[i]].evidence;
+        given = evidence.english_sense != MeaningEvidence::kAbsent ||
+                evidence.other_sense != MeaningEvidence::kAbsent;
+      }
       bool some_small = false;
       for (size_t i = start; i < end && !some_small; ++i) some_small = !capital(i);
       // Per row, the places through each third language that leads to some meaning of
@@ -293,6 +300,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         }
         context.word_texts = meaning_words.TextsWith(meaning);
         context.capitalised_twin = some_small && capital(i);
+        context.only_bridged = english && !given;
         if (english) context.english_uses = english_uses_.UsesOf(row.source);
         if (bridges > 0) {
           context.bridge_places =

@@ -67,6 +67,8 @@ constexpr int64_t kEnglishTextsWordTexts = 16;
 // the text: each alone goes astray through a word of several senses now and then, where
 // they agree they are seldom wrong together.
 constexpr int kPerBridgePlace = 7;
+// How many times the ways count for a text that only the third languages give meanings.
+constexpr int kOnlyBridgedTimes = 2;
 // Per halving of how often the English text is used as the pair's part of speech against
 // its main use, up to kPartHalvings; for texts counted at least kCountedUses times.
 constexpr int kPerPartHalving = 6;
@@ -202,7 +204,8 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
           place < 0 ? not_bridged : kPerBridgePlace * std::min(place, weights.bridge_places);
     }
     const double bridges = static_cast<double>(context.bridge_places.size());
-    cost += static_cast<int>(std::lround(bridge_cost / std::sqrt(bridges)));
+    const int times = context.only_bridged ? kOnlyBridgedTimes : 1;
+    cost += times * static_cast<int>(std::lround(bridge_cost / std::sqrt(bridges)));
   }
   if (english && context.english_uses != nullptr) {
     // The English entry's senses say the English part of speech best; else the other's.

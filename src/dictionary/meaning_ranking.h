@@ -58,6 +58,9 @@ struct MeaningContext {
   // How the pair is reached through each third language that leads to some meaning of
   // the text (MeaningBridge::Place); -1 where it is not reached. Empty when none does.
   std::span<const int> bridge_places;
+  // No meaning of the text is given by the pair's dictionaries (they all come through
+  // the third languages): the ways there are the main evidence and count twice.
+  bool only_bridged = false;
   // How often the English text is used as a noun, a verb, an adjective and an adverb
   // (EnglishWordUses), when it is counted; only for ranking an English text's meanings.
   const EnglishWordUses::Uses* english_uses = nullptr;
