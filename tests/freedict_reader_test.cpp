@@ -435,6 +435,17 @@ TEST(ReadFreedictTest, ReadsEntriesInIndexOrder) {
   }
 }
 
+// Every entry of `dict`, in the order read; a failed read fails the test.
+std::vector<FreedictEntry> ReadAll(const DictdFixture& dict) {
+  std::vector<FreedictEntry> entries;
+  const FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
+    entries.push_back(entry);
+    return true;
+  });
+  EXPECT_TRUE(result.ok()) << result.status.message();
+  return entries;
+}
+
 // The main part of speech is the one most senses have; a labelled sense, one of
 // another part of speech and a combining form's come after the plain main senses.
 TEST(ReadFreedictTest, OrdersSensesMainPartOfSpeechAndUnlabelledFirst) {
@@ -445,12 +456,7 @@ TEST(ReadFreedictTest, OrdersSensesMainPartOfSpeechAndUnlabelledFirst) {
   dict.Add("spring", "spring /x/\nQuelle <fem>\n");
   dict.Add("spring", "spring\xE2\x80\xA6 /x/\nFr\xC3\xBChlings- <adj>\n");
   dict.Write();
-  std::vector<FreedictEntry> entries;
-  FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
-    entries.push_back(entry);
-    return true;
-  });
-  ASSERT_TRUE(result.ok()) << result.status.message();
+  const std::vector<FreedictEntry> entries = ReadAll(dict);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].translations, (Strings{"Fr\xC3\xBChling", "Fr\xC3\xBChjahr", "Quelle",
                                               "Feder", "springen", "Fr\xC3\xBChlings-"}));
@@ -472,12 +478,7 @@ TEST(ReadFreedictTest, AFormInBracketsHasNoneOfTheMainHeadwordsExamples) {
            "      \"I had been\"  - ich war gewesen\n");
   dict.Add("was", "was /x/\nwar\n");
   dict.Write();
-  std::vector<FreedictEntry> entries;
-  FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
-    entries.push_back(entry);
-    return true;
-  });
-  ASSERT_TRUE(result.ok()) << result.status.message();
+  const std::vector<FreedictEntry> entries = ReadAll(dict);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].headword, "was");
   EXPECT_EQ(entries[0].translations, (Strings{"war", "sein"}));
