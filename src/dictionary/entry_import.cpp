@@ -256,11 +256,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       };
       // A text the pair's dictionaries give no meaning of: all came through the bridges.
       bool given = false;
-      for (size_t i = start; i < end && !given; ++i) {
-        const MeaningEvidence& evidence = pending_[rows[i]].evidence;
-        given = evidence.english_sense != MeaningEvidence::kAbsent ||
-                evidence.other_sense != MeaningEvidence::kAbsent;
-      }
+      for (size_t i = start; i < end && !given; ++i) given = pending_[rows[i]].evidence.Given();
       bool some_small = false;
       for (size_t i = start; i < end && !some_small; ++i) some_small = !capital(i);
       // Per row, the places through each third language that leads to some meaning of

@@ -170,9 +170,7 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
                        kPerBackPosition) +
              PlaceCost(own_sense, own_position, weights.not_in_own_entry, weights.per_own_sense,
                        weights.per_own_position);
-  if (own_sense == MeaningEvidence::kAbsent && back_sense == MeaningEvidence::kAbsent) {
-    cost += weights.not_given;
-  }
+  if (!evidence.Given()) cost += weights.not_given;
   const int examples =
       std::min(evidence.english_examples + evidence.other_examples, kCountedExamples);
   cost -= weights.per_example * examples;

@@ -37,6 +37,8 @@ struct MeaningEvidence {
   uint8_t english_parts = 0;
   uint8_t other_parts = 0;
 
+  // Either dictionary of the pair gives the pair (not only the third languages).
+  bool Given() const { return english_sense != kAbsent || other_sense != kAbsent; }
   // Takes the better place of each side from `more` (the same pair met again), and the
   // parts of speech of both.
   void Merge(const MeaningEvidence& more);
