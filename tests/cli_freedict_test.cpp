@@ -229,6 +229,44 @@ TEST_F(CliFreedictTest, TheVerbBeforeItsNounAndTheWordBeforeItsPlural) {
   EXPECT_EQ(Lookup("kaufen", true), "buy\npurchasing\n");
 }
 
+// FreeDict's German-English gives «das Haus» an entry of its own for a note of the
+// English-German «the indoors»: the noun with its article reads as its words, «the
+// house» first, in a sentence too; English «the house» gets «das Haus» with its article.
+TEST_F(CliFreedictTest, ANounWithItsArticleReadsAsItsWords) {
+  DictdFixture english_german("freedict-eng-deu");
+  english_german.Add("00databaseshort", "English - German test dictionary\n");
+  english_german.Add("house", "house /x/ <n>\nHaus <neut>\n");
+  english_german.Add("old", "old /x/ <adj>\nalt <adj>\n");
+  english_german.Add("the", "the /x/ <art>\nder, die, das <art>\n");
+  english_german.Add("the indoors",
+                     "the indoors /x/\nder Innenbereich <masc>\n"
+                     "         Note: eines Hauses, das Haus <neut>, das Geb\xC3\xA4ude <neut>\n");
+  english_german.Write();
+  DictdFixture german_english("freedict-deu-eng");
+  german_english.Add("00databaseshort", "German - English test dictionary\n");
+  german_english.Add("alt", "alt /x/ <adj>\nold <adj>\n");
+  german_english.Add("das", "das /x/ <art>\nthe <art>\n");
+  german_english.Add("das haus", "das Haus /x/ <neut, n, sg>\nthe indoors <n>\n");
+  german_english.Add("der", "der /x/ <art>\nthe <art>\n");
+  german_english.Add("haus", "Haus /x/ <neut, n, sg>\nhouse <n>, home <n>\n");
+  german_english.Add("ist", "ist /x/ <v>\nis <v>\n");
+  german_english.Write();
+  CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
+                          "--freedict", german_english.IndexPath(), "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_NE(result.out.find("2 meanings that read an article and a word as \"the\""),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(Lookup("das haus", true), "the house\nthe home\nthe indoors\n");
+  EXPECT_EQ(Lookup("the house"), "das haus\n");
+
+  const std::filesystem::path in = folder_ / "in.txt";
+  WriteFileBytes(in, "Das Haus ist alt.");
+  result = cli_.Run({"translate", "--lang", "ger", "--reverse"}, in);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, "The house is old.");
+}
+
 // With WordNet's counts, an English word's meanings of the part of speech it is mostly
 // used as come first: «fast» is an adjective far more often than the verb «to fast».
 // The parts come from the grammar tags of either direction's entry.

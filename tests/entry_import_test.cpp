@@ -177,6 +177,44 @@ TEST_F(EntryImporterTest, RankedRowsFollowTheEvidenceAndKeepStoredRanksFirst) {
                                                       {"hound", sobaka, 1, 2}}));
 }
 
+// «das Innere» read as «the inside», its words, comes before «the bowels» that both
+// dictionaries give it, and after the meaning the user stored.
+TEST(EntryImporterArticleTest, AnArticlePhraseReadAsItsWordsComesFirstAfterTheUsers) {
+  TempFolder folder;
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Create(folder / "engger.dic").ok());
+  const TextLanguage german{kGerman, 0};
+  {
+    EntryImporter importer(*db, kEnglishText, german);
+    ASSERT_EQ(importer.Add("the guts", "das innere").value, ImportResult::kStored);
+    ASSERT_TRUE(importer.Finish().ok());
+  }
+  MeaningEvidence both;
+  both.english_sense = 0;
+  both.other_sense = 0;
+  {
+    EntryImporter importer(*db, kEnglishText, german);
+    importer.RankByEvidence();
+    for (const auto& [english, other, evidence] :
+         std::vector<std::tuple<std::string, std::string, MeaningEvidence>>{
+             {"the", "das", both},
+             {"inside", "innere", both},
+             {"the bowels", "das innere", both},
+             {"the inside", "das innere", MeaningEvidence()}}) {
+      ASSERT_EQ(importer.Add(english, other, evidence).value, ImportResult::kStored);
+    }
+    ASSERT_TRUE(importer.Finish().ok());
+    EXPECT_EQ(importer.counts().article_phrases, 0);  // it had one already
+  }
+  std::vector<Row> rows = AllRows(db, kGerman);
+  std::erase_if(rows, [](const Row& row) { return std::get<1>(row) != "das innere"; });
+  std::sort(rows.begin(), rows.end(),
+            [](const Row& a, const Row& b) { return std::get<3>(a) < std::get<3>(b); });
+  EXPECT_EQ(rows, (std::vector<Row>{{"the guts", "das innere", 1, 1},
+                                    {"the inside", "das innere", 1, 2},
+                                    {"the bowels", "das innere", 1, 3}}));
+}
+
 // Meanings the evidence cannot tell apart keep the order they were given in, on each
 // side, whatever the rows of other texts given between them; so do a text's rows after
 // the dictionary's first thousand texts, and when the rows come in no order of the texts.

@@ -46,6 +46,10 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
   if (finished) finished = target.Commit();
   if (!finished) return ImportFailed(finished.message());
   std::printf("%s\n%s", run.Report().c_str(), more.c_str());
+  if (const int64_t added = run.importer().counts().article_phrases; added > 0) {
+    std::printf("%lld meanings that read an article and a word as \"the\" and the word's meaning\n",
+                static_cast<long long>(added));
+  }
   if (filled) {
     const ImportCounts& counts = run.importer().counts();
     std::printf(

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "base/text_map.h"
+#include "dictionary/article_phrases.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/meaning_ranking_words.h"
 
@@ -227,6 +228,14 @@ void EntryImporter::GroupSide(int which, SideGroups& groups) const {
   for (uint32_t i = 0; i < pending_.size(); ++i) groups.rows[next[group_of[i]]++] = i;
 }
 
+std::pair<std::string_view, std::string_view> EntryImporter::CostedTexts(const PendingRow& row) {
+  if (!row.article_composed) return {row.source, row.target};
+  // «the sum», «die summe»: costed as «sum», «summe».
+  const std::string_view english = row.source;
+  const std::string_view other = row.target;
+  return {english.substr(english.find(' ') + 1), other.substr(other.find(' ') + 1)};
+}
+
 void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words) {
   const bool english = which == 0;
   const RankedSide side = english ? RankedSide::kEnglish : RankedSide::kOther;
@@ -237,6 +246,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
     return english ? pending_[row].target : pending_[row].source;
   };
   struct Ranked {
+    bool after;  // not a meaning that reads an article phrase as its words: after those
     int cost;
     uint32_t row;
   };
@@ -267,11 +277,18 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       for (const MeaningBridge& bridge : bridges_) {
         const size_t before = bridge_places.size();
         bool leads = false;
-        const MeaningBridge::Ways* ways = nullptr;
+        const MeaningBridge::Ways* text_ways = nullptr;
         for (size_t i = start; i < end; ++i) {
           const PendingRow& row = pending_[rows[i]];
-          if (!english || i == start) ways = bridge.WaysOf(row.source);
-          bridge_places.push_back(MeaningBridge::Place(ways, row.target));
+          const auto [source, target] = CostedTexts(row);
+          const MeaningBridge::Ways* ways = nullptr;
+          if (english && !row.article_composed) {
+            if (text_ways == nullptr) text_ways = bridge.WaysOf(source);
+            ways = text_ways;
+          } else {
+            ways = bridge.WaysOf(source);
+          }
+          bridge_places.push_back(MeaningBridge::Place(ways, target));
           leads = leads || bridge_places.back() >= 0;
         }
         if (leads) {
@@ -289,7 +306,8 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       }
       for (size_t i = start; i < end; ++i) {
         const PendingRow& row = pending_[rows[i]];
-        const std::string& meaning = meaning_of(rows[i]);
+        const auto [source, target] = CostedTexts(row);
+        const std::string_view meaning = english ? target : source;
         MeaningContext context;
         for (size_t j = start; j < end && !context.compound; ++j) {
           context.compound = j != i && ExtendsMeaning(meaning, meaning_of(rows[j]), side);
@@ -297,17 +315,19 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         context.word_texts = meaning_words.TextsWith(meaning);
         context.capitalised_twin = some_small && capital(i);
         context.only_bridged = english && !given;
-        if (english) context.english_uses = english_uses_.UsesOf(row.source);
+        if (english) context.english_uses = english_uses_.UsesOf(source);
         if (bridges > 0) {
           context.bridge_places =
               std::span<const int>(row_places).subspan((i - start) * bridges, bridges);
         }
-        const std::string& text = english ? row.source : row.target;
-        order.push_back({MeaningCost(row.evidence, side, text, meaning, context), rows[i]});
+        const std::string_view text = english ? source : target;
+        order.push_back({!english && !row.article_composed,
+                         MeaningCost(row.evidence, side, text, meaning, context), rows[i]});
       }
       // Of equal costs the one given first: the dictionary's own order.
-      std::stable_sort(order.begin(), order.end(),
-                       [](const Ranked& a, const Ranked& b) { return a.cost < b.cost; });
+      std::stable_sort(order.begin(), order.end(), [](const Ranked& a, const Ranked& b) {
+        return a.after != b.after ? b.after : a.cost < b.cost;
+      });
       for (size_t i = start; i < end; ++i) rows[i] = order[i - start].row;
     }
     // After the ranks the text has in the dictionary already.
@@ -543,6 +563,28 @@ bool EntryImporter::AddAgreedMeanings(const GivenTexts& given) {
   return true;
 }
 
+bool EntryImporter::AddArticleMeanings() {
+  ArticlePhrases phrases;
+  {
+    std::vector<ImportedPair> pairs;
+    pairs.reserve(pending_.size());
+    for (const PendingRow& row : pending_) pairs.push_back({row.source, row.target, &row.evidence});
+    phrases = FindArticlePhrases(pairs);
+  }  // the views end before rows are added
+  for (const size_t place : phrases.composed) pending_[place].article_composed = true;
+  for (const ArticlePhrases::Added& added : phrases.added) {
+    ImportCandidate pair = Prepare(added.english, added.other);
+    if (pair.check != EntryCheck::kPassed) continue;
+    const size_t before = pending_.size();
+    if (AddPair(std::move(pair), added.evidence) == ImportResult::kFailed) return false;
+    if (pending_.size() > before) {
+      pending_.back().article_composed = true;
+      ++counts_.article_phrases;
+    }
+  }
+  return true;
+}
+
 StoreStatus EntryImporter::Finish() {
   if (!PrepareWriting()) return error_;
   bool added = true;
@@ -552,6 +594,7 @@ StoreStatus EntryImporter::Finish() {
     for (const PendingRow& row : pending_) given.insert(row.source);
     added = AddAgreedMeanings(given) && AddBridgedMeanings(given);
   }
+  if (added && ranked_) added = AddArticleMeanings();
   if (!added) {
     transaction_.reset();
     pending_.clear();

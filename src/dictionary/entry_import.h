@@ -52,6 +52,9 @@ struct ImportCounts {
   // other meanings (AddMissingThroughBridges), and those texts.
   int64_t agreed = 0;
   int64_t agreed_texts = 0;
+  // Of the rows stored, those that read an article and a word as «the» and the word's
+  // meaning (FindArticlePhrases), for texts that had none such.
+  int64_t article_phrases = 0;
 };
 
 // A pair of 8-bit texts folded and checked as the add dialog does it, ready to be given
@@ -91,6 +94,8 @@ class EntryImporter {
   // with the evidence of both (counted as repeated), and the repeat check runs at Finish.
   // Ranks still go on after those a text already has in the dictionary, so a stored
   // meaning, the user's preferred one above all, keeps its place before them.
+  // A text of the other language made of a definite article and a word gets, first,
+  // «the» and a meaning of the word (FindArticlePhrases), added where it has none.
   void RankByEvidence() { ranked_ = true; }
   // The ranking also counts which meanings a third language leads to; given for several
   // languages, they count on average, the more the more of them lead to some meaning
@@ -141,17 +146,27 @@ class EntryImporter {
     MeaningEvidence evidence;  // of the ranked rows, with their folded texts
     std::string source;
     std::string target;
+    // Of the ranked rows: it reads an article phrase as its words (FindArticlePhrases),
+    // first among the other text's meanings.
+    bool article_composed = false;
   };
   // Add the meanings of AddMissingThroughBridges (inside the import's transaction): to
   // the English texts that have none, and those the bridges agree on.
   using GivenTexts = std::unordered_set<std::string, TextHash, std::equal_to<>>;
   bool AddBridgedMeanings(const GivenTexts& given);
   bool AddAgreedMeanings(const GivenTexts& given);
+  // Marks and adds the meanings that read an article phrase as its words
+  // (FindArticlePhrases).
+  bool AddArticleMeanings();
   // The meanings that at least `bridges` of the bridges compose for `english`
   // (MeaningBridge::ComposedMeanings), in the order they first come; with `one_way_too`,
   // those they reach by any way of at most kComposedPlace (MeaningBridge::ReachedFrom).
   std::vector<std::string_view> ComposedAlike(std::string_view english, size_t bridges,
                                               bool one_way_too = false) const;
+  // The texts a row is costed by (MeaningCost): its own, or for one that reads an article
+  // phrase as its words, the word and its meaning without the articles, so that it ranks
+  // as the word's pair does.
+  static std::pair<std::string_view, std::string_view> CostedTexts(const PendingRow& row);
   // Gives the ranked rows their src1 and trg1 (RankByEvidence) and write_order_.
   void RankPending();
   // The rows of one side's texts: `rows` holds the places in pending_ of each text's
