@@ -91,5 +91,51 @@ TEST(ArticlePhrasesTest, AWordTranslatedWithTheArticleAddsNothing) {
   EXPECT_TRUE(Find(pairs).added.empty());
 }
 
+// An English «the» and a word reads as the article of the word's gender, learned from
+// the other language's phrases: twenty masculine words with «der», twenty plurals with
+// «die»; neuter words have too few phrases to tell.
+TEST(ArticlePhrasesTest, AnEnglishPhraseGetsTheArticleOfItsWordsGender) {
+  std::vector<Pair> pairs = {
+      {"the", "der", Given(0, 0)}, {"the", "die", Given(0, 0)}, {"the", "das", Given(0, 0)}};
+  auto noun = [](uint16_t english_sense, uint16_t other_sense, Gender gender) {
+    MeaningEvidence evidence = Given(english_sense, other_sense);
+    evidence.other_gender = gender;
+    return evidence;
+  };
+  for (int i = 0; i < 20; ++i) {
+    const std::string n = std::to_string(i);
+    pairs.push_back({"stone" + n, "stein" + n, noun(0, 0, Gender::kMasculine)});
+    pairs.push_back({"the stone" + n, "der stein" + n, Given(kAbsent, 0)});
+    pairs.push_back({"stones" + n, "steine" + n, noun(0, 0, Gender::kPlural)});
+    pairs.push_back({"the stones" + n, "die steine" + n, Given(kAbsent, 0)});
+    if (i < 5) {
+      pairs.push_back({"ship" + n, "schiff" + n, noun(0, 0, Gender::kNeuter)});
+      pairs.push_back({"the ship" + n, "das schiff" + n, Given(kAbsent, 0)});
+    }
+  }
+  pairs.insert(pairs.end(),
+               {
+                   {"moon", "mond", noun(2, 0, Gender::kMasculine)},
+                   {"moon", "trabant", noun(0, kAbsent, Gender::kMasculine)},  // not given back
+                   {"the moon", "die sterne", Given(0, kAbsent)},
+                   // «Flügel» is masculine; the entry that gives «wings» is its plural.
+                   {"wing", "flügel", noun(0, 0, Gender::kMasculine)},
+                   {"wings", "flügel", noun(0, 0, Gender::kPlural)},
+                   {"the wings", "seitenbühne", Given(0, kAbsent)},
+                   {"light", "licht", noun(0, 0, Gender::kNeuter)},
+                   {"the light", "die leuchte", Given(0, kAbsent)},
+               });
+  const ArticlePhrases found = Find(pairs);
+  std::vector<std::string> added;
+  for (const ArticlePhrases::Added& pair : found.added) {
+    if (pair.english.find_first_of("0123456789") == std::string::npos) {
+      added.push_back(pair.english + " = " + pair.other);
+    }
+  }
+  EXPECT_EQ(added, (std::vector<std::string>{"the moon = der mond", "the wings = die flügel"}));
+  // Every phrase of the numbered words reads as its words already.
+  EXPECT_EQ(found.composed.size(), 20u + 20u + 5u);
+}
+
 }  // namespace
 }  // namespace corvane

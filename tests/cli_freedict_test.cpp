@@ -230,17 +230,23 @@ TEST_F(CliFreedictTest, TheVerbBeforeItsNounAndTheWordBeforeItsPlural) {
 }
 
 // FreeDict's German-English gives «das Haus» an entry of its own for a note of the
-// English-German «the indoors»: the noun with its article reads as its words, «the
-// house» first, in a sentence too; English «the house» gets «das Haus» with its article.
+// English-German «the indoors», and the English-German «the moon» only the figurative
+// «die Sterne»: each reads as its words first, in a sentence too, the English one with
+// the article that the German phrases of masculine words have.
 TEST_F(CliFreedictTest, ANounWithItsArticleReadsAsItsWords) {
   DictdFixture english_german("freedict-eng-deu");
   english_german.Add("00databaseshort", "English - German test dictionary\n");
   english_german.Add("house", "house /x/ <n>\nHaus <neut>\n");
+  english_german.Add("is", "is /x/ <v>\nist <v>\n");
+  english_german.Add("moon", "moon /x/ <n>\nMond <masc>\n");
   english_german.Add("old", "old /x/ <adj>\nalt <adj>\n");
   english_german.Add("the", "the /x/ <art>\nder, die, das <art>\n");
   english_german.Add("the indoors",
                      "the indoors /x/\nder Innenbereich <masc>\n"
                      "         Note: eines Hauses, das Haus <neut>, das Geb\xC3\xA4ude <neut>\n");
+  english_german.Add("the moon",
+                     "the moon /x/\ndie Sterne [\xC3\xBC"
+                     "btr.]\n");
   english_german.Write();
   DictdFixture german_english("freedict-deu-eng");
   german_english.Add("00databaseshort", "German - English test dictionary\n");
@@ -250,21 +256,33 @@ TEST_F(CliFreedictTest, ANounWithItsArticleReadsAsItsWords) {
   german_english.Add("der", "der /x/ <art>\nthe <art>\n");
   german_english.Add("haus", "Haus /x/ <neut, n, sg>\nhouse <n>, home <n>\n");
   german_english.Add("ist", "ist /x/ <v>\nis <v>\n");
+  german_english.Add("mond", "Mond /x/ <masc, n, sg>\nmoon <n>\n");
+  for (int i = 0; i < 20; ++i) {
+    const std::string n = std::to_string(i);
+    german_english.Add("stein" + n, "Stein" + n + " /x/ <masc, n, sg>\nstone" + n + " <n>\n");
+    german_english.Add("der stein" + n,
+                       "der Stein" + n + " /x/ <masc, n, sg>\nthe stone" + n + "\n");
+  }
   german_english.Write();
   CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
                           "--freedict", german_english.IndexPath(), "--replace"});
   ASSERT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_NE(result.out.find("2 meanings that read an article and a word as \"the\""),
+  EXPECT_NE(result.out.find("3 meanings that read a text of an article and a word as its words"),
             std::string::npos)
       << result.out;
   EXPECT_EQ(Lookup("das haus", true), "the house\nthe home\nthe indoors\n");
   EXPECT_EQ(Lookup("the house"), "das haus\n");
+  EXPECT_EQ(Lookup("the moon"), "der mond\ndie sterne\n");
 
   const std::filesystem::path in = folder_ / "in.txt";
   WriteFileBytes(in, "Das Haus ist alt.");
   result = cli_.Run({"translate", "--lang", "ger", "--reverse"}, in);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, "The house is old.");
+  WriteFileBytes(in, "The moon is old.");
+  result = cli_.Run({"translate", "--lang", "ger"}, in);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, "Der mond ist alt.");
 }
 
 // With WordNet's counts, an English word's meanings of the part of speech it is mostly

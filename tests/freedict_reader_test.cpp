@@ -347,6 +347,30 @@ TEST(FreedictDefinitionTest, GivesEachSenseItsPartOfSpeechLabelAndExamples) {
   EXPECT_TRUE(prefix.combining_form);
 }
 
+// The gender of the headword from the first line's tags, German's and French's; a plural
+// is its own.
+TEST(FreedictDefinitionTest, ReadsTheHeadwordsGender) {
+  const struct {
+    const char* definition;
+    Gender gender;
+  } cases[] = {
+      {"Mond /m\xCB\x88\xC9\x94nt/ <masc, n, sg>\nmoon <n>\n", Gender::kMasculine},
+      {"Welt /x/ <fem, n, sg>\nworld <n>\n", Gender::kFeminine},
+      {"Haus /x/ <neut, n, sg>\nhouse <n>\n", Gender::kNeuter},
+      {"Fl\xC3\xBCgel /x/ <pl>\nwings\n", Gender::kPlural},
+      {"maison /x/ <n, fem>\nhouse\n", Gender::kFeminine},
+      {"soleil /x/ <n, masc>\nsun\n", Gender::kMasculine},
+      {"laufen /x/ <v>\nrun <v>\n", Gender::kUnknown},
+      {"Tisch /x/\ntable <n>\n", Gender::kUnknown},
+      // Only the headword's tags: a translation's says nothing of it.
+      {"house /x/\nHaus <neut>\n", Gender::kUnknown},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseFreedictDefinition("x", c.definition).headword_gender, c.gender)
+        << c.definition;
+  }
+}
+
 TEST(FreedictDefinitionTest, CountsExamplesAndMarksShortForms) {
   FreedictDefinition house = ParseFreedictDefinition(
       "house",

@@ -47,7 +47,7 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
   if (!finished) return ImportFailed(finished.message());
   std::printf("%s\n%s", run.Report().c_str(), more.c_str());
   if (const int64_t added = run.importer().counts().article_phrases; added > 0) {
-    std::printf("%lld meanings that read an article and a word as \"the\" and the word's meaning\n",
+    std::printf("%lld meanings that read a text of an article and a word as its words\n",
                 static_cast<long long>(added));
   }
   if (filled) {

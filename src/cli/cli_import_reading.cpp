@@ -27,6 +27,7 @@ MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwor
     evidence.other_part = rank.part_of_speech;
     evidence.other_capital = rank.headword_capital;
     evidence.english_capital = rank.translation_capital;
+    evidence.other_gender = rank.headword_gender;
   }
   return evidence;
 }

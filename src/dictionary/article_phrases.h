@@ -1,11 +1,11 @@
-// The other language's texts of a definite article and one word («die Summe», «das Haus»),
-// read the way the article and the word are: «the» and a meaning of the word.
+// The texts of a definite article and one word («die Summe», «the moon»), read the way
+// the article and the word are: «the» and a meaning of the word, and back.
 //
-// The language-into-English dictionaries hold such texts as entries of their own, mostly
-// made from a note or a figurative sense of the English-into-language one («das Haus: the
-// indoors», «der Fußball: the ball», «die Summe: the sum of»). Translated by the longest
-// match they take over every sentence that has the noun with its article: «Das Haus
-// brennt» would read «The indoors ...».
+// The dictionaries hold such texts as entries of their own, mostly for a note or a
+// figurative sense («das Haus: the indoors», «der Fußball: the ball», «the moon: die
+// Sterne»). Translated by the longest match they take over every sentence that has the
+// noun with its article: «Das Haus brennt» would read «The indoors ...», «The moon
+// shines» «Die Sterne ...».
 #ifndef CORVANE_DICTIONARY_ARTICLE_PHRASES_H_
 #define CORVANE_DICTIONARY_ARTICLE_PHRASES_H_
 
@@ -26,12 +26,13 @@ struct ImportedPair {
 };
 
 struct ArticlePhrases {
-  // The places in the pairs of those whose English is «the» and a meaning of the word
-  // («the house» for «das Haus»): they rank first among the text's meanings.
+  // The places in the pairs of those that read such a text as its words («the house» for
+  // «das Haus», «der Mond» for «the moon»): they rank first among the text's meanings.
   std::vector<size_t> composed;
-  // Pairs to add, for the texts that have no such meaning: «the» and each translation of
-  // the word's first sense in its own entry («the sum», «the amount» for «die Summe»),
-  // with what the dictionaries say of the word's pair, so that they rank as the word's.
+  // Pairs to add, for the texts that have no such meaning: the article and each
+  // translation of the word's first sense in its own entry («the sum», «the amount» for
+  // «die Summe»; «der Mond» for «the moon», the article of the word's gender), with what
+  // the dictionaries say of the word's pair, so that they rank as the word's.
   struct Added {
     std::string english;
     std::string other;
@@ -42,7 +43,9 @@ struct ArticlePhrases {
 
 // Finds the texts of a definite article and a word among `pairs`. The articles are the
 // words that both dictionaries translate «the» and back (German «der», «die», «das»;
-// French «le», «la», «les»); the word must be a text of its own with meanings.
+// French «le», «la», «les»); the word must be a text of its own with meanings. The
+// article of a gender is the one most of the other language's such texts give the
+// words of that gender (MeaningEvidence::other_gender), where enough of them agree.
 ArticlePhrases FindArticlePhrases(std::span<const ImportedPair> pairs);
 
 }  // namespace corvane

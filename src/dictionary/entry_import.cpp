@@ -321,7 +321,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
               std::span<const int>(row_places).subspan((i - start) * bridges, bridges);
         }
         const std::string_view text = english ? source : target;
-        order.push_back({!english && !row.article_composed,
+        order.push_back({!row.article_composed,
                          MeaningCost(row.evidence, side, text, meaning, context), rows[i]});
       }
       // Of equal costs the one given first: the dictionary's own order.

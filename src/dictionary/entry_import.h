@@ -52,8 +52,8 @@ struct ImportCounts {
   // other meanings (AddMissingThroughBridges), and those texts.
   int64_t agreed = 0;
   int64_t agreed_texts = 0;
-  // Of the rows stored, those that read an article and a word as «the» and the word's
-  // meaning (FindArticlePhrases), for texts that had none such.
+  // Of the rows stored, those that read a text of an article and a word as the article
+  // and the word's meaning (FindArticlePhrases), for texts that had none such.
   int64_t article_phrases = 0;
 };
 
@@ -94,8 +94,8 @@ class EntryImporter {
   // with the evidence of both (counted as repeated), and the repeat check runs at Finish.
   // Ranks still go on after those a text already has in the dictionary, so a stored
   // meaning, the user's preferred one above all, keeps its place before them.
-  // A text of the other language made of a definite article and a word gets, first,
-  // «the» and a meaning of the word (FindArticlePhrases), added where it has none.
+  // A text of a definite article and a word gets, first, the other language's article and
+  // a meaning of the word (FindArticlePhrases), added where it has none.
   void RankByEvidence() { ranked_ = true; }
   // The ranking also counts which meanings a third language leads to; given for several
   // languages, they count on average, the more the more of them lead to some meaning
@@ -147,7 +147,7 @@ class EntryImporter {
     std::string source;
     std::string target;
     // Of the ranked rows: it reads an article phrase as its words (FindArticlePhrases),
-    // first among the other text's meanings.
+    // first among the text's meanings.
     bool article_composed = false;
   };
   // Add the meanings of AddMissingThroughBridges (inside the import's transaction): to

@@ -709,6 +709,33 @@ bool HasSenseLabel(std::string_view line) {
   return false;
 }
 
+// The gender the first tags of `text` give: the first tag word that names one.
+Gender GenderOfTags(std::string_view text) {
+  const size_t open = text.find('<');
+  if (open == std::string_view::npos) return Gender::kUnknown;
+  const size_t close = text.find('>', open + 1);
+  if (close == std::string_view::npos) return Gender::kUnknown;
+  const std::string_view tags = text.substr(open + 1, close - open - 1);
+  bool plural = false;
+  bool singular = false;
+  Gender gender = Gender::kUnknown;
+  size_t start = 0;
+  while (start <= tags.size()) {
+    size_t end = tags.find_first_of(", ", start);
+    if (end == std::string_view::npos) end = tags.size();
+    const std::string_view word = tags.substr(start, end - start);
+    if (gender == Gender::kUnknown) {
+      if (word == "masc" || word == "m") gender = Gender::kMasculine;
+      if (word == "fem" || word == "f") gender = Gender::kFeminine;
+      if (word == "neut") gender = Gender::kNeuter;
+    }
+    plural = plural || word == "pl";
+    singular = singular || word == "sg";
+    start = end + 1;
+  }
+  return plural && !singular ? Gender::kPlural : gender;
+}
+
 // «Haus…», «Land…»: a word with an ellipsis attached stands for compounds it begins,
 // not for the word alone. `spelled` is the headword line without pronunciations.
 bool IsCombiningForm(std::string_view spelled) {
@@ -777,6 +804,7 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
   const bool sentence = IsSentenceLine(spelled);
   result.combining_form = IsCombiningForm(spelled);
   const PartOfSpeech headword_part = PartOfSpeechOfTags(spelled);
+  result.headword_gender = GenderOfTags(spelled);
 
   // Each sense has one line of translations: the first line of the sense that gives any.
   // What follows it until the next sense number is a gloss, note or example.

@@ -12,6 +12,10 @@ namespace corvane {
 // The part of speech a sense gives in its grammar tags; kUnknown when it gives none.
 enum class PartOfSpeech : uint8_t { kUnknown, kNoun, kVerb, kAdjective, kAdverb, kOther };
 
+// The grammatical gender a headword's tags give («<masc, n, sg>», «<n, fem>»), or that
+// it is a plural («<pl>»); kUnknown when they give none.
+enum class Gender : uint8_t { kUnknown, kMasculine, kFeminine, kNeuter, kPlural };
+
 // What a definition says of one of its senses.
 struct FreedictSense {
   PartOfSpeech part_of_speech = PartOfSpeech::kUnknown;
@@ -20,13 +24,14 @@ struct FreedictSense {
 };
 
 struct FreedictDefinition {
-  std::string headword;                   // UTF-8; empty when the entry has no usable one
-  std::vector<std::string> translations;  // UTF-8, in the dictionary's order, no repeats
+  std::string headword;                      // UTF-8; empty when the entry has no usable one
+  std::vector<std::string> translations;     // UTF-8, in the dictionary's order, no repeats
   std::vector<uint16_t> translation_senses;  // per translation: its sense, an index of `senses`
   std::vector<FreedictSense> senses;         // in the dictionary's order
   int examples = 0;         // example sentences given with it: a hint of how common the sense is
   bool short_form = false;  // the headword is a short form in brackets on the first line
   bool combining_form = false;  // the headword is the first part of compounds («Haus…»)
+  Gender headword_gender = Gender::kUnknown;  // as the first line's tags give it
 };
 
 // Parses the text of one dictd definition (UTF-8). The first line names the headword; the

@@ -24,6 +24,7 @@ struct FreedictMeaningRank {
   // The headword and the translation as the dictionary writes them begin with a capital.
   bool headword_capital = false;
   bool translation_capital = false;
+  Gender headword_gender = Gender::kUnknown;  // of its definition's headword
 };
 
 struct FreedictEntry {

@@ -134,6 +134,7 @@ void MeaningEvidence::Merge(const MeaningEvidence& more) {
     other_position = more.other_position;
     other_part = more.other_part;
   }
+  if (other_gender == Gender::kUnknown) other_gender = more.other_gender;
   english_capital = english_capital && more.english_capital;
   other_capital = other_capital && more.other_capital;
   english_examples = std::max(english_examples, more.english_examples);

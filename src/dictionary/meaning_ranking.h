@@ -36,6 +36,9 @@ struct MeaningEvidence {
   // PartOfSpeech (Merge); the part above is always among them.
   uint8_t english_parts = 0;
   uint8_t other_parts = 0;
+  // The other text's gender, where its entry in the language-into-English dictionary
+  // says (FreedictDefinition::headword_gender).
+  Gender other_gender = Gender::kUnknown;
 
   // Either dictionary of the pair gives the pair (not only the third languages).
   bool Given() const { return english_sense != kAbsent || other_sense != kAbsent; }
