@@ -18,6 +18,13 @@ MeaningEvidence Given(uint16_t english_sense, uint16_t other_sense, uint16_t oth
   return evidence;
 }
 
+MeaningEvidence Noun(uint16_t english_sense, uint16_t other_sense, Gender gender,
+                     uint16_t other_position = 0) {
+  MeaningEvidence evidence = Given(english_sense, other_sense, other_position);
+  evidence.other_gender = gender;
+  return evidence;
+}
+
 struct Pair {
   std::string english;
   std::string other;
@@ -39,14 +46,15 @@ std::vector<std::string> AddedTexts(const ArticlePhrases& found) {
 }
 
 // German as FreeDict gives it: «der», «die», «das» translate «the» both ways, «zum» one
-// way only; «Haus» has «house» and «home» in its first sense, «domestic» in a later one.
+// way only; the noun «Haus» has «house» and «home» in its first sense, «domestic» in a
+// later one.
 std::vector<Pair> GermanPairs() {
   return {
       {"the", "der", Given(0, 0)},
       {"the", "das", Given(0, 0)},
       {"the", "zum", Given(0, kAbsent)},
-      {"house", "haus", Given(0, 0)},
-      {"home", "haus", Given(1, 0, 1)},
+      {"house", "haus", Noun(0, 0, Gender::kNeuter)},
+      {"home", "haus", Noun(1, 0, Gender::kNeuter, 1)},
       {"domestic", "haus", Given(kAbsent, 2)},
       {"the indoors", "das haus", Given(kAbsent, 0)},
       {"world", "erde", Given(1, 1)},
@@ -57,6 +65,8 @@ std::vector<Pair> GermanPairs() {
       {"the last", "zum letzten", Given(0, 0)},               // not an article
       {"the ball", "der fußball", Given(kAbsent, 0)},         // «fußball» is no text
       {"the red house", "das rote haus", Given(kAbsent, 0)},  // more than one word
+      {"best", "beste", Given(0, 0)},  // no gender, no noun: nothing is added
+      {"the cream", "das beste", Given(kAbsent, 0)},
   };
 }
 
@@ -97,32 +107,27 @@ TEST(ArticlePhrasesTest, AWordTranslatedWithTheArticleAddsNothing) {
 TEST(ArticlePhrasesTest, AnEnglishPhraseGetsTheArticleOfItsWordsGender) {
   std::vector<Pair> pairs = {
       {"the", "der", Given(0, 0)}, {"the", "die", Given(0, 0)}, {"the", "das", Given(0, 0)}};
-  auto noun = [](uint16_t english_sense, uint16_t other_sense, Gender gender) {
-    MeaningEvidence evidence = Given(english_sense, other_sense);
-    evidence.other_gender = gender;
-    return evidence;
-  };
   for (int i = 0; i < 20; ++i) {
     const std::string n = std::to_string(i);
-    pairs.push_back({"stone" + n, "stein" + n, noun(0, 0, Gender::kMasculine)});
+    pairs.push_back({"stone" + n, "stein" + n, Noun(0, 0, Gender::kMasculine)});
     pairs.push_back({"the stone" + n, "der stein" + n, Given(kAbsent, 0)});
-    pairs.push_back({"stones" + n, "steine" + n, noun(0, 0, Gender::kPlural)});
+    pairs.push_back({"stones" + n, "steine" + n, Noun(0, 0, Gender::kPlural)});
     pairs.push_back({"the stones" + n, "die steine" + n, Given(kAbsent, 0)});
     if (i < 5) {
-      pairs.push_back({"ship" + n, "schiff" + n, noun(0, 0, Gender::kNeuter)});
+      pairs.push_back({"ship" + n, "schiff" + n, Noun(0, 0, Gender::kNeuter)});
       pairs.push_back({"the ship" + n, "das schiff" + n, Given(kAbsent, 0)});
     }
   }
   pairs.insert(pairs.end(),
                {
-                   {"moon", "mond", noun(2, 0, Gender::kMasculine)},
-                   {"moon", "trabant", noun(0, kAbsent, Gender::kMasculine)},  // not given back
+                   {"moon", "mond", Noun(2, 0, Gender::kMasculine)},
+                   {"moon", "trabant", Noun(0, kAbsent, Gender::kMasculine)},  // not given back
                    {"the moon", "die sterne", Given(0, kAbsent)},
                    // «Flügel» is masculine; the entry that gives «wings» is its plural.
-                   {"wing", "flügel", noun(0, 0, Gender::kMasculine)},
-                   {"wings", "flügel", noun(0, 0, Gender::kPlural)},
+                   {"wing", "flügel", Noun(0, 0, Gender::kMasculine)},
+                   {"wings", "flügel", Noun(0, 0, Gender::kPlural)},
                    {"the wings", "seitenbühne", Given(0, kAbsent)},
-                   {"light", "licht", noun(0, 0, Gender::kNeuter)},
+                   {"light", "licht", Noun(0, 0, Gender::kNeuter)},
                    {"the light", "die leuchte", Given(0, kAbsent)},
                });
   const ArticlePhrases found = Find(pairs);

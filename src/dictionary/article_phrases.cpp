@@ -167,7 +167,8 @@ ArticlePhrases FindArticlePhrases(std::span<const ImportedPair> pairs) {
         composed = true;
       }
     }
-    if (composed) continue;
+    // Only a noun's: «la mineur» is the note A minor, not «the insignificant».
+    if (composed || word.gender == Gender::kUnknown) continue;
     for (const ImportedPair* pair : word.first) {
       if (pair->english.starts_with(kThePrefix)) continue;
       found.added.push_back({std::string(kThePrefix) + std::string(pair->english),

@@ -29,7 +29,8 @@ struct ArticlePhrases {
   // The places in the pairs of those that read such a text as its words («the house» for
   // «das Haus», «der Mond» for «the moon»): they rank first among the text's meanings.
   std::vector<size_t> composed;
-  // Pairs to add, for the texts that have no such meaning: the article and each
+  // Pairs to add, for the texts of a noun (a word its entry gives a gender) that have no
+  // such meaning: the article and each
   // translation of the word's first sense in its own entry («the sum», «the amount» for
   // «die Summe»; «der Mond» for «the moon», the article of the word's gender), with what
   // the dictionaries say of the word's pair, so that they rank as the word's.
