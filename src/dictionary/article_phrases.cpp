@@ -95,6 +95,22 @@ TextMap<Word> CollectWords(std::span<const ImportedPair> pairs, const std::vecto
   return words;
 }
 
+// Adds to `composed` the places of the pairs of `phrase` whose meaning (`meaning_of`) is
+// an article and one of the word's meanings (`split` parts it); true when there is one.
+template <typename MeaningOf, typename Split>
+bool MarkComposed(std::span<const ImportedPair> pairs, const Phrase& phrase, const Word& word,
+                  MeaningOf meaning_of, Split split, std::vector<size_t>& composed) {
+  bool found = false;
+  for (const size_t i : phrase.pairs) {
+    const std::string_view meaning = split(meaning_of(pairs[i])).second;
+    if (!meaning.empty() && word.meanings.contains(meaning)) {
+      composed.push_back(i);
+      found = true;
+    }
+  }
+  return found;
+}
+
 // The article of each gender, learned from the other language's phrases whose word's
 // gender is known; empty where they do not agree enough.
 std::array<std::string_view, 5> ArticlesOfGenders(const std::vector<Phrase>& phrases,
@@ -159,14 +175,9 @@ ArticlePhrases FindArticlePhrases(std::span<const ImportedPair> pairs) {
   for (const Phrase& phrase : phrases) {
     const Word& word = words.find(phrase.word)->second;
     if (word.meanings.empty()) continue;  // not a text of its own
-    bool composed = false;
-    for (const size_t i : phrase.pairs) {
-      const auto [article, meaning] = split_english(pairs[i].english);
-      if (!meaning.empty() && word.meanings.contains(meaning)) {
-        found.composed.push_back(i);
-        composed = true;
-      }
-    }
+    const bool composed = MarkComposed(
+        pairs, phrase, word, [](const ImportedPair& pair) { return pair.english; }, split_english,
+        found.composed);
     // Only a noun's: «la mineur» is the note A minor, not «the insignificant».
     if (composed || word.gender == Gender::kUnknown) continue;
     for (const ImportedPair* pair : word.first) {
@@ -181,7 +192,7 @@ ArticlePhrases FindArticlePhrases(std::span<const ImportedPair> pairs) {
   const std::vector<Phrase> english_phrases = CollectPhrases(
       pairs, [](const ImportedPair& pair) { return pair.english; }, split_english);
   const TextMap<Word> english_words = CollectWords(pairs, english_phrases, /*english=*/true);
-  // The genders of the words the English phrases' words translate to first.
+  // The genders of the words the English phrases are read through.
   TextMap<Gender> genders;
   for (const auto& [text, word] : english_words) {
     for (const ImportedPair* pair : word.first) genders.try_emplace(std::string(pair->other));
@@ -195,15 +206,11 @@ ArticlePhrases FindArticlePhrases(std::span<const ImportedPair> pairs) {
   for (const Phrase& phrase : english_phrases) {
     const Word& word = english_words.find(phrase.word)->second;
     if (word.meanings.empty()) continue;
-    bool composed = false;
-    for (const size_t i : phrase.pairs) {
-      const auto [article, meaning] = split_other(pairs[i].other);
-      if (!meaning.empty() && word.meanings.contains(meaning)) {
-        found.composed.push_back(i);
-        composed = true;
-      }
+    if (MarkComposed(
+            pairs, phrase, word, [](const ImportedPair& pair) { return pair.other; }, split_other,
+            found.composed)) {
+      continue;
     }
-    if (composed) continue;
     for (const ImportedPair* pair : word.first) {
       // The pair's own entry says it best: «Flügel <pl>: wings».
       const Gender gender = pair->evidence->other_gender != Gender::kUnknown
