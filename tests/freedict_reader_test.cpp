@@ -371,6 +371,26 @@ TEST(FreedictDefinitionTest, ReadsTheHeadwordsGender) {
   }
 }
 
+// An article's note lists its other forms: in the English-German entry they translate
+// «the» too, after the main form; the German-English entry's same note lists forms of
+// its headword, no translations. Another word's note stays a note.
+TEST(FreedictDefinitionTest, AnArticlesNoteGivesItsFormsAsTranslations) {
+  FreedictDefinition the = ParseFreedictDefinition(
+      "the", "the /\xC3\xB0\xCB\x88\xC9\x99/\nder <art>\n         Note: des; dem; den\n");
+  EXPECT_EQ(the.translations, (Strings{"der", "des", "dem", "den"}));
+  EXPECT_EQ(the.translation_senses, (std::vector<uint16_t>{0, 0, 0, 0}));
+  FreedictDefinition a = ParseFreedictDefinition(
+      "a", "a /x/\nein, eine <art>\n         Note: eines, einer; einem, einer; einen, eine, ein\n");
+  EXPECT_EQ(a.translations, (Strings{"ein", "eine", "eines", "einer", "einem", "einen"}));
+  FreedictDefinition der = ParseFreedictDefinition(
+      "der", "der /x/ <art>\nthe <art>\n         Note: des; dem; den\n");
+  EXPECT_EQ(der.translations, (Strings{"the"}));
+  FreedictDefinition indoors = ParseFreedictDefinition(
+      "the indoors", "the indoors /x/\nder Innenbereich <masc>\n"
+                     "         Note: eines Hauses, das Haus <neut>, das Geb\xC3\xA4ude <neut>\n");
+  EXPECT_EQ(indoors.translations, (Strings{"der Innenbereich"}));
+}
+
 TEST(FreedictDefinitionTest, CountsExamplesAndMarksShortForms) {
   FreedictDefinition house = ParseFreedictDefinition(
       "house",

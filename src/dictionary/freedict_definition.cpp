@@ -736,6 +736,53 @@ Gender GenderOfTags(std::string_view text) {
   return plural && !singular ? Gender::kPlural : gender;
 }
 
+constexpr std::string_view kNote = "note:";
+
+// Whether the first tags of `text` («<art>», «<masc, n, sg>») hold the tag word `tag`.
+bool HasTag(std::string_view text, std::string_view tag) {
+  const size_t open = text.find('<');
+  if (open == std::string_view::npos) return false;
+  const size_t close = text.find('>', open + 1);
+  if (close == std::string_view::npos) return false;
+  const std::string_view tags = text.substr(open + 1, close - open - 1);
+  size_t start = 0;
+  while (start <= tags.size()) {
+    size_t end = tags.find_first_of(", ", start);
+    if (end == std::string_view::npos) end = tags.size();
+    if (tags.substr(start, end - start) == tag) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Whether `form` begins as one of the translations of sense `sense` of `result` do, and
+// not as its headword: its first two letters, in either case («des» beside «der»).
+bool FormOfTranslation(std::string_view form, const FreedictDefinition& result,
+                       uint16_t sense) {
+  auto small = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  auto alike = [&](std::string_view text) {
+    return form.size() >= 2 && text.size() >= 2 && small(form[0]) == small(text[0]) &&
+           small(form[1]) == small(text[1]);
+  };
+  if (alike(result.headword)) return false;
+  for (size_t t = 0; t < result.translations.size(); ++t) {
+    if (result.translation_senses[t] == sense && alike(result.translations[t])) return true;
+  }
+  return false;
+}
+
+// Adds `translations` to the sense `sense` of `result`, those it has not yet.
+void AddTranslations(std::vector<std::string> translations, uint16_t sense,
+                     FreedictDefinition& result) {
+  for (std::string& translation : translations) {
+    if (std::find(result.translations.begin(), result.translations.end(), translation) ==
+        result.translations.end()) {
+      result.translations.push_back(std::move(translation));
+      result.translation_senses.push_back(sense);
+    }
+  }
+}
+
 // «Haus…», «Land…»: a word with an ellipsis attached stands for compounds it begins,
 // not for the word alone. `spelled` is the headword line without pronunciations.
 bool IsCombiningForm(std::string_view spelled) {
@@ -810,6 +857,7 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
   // What follows it until the next sense number is a gloss, note or example.
   bool sense_done = false;
   bool in_sub_entry = false;  // the senses of a phrase of its own, up to the next group
+  bool article_sense = false;  // the last sense read translates the headword as an article
   size_t position = line_end + 1;
   while (position < definition.size()) {
     line_end = definition.find('\n', position);
@@ -825,6 +873,18 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
       if (!result.senses.empty() && result.senses.back().examples < 65535) {
         ++result.senses.back().examples;
       }
+      continue;
+    }
+    // An article's note gives its other forms («the: der <art>», «Note: des; dem; den»):
+    // they translate the headword as it does, after it. Those of the headword itself
+    // («der: the <art>», the same note) are no translations.
+    if (article_sense && StartsWithNoCase(text, kNote)) {
+      const auto sense = static_cast<uint16_t>(result.senses.size() - 1);
+      std::vector<std::string> forms;
+      for (std::string& form : TranslationsOfLine(text.substr(kNote.size()), false)) {
+        if (FormOfTranslation(form, result, sense)) forms.push_back(std::move(form));
+      }
+      AddTranslations(std::move(forms), sense, result);
       continue;
     }
     // Lines indented further are notes and wrapped remarks.
@@ -853,13 +913,8 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
     sense.labelled = HasSenseLabel(text);
     const auto sense_number = static_cast<uint16_t>(std::min<size_t>(result.senses.size(), 65535));
     result.senses.push_back(sense);
-    for (std::string& translation : translations) {
-      if (std::find(result.translations.begin(), result.translations.end(), translation) ==
-          result.translations.end()) {
-        result.translations.push_back(std::move(translation));
-        result.translation_senses.push_back(sense_number);
-      }
-    }
+    AddTranslations(std::move(translations), sense_number, result);
+    article_sense = HasTag(text, "art");
     sense_done = true;
   }
   return result;
