@@ -366,8 +366,7 @@ TEST(FreedictDefinitionTest, ReadsTheHeadwordsGender) {
       {"house /x/\nHaus <neut>\n", Gender::kUnknown},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ParseFreedictDefinition("x", c.definition).headword_gender, c.gender)
-        << c.definition;
+    EXPECT_EQ(ParseFreedictDefinition("x", c.definition).headword_gender, c.gender) << c.definition;
   }
 }
 
@@ -382,12 +381,13 @@ TEST(FreedictDefinitionTest, AnArticlesNoteGivesItsFormsAsTranslations) {
   FreedictDefinition a = ParseFreedictDefinition(
       "a", "a /x/\nein, eine <art>\n         Note: eines, einer; einem, einer; einen, eine, ein\n");
   EXPECT_EQ(a.translations, (Strings{"ein", "eine", "eines", "einer", "einem", "einen"}));
-  FreedictDefinition der = ParseFreedictDefinition(
-      "der", "der /x/ <art>\nthe <art>\n         Note: des; dem; den\n");
+  FreedictDefinition der =
+      ParseFreedictDefinition("der", "der /x/ <art>\nthe <art>\n         Note: des; dem; den\n");
   EXPECT_EQ(der.translations, (Strings{"the"}));
   FreedictDefinition indoors = ParseFreedictDefinition(
-      "the indoors", "the indoors /x/\nder Innenbereich <masc>\n"
-                     "         Note: eines Hauses, das Haus <neut>, das Geb\xC3\xA4ude <neut>\n");
+      "the indoors",
+      "the indoors /x/\nder Innenbereich <masc>\n"
+      "         Note: eines Hauses, das Haus <neut>, das Geb\xC3\xA4ude <neut>\n");
   EXPECT_EQ(indoors.translations, (Strings{"der Innenbereich"}));
 }
 

@@ -757,8 +757,7 @@ bool HasTag(std::string_view text, std::string_view tag) {
 
 // Whether `form` begins as one of the translations of sense `sense` of `result` do, and
 // not as its headword: its first two letters, in either case («des» beside «der»).
-bool FormOfTranslation(std::string_view form, const FreedictDefinition& result,
-                       uint16_t sense) {
+bool FormOfTranslation(std::string_view form, const FreedictDefinition& result, uint16_t sense) {
   auto small = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   auto alike = [&](std::string_view text) {
     return form.size() >= 2 && text.size() >= 2 && small(form[0]) == small(text[0]) &&
@@ -856,7 +855,7 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
   // Each sense has one line of translations: the first line of the sense that gives any.
   // What follows it until the next sense number is a gloss, note or example.
   bool sense_done = false;
-  bool in_sub_entry = false;  // the senses of a phrase of its own, up to the next group
+  bool in_sub_entry = false;   // the senses of a phrase of its own, up to the next group
   bool article_sense = false;  // the last sense read translates the headword as an article
   size_t position = line_end + 1;
   while (position < definition.size()) {
