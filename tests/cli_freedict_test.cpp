@@ -285,6 +285,43 @@ TEST_F(CliFreedictTest, ANounWithItsArticleReadsAsItsWords) {
   EXPECT_EQ(result.out, "Der mond ist alt.");
 }
 
+// FreeDict's German-English gives each meaning of a verb form an entry of its own that
+// refers to the verb first («trägt: bears», «see: {tragen}»), alphabetically; the
+// form's meanings rank as their verbs do among the verb's, irregular ones by WordNet's
+// list of them beside its counts. A word that is more than a form keeps its own order.
+TEST_F(CliFreedictTest, AFormsMeaningsRankAsTheirWordsAmongItsWords) {
+  DictdFixture german_english("freedict-deu-eng");
+  german_english.Add("00databaseshort", "German - English test dictionary\n");
+  german_english.Add("tragen", "tragen /x/ <v>\ncarry <v>, wear <v>, bear <v>\n");
+  for (const char* meaning : {"bears", "carries", "wears"}) {
+    german_english.Add("tr\xC3\xA4gt", std::string("tr\xC3\xA4gt /x/\n") + meaning +
+                                           "\n see: {etw. tragen}, {tragend}, {trug}\n");
+  }
+  german_english.Add("schreiben", "schreiben /x/ <v>\nwrite <v>, pen <v>\n");
+  for (const char* meaning : {"penned", "written"}) {
+    german_english.Add("geschrieben", std::string("geschrieben /x/\n") + meaning +
+                                          "\n see: {schreiben}, {schrieb}\n");
+  }
+  german_english.Add("wissen", "wissen /x/ <v>\nknow <v>\n");
+  german_english.Add("wei\xC3\x9F", "wei\xC3\x9F /x/ <adj>\nwhite <adj>\n");
+  german_english.Add("wei\xC3\x9F", "wei\xC3\x9F /x/\nknows\n see: {wissen}\n");
+  german_english.Write();
+  WriteFileBytes(folder_ / "cntlist.rev", "carry%2:35:02:: 1 90\n");
+  CliResult result = Import(german_english, true);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("tr\xC3\xA4gt", true), "carries\nwears\nbears\n");
+  // Without WordNet's list «written» is no form the ranking knows.
+  EXPECT_EQ(Lookup("geschrieben", true), "penned\nwritten\n");
+  EXPECT_EQ(Lookup("wei\xC3\x9F", true), "white\nknows\n");
+
+  WriteFileBytes(folder_ / "verb.exc", "wrote write\nwritten write\n");
+  result = Run({"import", "--lang", "ger", "--freedict", german_english.IndexPath(), "--replace",
+                "--wordnet", (folder_ / "cntlist.rev").string()});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("geschrieben", true), "written\npenned\n");
+  EXPECT_EQ(Lookup("tr\xC3\xA4gt", true), "carries\nwears\nbears\n");
+}
+
 // With WordNet's counts, an English word's meanings of the part of speech it is mostly
 // used as come first: «fast» is an adjective far more often than the verb «to fast».
 // The parts come from the grammar tags of either direction's entry.

@@ -391,6 +391,25 @@ TEST(FreedictDefinitionTest, AnArticlesNoteGivesItsFormsAsTranslations) {
   EXPECT_EQ(indoors.translations, (Strings{"der Innenbereich"}));
 }
 
+// A headword without grammar tags is mostly a form; its entry refers to its word first,
+// read as a translation is. A word with tags is no form, whatever it refers to.
+TEST(FreedictDefinitionTest, AFormsEntryNamesItsWord) {
+  const struct {
+    const char* definition;
+    const char* lemma;
+  } cases[] = {
+      {"tr\xC3\xA4gt /x/\nbears\n see: {tragen}, {tragend}, {getragen}, {trug}\n", "tragen"},
+      {"brachte /x/\nbrought\n    Synonyms: {bescherte}\n\n see: {jdm. etw. bringen}, "
+       "{bescheren}\n",
+       "bringen"},
+      {"Stand /x/ <masc, n, sg>\nbooth <n>\n see: {Buden}, {St\xC3\xA4nde}\n", ""},
+      {"trinkt /x/\ndrinks\n", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseFreedictDefinition("x", c.definition).lemma, c.lemma) << c.definition;
+  }
+}
+
 TEST(FreedictDefinitionTest, CountsExamplesAndMarksShortForms) {
   FreedictDefinition house = ParseFreedictDefinition(
       "house",

@@ -110,12 +110,13 @@ ConvertedPair ImportRun::Convert(std::string_view english, std::string_view othe
   return converted;
 }
 
-StoreStatus ImportRun::AddConverted(ConvertedPair converted, const MeaningEvidence& evidence) {
+StoreStatus ImportRun::AddConverted(ConvertedPair converted, const MeaningEvidence& evidence,
+                                    std::string_view form_of) {
   if (!converted.held) {
     if (unmappable_++ == 0) first_unmappable_ = std::move(converted.refusal);
     return StoreStatus::Ok();
   }
-  return importer_.Add(std::move(converted.pair), evidence).status;
+  return importer_.Add(std::move(converted.pair), evidence, form_of).status;
 }
 
 std::string ImportRun::Report() const {

@@ -46,8 +46,10 @@ class ImportRun {
   // number of threads may convert pairs while another adds them.
   ConvertedPair Convert(std::string_view english, std::string_view other) const;
   // The second half: counts a pair that cannot be held or stores it.
+  // `form_of`: the word the other text is a form of (EntryImporter::Add).
   [[nodiscard]] StoreStatus AddConverted(ConvertedPair converted,
-                                         const MeaningEvidence& evidence = {});
+                                         const MeaningEvidence& evidence = {},
+                                         std::string_view form_of = {});
   // A line or record of the input that holds no pair.
   void SkipMalformed() { ++malformed_; }
 

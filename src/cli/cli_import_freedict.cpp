@@ -99,6 +99,17 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
                                   "; the import stored nothing, the dictionary is as it was");
     }
     importer.UseEnglishWordUses(std::move(uses.value));
+    // WordNet's irregular verb forms, where they stand beside its counts.
+    const std::string irregular =
+        (std::filesystem::path(wordnet_file).parent_path() / "verb.exc").string();
+    if (std::filesystem::exists(irregular)) {
+      StoreResult<EnglishBaseForms> forms = EnglishBaseForms::ReadIrregular(irregular);
+      if (!forms.status) {
+        return Fail(kExitUsage, forms.status.message() +
+                                    "; the import stored nothing, the dictionary is as it was");
+      }
+      importer.UseEnglishBaseForms(std::move(forms.value));
+    }
   }
   std::string reports;
   for (size_t i = 0; i < index_files.size(); ++i) {
@@ -110,7 +121,8 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
     for (std::vector<ReadMeaning> meanings = readings[i]->Next(headwords); !meanings.empty();
          meanings = readings[i]->Next(headwords)) {
       for (ReadMeaning& meaning : meanings) {
-        const StoreStatus added = run.AddConverted(std::move(meaning.pair), meaning.evidence);
+        const StoreStatus added =
+            run.AddConverted(std::move(meaning.pair), meaning.evidence, meaning.form_of);
         if (!added) return ImportFailed(added.message());
       }
       progress.Update(headwords, total);

@@ -63,8 +63,9 @@ void FreedictReading::Read() {
           headword.assign(head);
           ++headwords;
         }
-        chunk.meanings.push_back(
-            {std::string(english), std::string(text), EvidenceOf(rank, english_headwords)});
+        chunk.meanings.push_back({std::string(english), std::string(text),
+                                  EvidenceOf(rank, english_headwords),
+                                  english_headwords ? std::string() : std::move(rank.lemma)});
         if (chunk.meanings.size() >= kChunkMeanings) {
           chunk.headwords = headwords;
           raw_.Push(std::move(chunk));
@@ -86,7 +87,13 @@ void FreedictReading::Convert() {
     chunk.headwords = raw->headwords;
     chunk.meanings.reserve(raw->meanings.size());
     for (const RawMeaning& meaning : raw->meanings) {
-      chunk.meanings.push_back({run_.Convert(meaning.english, meaning.other), meaning.evidence});
+      std::string form_of;
+      if (!meaning.form_of.empty()) {
+        ConvertedPair word = run_.Convert(meaning.english, meaning.form_of);
+        if (word.held) form_of = std::move(word.pair.target);
+      }
+      chunk.meanings.push_back(
+          {run_.Convert(meaning.english, meaning.other), meaning.evidence, std::move(form_of)});
     }
     ready_.Push(std::move(chunk));
   }

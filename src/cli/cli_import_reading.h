@@ -26,6 +26,7 @@ namespace corvane::cli {
 struct ReadMeaning {
   ConvertedPair pair;
   MeaningEvidence evidence;
+  std::string form_of;  // folded, 8-bit: the word the other text is a form of, or empty
 };
 
 class FreedictReading {
@@ -85,6 +86,7 @@ class FreedictReading {
     std::string english;
     std::string other;
     MeaningEvidence evidence;
+    std::string form_of;  // the other text's word, where it is a form of one
   };
   template <typename Meaning>
   struct Chunk {

@@ -9,6 +9,8 @@
 #include <set>
 #include <span>
 #include <thread>
+#include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -119,14 +121,15 @@ StoreResult<ImportResult> EntryImporter::Add(std::string_view english, std::stri
   return Add(Prepare(english, other), evidence);
 }
 
-StoreResult<ImportResult> EntryImporter::Add(ImportCandidate pair,
-                                             const MeaningEvidence& evidence) {
-  const ImportResult result = AddPair(std::move(pair), evidence);
+StoreResult<ImportResult> EntryImporter::Add(ImportCandidate pair, const MeaningEvidence& evidence,
+                                             std::string_view form_of) {
+  const ImportResult result = AddPair(std::move(pair), evidence, form_of);
   if (result != ImportResult::kFailed) return {result, StoreStatus()};
   return {result, error_};
 }
 
-ImportResult EntryImporter::AddPair(ImportCandidate entry, const MeaningEvidence& evidence) {
+ImportResult EntryImporter::AddPair(ImportCandidate entry, const MeaningEvidence& evidence,
+                                    std::string_view form_of) {
   // Ranked rows wait for Finish, which alone needs the dictionary.
   if (!ranked_ && !PrepareWriting()) return ImportResult::kFailed;
   switch (entry.check) {
@@ -154,7 +157,9 @@ ImportResult EntryImporter::AddPair(ImportCandidate entry, const MeaningEvidence
     bool created = false;
     int64_t& place = pending_pairs_.CountOf(pair_key_, &created);
     if (!created) {
-      pending_[static_cast<size_t>(place - 1)].evidence.Merge(evidence);
+      PendingRow& given = pending_[static_cast<size_t>(place - 1)];
+      given.evidence.Merge(evidence);
+      if (given.form_of.empty()) given.form_of = form_of;
       ++counts_.repeated;
       return ImportResult::kRepeated;
     }
@@ -162,6 +167,7 @@ ImportResult EntryImporter::AddPair(ImportCandidate entry, const MeaningEvidence
     row.evidence = evidence;
     row.source = std::move(entry.source);
     row.target = std::move(entry.target);
+    row.form_of = form_of;
     row.src1 = 0;
     row.trg1 = 0;
     pending_.push_back(std::move(row));
@@ -368,11 +374,102 @@ void EntryImporter::RankPending() {
   if (extending_) {
     RankSide(0, groups[0], groups[1].words);
     RankSide(1, groups[1], groups[0].words);
-    return;
+  } else {
+    std::thread other_side([&] { RankSide(1, groups[1], groups[0].words); });
+    RankSide(0, groups[0], groups[1].words);
+    other_side.join();
   }
-  std::thread other_side([&] { RankSide(1, groups[1], groups[0].words); });
-  RankSide(0, groups[0], groups[1].words);
-  other_side.join();
+  RankFormsAsTheirWords(groups[1]);
+}
+
+namespace {
+
+// The length of the longest run of letters that `a` and `b` share.
+size_t CommonLetters(std::string_view a, std::string_view b) {
+  size_t best = 0;
+  std::vector<size_t> previous(b.size() + 1, 0);
+  std::vector<size_t> current(b.size() + 1, 0);
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      current[j] = a[i - 1] == b[j - 1] ? previous[j - 1] + 1 : 0;
+      best = std::max(best, current[j]);
+    }
+    std::swap(previous, current);
+  }
+  return best;
+}
+
+}  // namespace
+
+void EntryImporter::RankFormsAsTheirWords(const SideGroups& groups) {
+  // The words that forms are of, and the groups of their rows.
+  TextMap<size_t> word_groups;
+  for (const PendingRow& row : pending_) {
+    if (!row.form_of.empty()) word_groups.try_emplace(row.form_of, SIZE_MAX);
+  }
+  if (word_groups.empty()) return;
+  const std::vector<uint32_t>& rows = groups.rows;
+  const std::vector<uint32_t>& starts = groups.starts;
+  for (size_t group = 0; group + 1 < starts.size(); ++group) {
+    auto word = word_groups.find(pending_[rows[starts[group]]].target);
+    if (word != word_groups.end()) word->second = group;
+  }
+  // Per word, its meanings' places, looked up as the forms need them.
+  std::unordered_map<size_t, TextMap<size_t>> places;
+  auto place_in = [&](size_t group, std::string_view english) {
+    auto [entry, created] = places.try_emplace(group);
+    if (created) {
+      for (size_t i = starts[group]; i < starts[group + 1]; ++i) {
+        entry->second.try_emplace(pending_[rows[i]].source, i - starts[group]);
+      }
+    }
+    size_t best = SIZE_MAX;
+    for (const std::string& base : english_forms_.Of(english)) {
+      auto found = entry->second.find(base);
+      if (found != entry->second.end()) best = std::min(best, found->second);
+    }
+    return best;
+  };
+  struct Keyed {
+    size_t apart;  // letters of the form's word that the form lacks (CommonLetters)
+    size_t place;  // of the row's meaning among its word's; SIZE_MAX when none
+    uint32_t row;
+  };
+  std::vector<Keyed> order;
+  std::vector<int64_t> ranks;
+  for (size_t group = 0; group + 1 < starts.size(); ++group) {
+    const size_t start = starts[group];
+    const size_t end = starts[group + 1];
+    // Only where the first meaning is a form's: «weiß» is the adjective «white» before
+    // it is a form of «wissen».
+    if (end - start < 2 || pending_[rows[start]].form_of.empty()) continue;
+    order.clear();
+    bool any = false;
+    const std::string& form = pending_[rows[start]].target;
+    for (size_t i = start; i < end; ++i) {
+      const PendingRow& row = pending_[rows[i]];
+      Keyed keyed{SIZE_MAX, SIZE_MAX, rows[i]};
+      if (!row.form_of.empty()) {
+        const size_t word = word_groups.find(row.form_of)->second;
+        if (word != SIZE_MAX && word != group) keyed.place = place_in(word, row.source);
+        // Of the words a form's entries refer to, its own shares the most letters with
+        // it: «geschrieben» is «schreiben»'s («written»), not «verfassen»'s («authored»).
+        if (keyed.place != SIZE_MAX) {
+          keyed.apart = row.form_of.size() - CommonLetters(form, row.form_of);
+        }
+      }
+      any = any || keyed.place != SIZE_MAX;
+      order.push_back(keyed);
+    }
+    if (!any) continue;
+    // The same ranks, in the new order: those whose word ranks them, by that, first.
+    ranks.clear();
+    for (const Keyed& keyed : order) ranks.push_back(pending_[keyed.row].trg1);
+    std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
+      return std::tie(a.apart, a.place) < std::tie(b.apart, b.place);
+    });
+    for (size_t i = 0; i < order.size(); ++i) pending_[order[i].row].trg1 = ranks[i];
+  }
 }
 
 bool EntryImporter::SetIndexesAside(std::vector<std::string>& indexes) {

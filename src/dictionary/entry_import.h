@@ -15,6 +15,7 @@
 #include "base/store_status.h"
 #include "base/text_map.h"
 #include "dictionary/dictionary_database.h"
+#include "dictionary/english_base_forms.h"
 #include "dictionary/english_word_uses.h"
 #include "dictionary/entry_editing.h"
 #include "dictionary/meaning_bridge.h"
@@ -116,14 +117,20 @@ class EntryImporter {
   // The ranking of English texts' meanings also counts how often each text is used as
   // the meaning's part of speech. Only with RankByEvidence.
   void UseEnglishWordUses(EnglishWordUses uses) { english_uses_ = std::move(uses); }
+  // The irregular English verb forms that a form's meanings are known by (Add's
+  // `form_of`): «written» is «write»'s; without them, only regular endings count.
+  void UseEnglishBaseForms(EnglishBaseForms forms) { english_forms_ = std::move(forms); }
 
   // kFailed means the dictionary could not be written; the status says why, every later
   // Add fails too, and nothing of the import is stored. `evidence` counts only after
   // RankByEvidence.
   StoreResult<ImportResult> Add(std::string_view english, std::string_view other,
                                 const MeaningEvidence& evidence = {});
-  // The same for a pair that Prepare made ready.
-  StoreResult<ImportResult> Add(ImportCandidate pair, const MeaningEvidence& evidence = {});
+  // The same for a pair that Prepare made ready. `form_of` (8-bit, folded): the word the
+  // other text is a form of, where its entry says («trägt»: «tragen»); a form's meanings
+  // rank as their words do among the word's (RankByEvidence).
+  StoreResult<ImportResult> Add(ImportCandidate pair, const MeaningEvidence& evidence = {},
+                                std::string_view form_of = {});
   // Folds and checks a pair for Add. Reads only the two languages, so any number of
   // threads may prepare pairs while another adds them.
   ImportCandidate Prepare(std::string_view english, std::string_view other) const;
@@ -134,7 +141,8 @@ class EntryImporter {
 
  private:
   // Add, its failure kept in error_.
-  ImportResult AddPair(ImportCandidate entry, const MeaningEvidence& evidence);
+  ImportResult AddPair(ImportCandidate entry, const MeaningEvidence& evidence,
+                       std::string_view form_of = {});
   int64_t NextRank(TextCounter& ranks, const std::string& stored, int which);
   // The highest src1 (which 0) or trg1 (1) the dictionary holds for a stored text; 0 when none.
   int64_t MaxStoredRank(const std::string& stored, int which);
@@ -149,6 +157,7 @@ class EntryImporter {
     // Of the ranked rows: it reads an article phrase as its words (FindArticlePhrases),
     // first among the text's meanings.
     bool article_composed = false;
+    std::string form_of;  // of the ranked rows: the word the other text is a form of
   };
   // Add the meanings of AddMissingThroughBridges (inside the import's transaction): to
   // the English texts that have none, and those the bridges agree on.
@@ -182,6 +191,10 @@ class EntryImporter {
   // Orders each text's rows in `groups` and numbers them: src1 and write_order_ (which
   // 0) or trg1 (1). `meaning_words`: the word counts of the meanings' language.
   void RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words);
+  // Orders the meanings of each other text that is a form of a word as their words rank
+  // among the word's («trägt»: «carries» before «bears», as «tragen»: «carry», «bear»),
+  // once both sides are ranked; `groups` holds the other side's texts' rows by rank.
+  void RankFormsAsTheirWords(const SideGroups& groups);
 
   bool PrepareWriting();
   // Drops the table's indexes, giving the statements that build them again.
@@ -208,6 +221,7 @@ class EntryImporter {
   bool ranked_ = false;
   std::vector<MeaningBridge> bridges_;
   EnglishWordUses english_uses_;
+  EnglishBaseForms english_forms_;
   bool add_missing_ = false;
   TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1
   std::string pair_key_;

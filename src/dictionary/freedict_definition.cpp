@@ -737,6 +737,19 @@ Gender GenderOfTags(std::string_view text) {
 }
 
 constexpr std::string_view kNote = "note:";
+constexpr std::string_view kSee = "see:";
+
+// The text of the first «{...}» reference of `line`, as a translation is read
+// («{jdm. etw. bringen}» is «bringen»); empty when there is none.
+std::string FirstReference(std::string_view line) {
+  const size_t open = line.find('{');
+  if (open == std::string_view::npos) return {};
+  const size_t close = line.find('}', open + 1);
+  if (close == std::string_view::npos) return {};
+  std::vector<std::string> texts =
+      TranslationsOfLine(line.substr(open + 1, close - open - 1), true);
+  return texts.empty() ? std::string() : std::move(texts.front());
+}
 
 // Whether the first tags of `text` («<art>», «<masc, n, sg>») hold the tag word `tag`.
 bool HasTag(std::string_view text, std::string_view tag) {
@@ -857,6 +870,9 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
   bool sense_done = false;
   bool in_sub_entry = false;   // the senses of a phrase of its own, up to the next group
   bool article_sense = false;  // the last sense read translates the headword as an article
+  // A headword without grammar tags is mostly a form of a word («trägt», «trug»).
+  const bool form =
+      headword_part == PartOfSpeech::kUnknown && spelled.find('<') == std::string::npos;
   size_t position = line_end + 1;
   while (position < definition.size()) {
     line_end = definition.find('\n', position);
@@ -885,6 +901,10 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
       }
       AddTranslations(std::move(forms), sense, result);
       continue;
+    }
+    // A form's entry («trägt: bears») refers to its word first («see: {tragen}, {trug}»).
+    if (form && result.lemma.empty() && StartsWithNoCase(text, kSee)) {
+      result.lemma = FirstReference(text.substr(kSee.size()));
     }
     // Lines indented further are notes and wrapped remarks.
     if (indent >= 4 || IsReferenceLine(text)) continue;

@@ -32,6 +32,9 @@ struct FreedictDefinition {
   bool short_form = false;  // the headword is a short form in brackets on the first line
   bool combining_form = false;  // the headword is the first part of compounds («Haus…»)
   Gender headword_gender = Gender::kUnknown;  // as the first line's tags give it
+  // Of a headword without grammar tags, the text its entry refers to first («trägt»: see
+  // «tragen»): mostly the word it is a form of.
+  std::string lemma;
 };
 
 // Parses the text of one dictd definition (UTF-8). The first line names the headword; the

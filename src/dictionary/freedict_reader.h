@@ -25,6 +25,7 @@ struct FreedictMeaningRank {
   bool headword_capital = false;
   bool translation_capital = false;
   Gender headword_gender = Gender::kUnknown;  // of its definition's headword
+  std::string lemma;  // the word its definition's headword is a form of (lemma)
 };
 
 struct FreedictEntry {
