@@ -47,7 +47,7 @@ struct Phrase {
 struct Word {
   TextSet meanings;
   uint16_t first_sense = MeaningEvidence::kAbsent;
-  std::vector<const ImportedPair*> first;
+  std::vector<const ImportedPair*> through;
   Gender gender = Gender::kUnknown;
 };
 
@@ -84,13 +84,13 @@ TextMap<Word> CollectWords(std::span<const ImportedPair> pairs, const std::vecto
     const uint16_t sense = evidence.other_sense;
     if (sense == MeaningEvidence::kAbsent) continue;
     if (english) {
-      word.first.push_back(&pair);
+      word.through.push_back(&pair);
       continue;
     }
     if (sense > word.first_sense) continue;
-    if (sense < word.first_sense) word.first.clear();
+    if (sense < word.first_sense) word.through.clear();
     word.first_sense = sense;
-    word.first.push_back(&pair);
+    word.through.push_back(&pair);
   }
   return words;
 }
@@ -180,7 +180,7 @@ ArticlePhrases FindArticlePhrases(std::span<const ImportedPair> pairs) {
         found.composed);
     // Only a noun's: «la mineur» is the note A minor, not «the insignificant».
     if (composed || word.gender == Gender::kUnknown) continue;
-    for (const ImportedPair* pair : word.first) {
+    for (const ImportedPair* pair : word.through) {
       if (pair->english.starts_with(kThePrefix)) continue;
       found.added.push_back({std::string(kThePrefix) + std::string(pair->english),
                              std::string(phrase.text), *pair->evidence});
@@ -195,7 +195,7 @@ ArticlePhrases FindArticlePhrases(std::span<const ImportedPair> pairs) {
   // The genders of the words the English phrases are read through.
   TextMap<Gender> genders;
   for (const auto& [text, word] : english_words) {
-    for (const ImportedPair* pair : word.first) genders.try_emplace(std::string(pair->other));
+    for (const ImportedPair* pair : word.through) genders.try_emplace(std::string(pair->other));
   }
   for (const ImportedPair& pair : pairs) {
     auto entry = genders.find(pair.other);
@@ -211,7 +211,7 @@ ArticlePhrases FindArticlePhrases(std::span<const ImportedPair> pairs) {
             found.composed)) {
       continue;
     }
-    for (const ImportedPair* pair : word.first) {
+    for (const ImportedPair* pair : word.through) {
       // The pair's own entry says it best: «Flügel <pl>: wings».
       const Gender gender = pair->evidence->other_gender != Gender::kUnknown
                                 ? pair->evidence->other_gender
