@@ -320,6 +320,13 @@ TEST_F(CliFreedictTest, AFormsMeaningsRankAsTheirWordsAmongItsWords) {
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(Lookup("geschrieben", true), "written\npenned\n");
   EXPECT_EQ(Lookup("tr\xC3\xA4gt", true), "carries\nwears\nbears\n");
+
+  // Importing again keeps the meaning the user made preferred first.
+  ASSERT_EQ(Run({"add", "--lang", "ger", "--reverse", "tr\xC3\xA4gt", "bears"}).exit_status, 0);
+  result = Run({"import", "--lang", "ger", "--freedict", german_english.IndexPath(), "--wordnet",
+                (folder_ / "cntlist.rev").string()});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("tr\xC3\xA4gt", true), "bears\ncarries\nwears\n");
 }
 
 // With WordNet's counts, an English word's meanings of the part of speech it is mostly
