@@ -56,7 +56,9 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  dictionaries lack the meanings the third languages lead to (of several, only texts\n"
      "  two of them know), and any English text those that three of them lead to alike.\n"
      "  --wordnet ranks an English text's meanings of the part of speech it is mostly\n"
-     "  used as first, by WordNet's tagged counts (/usr/share/wordnet/cntlist.rev).\n",
+     "  used as first, by WordNet's tagged counts (/usr/share/wordnet/cntlist.rev), and\n"
+     "  a verb form's meanings by its verb's, with WordNet's irregular forms (verb.exc)\n"
+     "  where they stand beside it.\n",
      "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --replace"},
     {"export", "[--lang CODE] [--reverse]",
      "writes every row as english<TAB>other (UTF-8) in the direction's index order",
