@@ -709,21 +709,31 @@ bool HasSenseLabel(std::string_view line) {
   return false;
 }
 
-// The gender the first tags of `text` give: the first tag word that names one.
-Gender GenderOfTags(std::string_view text) {
+// The words of the first tags of `text` («<masc, n, sg>»: «masc», «n», «sg»); none when
+// it has no closed tags.
+std::vector<std::string_view> FirstTagWords(std::string_view text) {
+  std::vector<std::string_view> words;
   const size_t open = text.find('<');
-  if (open == std::string_view::npos) return Gender::kUnknown;
+  if (open == std::string_view::npos) return words;
   const size_t close = text.find('>', open + 1);
-  if (close == std::string_view::npos) return Gender::kUnknown;
+  if (close == std::string_view::npos) return words;
   const std::string_view tags = text.substr(open + 1, close - open - 1);
-  bool plural = false;
-  bool singular = false;
-  Gender gender = Gender::kUnknown;
   size_t start = 0;
   while (start <= tags.size()) {
     size_t end = tags.find_first_of(", ", start);
     if (end == std::string_view::npos) end = tags.size();
-    const std::string_view word = tags.substr(start, end - start);
+    words.push_back(tags.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+// The gender the first tags of `text` give: the first tag word that names one.
+Gender GenderOfTags(std::string_view text) {
+  bool plural = false;
+  bool singular = false;
+  Gender gender = Gender::kUnknown;
+  for (const std::string_view word : FirstTagWords(text)) {
     if (gender == Gender::kUnknown) {
       if (word == "masc" || word == "m") gender = Gender::kMasculine;
       if (word == "fem" || word == "f") gender = Gender::kFeminine;
@@ -731,7 +741,6 @@ Gender GenderOfTags(std::string_view text) {
     }
     plural = plural || word == "pl";
     singular = singular || word == "sg";
-    start = end + 1;
   }
   return plural && !singular ? Gender::kPlural : gender;
 }
@@ -753,19 +762,8 @@ std::string FirstReference(std::string_view line) {
 
 // Whether the first tags of `text` («<art>», «<masc, n, sg>») hold the tag word `tag`.
 bool HasTag(std::string_view text, std::string_view tag) {
-  const size_t open = text.find('<');
-  if (open == std::string_view::npos) return false;
-  const size_t close = text.find('>', open + 1);
-  if (close == std::string_view::npos) return false;
-  const std::string_view tags = text.substr(open + 1, close - open - 1);
-  size_t start = 0;
-  while (start <= tags.size()) {
-    size_t end = tags.find_first_of(", ", start);
-    if (end == std::string_view::npos) end = tags.size();
-    if (tags.substr(start, end - start) == tag) return true;
-    start = end + 1;
-  }
-  return false;
+  const std::vector<std::string_view> words = FirstTagWords(text);
+  return std::find(words.begin(), words.end(), tag) != words.end();
 }
 
 // Whether `form` begins as one of the translations of sense `sense` of `result` do, and
