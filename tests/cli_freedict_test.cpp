@@ -285,6 +285,40 @@ TEST_F(CliFreedictTest, ANounWithItsArticleReadsAsItsWords) {
   EXPECT_EQ(result.out, "Der mond ist alt.");
 }
 
+// FreeDict's German-English has no entry for «sind», only phrases that hold it: a
+// sentence with it reads it as those phrases do.
+TEST_F(CliFreedictTest, AWordOnlyPhrasesHoldIsTranslatedAsTheyGiveIt) {
+  DictdFixture german_english("freedict-deu-eng");
+  german_english.Add("00databaseshort", "German - English test dictionary\n");
+  for (const auto& [headword, entry] : std::vector<std::pair<std::string, std::string>>{
+           {"alt", "alt /x/ <adj>\nold <adj>\n"},
+           {"da", "da /x/ <adv>\nthere <adv>\n"},
+           {"die", "die /x/ <art>\nthe <art>\n"},
+           {"hoch", "hoch /x/ <adj>\nhigh <adj>\n"},
+           {"preise", "Preise /x/ <pl>\nprices <n>\n"},
+           {"sie", "sie /x/ <pron>\nthey <pron>\n"},
+           {"wir", "wir /x/ <pron>\nwe <pron>\n"},
+           {"die preise sind hoch", "die Preise sind hoch /x/\nprices are high\n"},
+           {"sie sind alt", "sie sind alt /x/\nthey are old\n"},
+           {"wir sind da", "wir sind da /x/\nwe are there\n"}}) {
+    german_english.Add(headword, entry);
+  }
+  german_english.Write();
+  CliResult result =
+      Run({"import", "--lang", "ger", "--freedict", german_english.IndexPath(), "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_NE(result.out.find("1 meanings of 1 words that only phrases hold, read from those "
+                            "phrases"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(Lookup("sind", true), "are\n");
+  const std::filesystem::path in = folder_ / "in.txt";
+  WriteFileBytes(in, "Die Preise sind alt.");
+  result = cli_.Run({"translate", "--lang", "ger", "--reverse"}, in);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, "The Prices are old.");
+}
+
 // FreeDict's German-English gives each meaning of a verb form an entry of its own that
 // refers to the verb first («trägt: bears», «see: {tragen}»), alphabetically; the
 // form's meanings rank as their verbs do among the verb's, irregular ones by WordNet's

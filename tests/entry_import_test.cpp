@@ -215,6 +215,45 @@ TEST(EntryImporterArticleTest, AnArticlePhraseReadAsItsWordsComesFirstAfterTheUs
                                     {"the bowels", "das innere", 1, 3}}));
 }
 
+// «im», which no entry gives, gets what its phrases say beyond their nouns, the meaning
+// most give first, whatever it would cost; importing again leaves a word that the
+// dictionary holds as it is.
+TEST(EntryImporterPhraseWordTest, AWordOnlyPhrasesHoldGetsTheirMeaningsInTheirOrder) {
+  TempFolder folder;
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Create(folder / "engger.dic").ok());
+  const TextLanguage german{kGerman, 0};
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"house", "haus"},          {"garden", "garten"},        {"bed", "bett"},
+      {"winter", "winter"},       {"in the house", "im haus"}, {"in the garden", "im garten"},
+      {"in the bed", "im bett"},  {"in winter", "im winter"},  {"in house", "im haus."},
+      {"in garden", "im garten."}};
+  auto import = [&] {
+    EntryImporter importer(*db, kEnglishText, german);
+    importer.RankByEvidence();
+    for (const auto& [english, other] : pairs) {
+      EXPECT_EQ(importer.Add(english, other).value, ImportResult::kStored);
+    }
+    EXPECT_TRUE(importer.Finish().ok());
+    return importer.counts();
+  };
+  const ImportCounts first = import();
+  EXPECT_EQ(first.phrase_words, 2);
+  EXPECT_EQ(first.phrase_word_texts, 1);
+  auto meanings_of_im = [&] {
+    std::vector<Row> rows = AllRows(db, kGerman);
+    std::erase_if(rows, [](const Row& row) { return std::get<1>(row) != "im"; });
+    std::sort(rows.begin(), rows.end(),
+              [](const Row& a, const Row& b) { return std::get<3>(a) < std::get<3>(b); });
+    std::vector<std::string> meanings;
+    for (const Row& row : rows) meanings.push_back(std::get<0>(row));
+    return meanings;
+  };
+  EXPECT_EQ(meanings_of_im(), (std::vector<std::string>{"in the", "in"}));
+  EXPECT_EQ(import().phrase_words, 0);
+  EXPECT_EQ(meanings_of_im(), (std::vector<std::string>{"in the", "in"}));
+}
+
 // Meanings the evidence cannot tell apart keep the order they were given in, on each
 // side, whatever the rows of other texts given between them; so do a text's rows after
 // the dictionary's first thousand texts, and when the rows come in no order of the texts.

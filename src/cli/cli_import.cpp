@@ -50,6 +50,11 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
     std::printf("%lld meanings that read a text of an article and a word as its words\n",
                 static_cast<long long>(added));
   }
+  if (const ImportCounts& counts = run.importer().counts(); counts.phrase_words > 0) {
+    std::printf("%lld meanings of %lld words that only phrases hold, read from those phrases\n",
+                static_cast<long long>(counts.phrase_words),
+                static_cast<long long>(counts.phrase_word_texts));
+  }
   if (filled) {
     const ImportCounts& counts = run.importer().counts();
     std::printf(

@@ -18,6 +18,7 @@
 #include "dictionary/article_phrases.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/meaning_ranking_words.h"
+#include "dictionary/phrase_words.h"
 
 namespace corvane {
 namespace {
@@ -327,8 +328,11 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
               std::span<const int>(row_places).subspan((i - start) * bridges, bridges);
         }
         const std::string_view text = english ? source : target;
-        order.push_back({!row.article_composed,
-                         MeaningCost(row.evidence, side, text, meaning, context), rows[i]});
+        // A word's meanings read from its phrases are all it has: in the order read.
+        const int cost = !english && row.phrase_place >= 0
+                             ? row.phrase_place
+                             : MeaningCost(row.evidence, side, text, meaning, context);
+        order.push_back({!row.article_composed, cost, rows[i]});
       }
       // Of equal costs the one given first: the dictionary's own order.
       std::stable_sort(order.begin(), order.end(), [](const Ranked& a, const Ranked& b) {
@@ -682,6 +686,38 @@ bool EntryImporter::AddArticleMeanings() {
   return true;
 }
 
+bool EntryImporter::AddPhraseWordMeanings() {
+  std::vector<PhraseWord> words;
+  {
+    std::vector<ImportedPair> pairs;
+    pairs.reserve(pending_.size());
+    for (const PendingRow& row : pending_) pairs.push_back({row.source, row.target, &row.evidence});
+    words = FindPhraseWords(pairs);
+  }  // the views end before rows are added
+  // The word whose meanings are being added.
+  std::string_view word;
+  int place = 0;
+  bool stored = false;  // the dictionary has the word already
+  for (const PhraseWord& found : words) {
+    if (found.other != word) {
+      word = found.other;
+      place = 0;
+      stored = extending_ && MaxStoredRank(EncodeEntry(found.other, other_.language), 1) > 0;
+      if (!error_.ok()) return false;
+    }
+    if (stored) continue;
+    ImportCandidate pair = Prepare(found.english, found.other);
+    if (pair.check != EntryCheck::kPassed) continue;
+    const size_t before = pending_.size();
+    if (AddPair(std::move(pair), MeaningEvidence()) == ImportResult::kFailed) return false;
+    if (pending_.size() == before) continue;
+    pending_.back().phrase_place = place;
+    if (place++ == 0) ++counts_.phrase_word_texts;
+    ++counts_.phrase_words;
+  }
+  return true;
+}
+
 StoreStatus EntryImporter::Finish() {
   if (!PrepareWriting()) return error_;
   bool added = true;
@@ -691,7 +727,7 @@ StoreStatus EntryImporter::Finish() {
     for (const PendingRow& row : pending_) given.insert(row.source);
     added = AddAgreedMeanings(given) && AddBridgedMeanings(given);
   }
-  if (added && ranked_) added = AddArticleMeanings();
+  if (added && ranked_) added = AddArticleMeanings() && AddPhraseWordMeanings();
   if (!added) {
     transaction_.reset();
     pending_.clear();

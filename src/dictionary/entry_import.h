@@ -56,6 +56,10 @@ struct ImportCounts {
   // Of the rows stored, those that read a text of an article and a word as the article
   // and the word's meaning (FindArticlePhrases), for texts that had none such.
   int64_t article_phrases = 0;
+  // Of the rows stored, those read from phrases for words of the other language that
+  // have no entry (FindPhraseWords), and those words.
+  int64_t phrase_words = 0;
+  int64_t phrase_word_texts = 0;
 };
 
 // A pair of 8-bit texts folded and checked as the add dialog does it, ready to be given
@@ -97,6 +101,8 @@ class EntryImporter {
   // meaning, the user's preferred one above all, keeps its place before them.
   // A text of a definite article and a word gets, first, the other language's article and
   // a meaning of the word (FindArticlePhrases), added where it has none.
+  // A word of the other language that no pair gives as a text of its own, nor the
+  // dictionary, gets the meanings its phrases give it (FindPhraseWords), in their order.
   void RankByEvidence() { ranked_ = true; }
   // The ranking also counts which meanings a third language leads to; given for several
   // languages, they count on average, the more the more of them lead to some meaning
@@ -158,6 +164,9 @@ class EntryImporter {
     // first among the text's meanings.
     bool article_composed = false;
     std::string form_of;  // of the ranked rows: the word the other text is a form of
+    // Of the ranked rows read from phrases (FindPhraseWords): the place among the word's
+    // meanings; -1 for the others.
+    int phrase_place = -1;
   };
   // Add the meanings of AddMissingThroughBridges (inside the import's transaction): to
   // the English texts that have none, and those the bridges agree on.
@@ -167,6 +176,8 @@ class EntryImporter {
   // Marks and adds the meanings that read an article phrase as its words
   // (FindArticlePhrases).
   bool AddArticleMeanings();
+  // Adds the meanings read from phrases (FindPhraseWords).
+  bool AddPhraseWordMeanings();
   // The meanings that at least `bridges` of the bridges compose for `english`
   // (MeaningBridge::ComposedMeanings), in the order they first come; with `one_way_too`,
   // those they reach by any way of at most kComposedPlace (MeaningBridge::ReachedFrom).
