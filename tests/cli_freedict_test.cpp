@@ -319,6 +319,50 @@ TEST_F(CliFreedictTest, AWordOnlyPhrasesHoldIsTranslatedAsTheyGiveIt) {
   EXPECT_EQ(result.out, "The Prices are old.");
 }
 
+// An abbreviation in brackets on a headword's line is indexed without its period, spelled
+// like a word of its own: «zurück (zur.)» under «zur», «Armenien (AM)» under «am». The
+// word's meanings from other entries come first, and a word that has none but the
+// abbreviation's gets those its phrases give it before them.
+TEST_F(CliFreedictTest, AnAbbreviationSpelledLikeAWordGivesItsMeaningsAfterTheWords) {
+  DictdFixture english_german("freedict-eng-deu");
+  english_german.Add("00databaseshort", "English - German test dictionary\n");
+  english_german.Add("to the", "to the /x/\nzur\n");
+  english_german.Write();
+  DictdFixture german_english("freedict-deu-eng");
+  german_english.Add("00databaseshort", "German - English test dictionary\n");
+  const std::string back =
+      "zur\xC3\xBC"
+      "ck /x/ (zur. /x/) <adv>\nback <adv>\n";
+  german_english.Add(
+      "zur\xC3\xBC"
+      "ck",
+      back);
+  german_english.Add("zur", back);
+  const std::string armenia = "Armenien /x/ (AM /x/) <neut, n, sg>\nArmenia <n>\n";
+  german_english.Add("armenien", armenia);
+  german_english.Add("am", armenia);
+  for (const auto& [headword, entry] : std::vector<std::pair<std::string, std::string>>{
+           {"fenster", "Fenster /x/ <n>\nwindow <n>\n"},
+           {"meer", "Meer /x/ <n>\nsea <n>\n"},
+           {"tisch", "Tisch /x/ <n>\ntable <n>\n"},
+           {"am fenster", "am Fenster /x/\nat the window\n"},
+           {"am meer", "am Meer /x/\nat the sea\n"},
+           {"am tisch", "am Tisch /x/\nat the table\n"}}) {
+    german_english.Add(headword, entry);
+  }
+  german_english.Write();
+  CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
+                          "--freedict", german_english.IndexPath(), "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("zur", true), "to the\nback\n");
+  EXPECT_EQ(Lookup("zur\xC3\xBC"
+                   "ck",
+                   true),
+            "back\n");
+  EXPECT_EQ(Lookup("am", true), "at the\narmenia\n");
+  EXPECT_EQ(Lookup("armenien", true), "armenia\n");
+}
+
 // FreeDict's German-English gives each meaning of a verb form an entry of its own that
 // refers to the verb first («trägt: bears», «see: {tragen}»), alphabetically; the
 // form's meanings rank as their verbs do among the verb's, irregular ones by WordNet's

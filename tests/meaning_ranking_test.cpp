@@ -391,5 +391,36 @@ TEST(MeaningEvidenceTest, MergeKeepsTheBetterPlaceOfEachSide) {
   EXPECT_EQ(a.english_examples, 2);
 }
 
+// A pair is an abbreviation's on a side only while every entry of that side that gave it
+// was a short form; the other side's entries say nothing of it.
+TEST(MeaningEvidenceTest, MergeKeepsAShortFormOnlyWhileNoOtherEntryGaveThePair) {
+  struct Case {
+    const char* name;
+    bool first_short;
+    uint16_t more_sense;
+    bool more_short;
+    bool merged;
+  };
+  for (const Case& c :
+       {Case{"short form twice", true, 0, true, true},
+        Case{"then a proper entry", true, 0, false, false},
+        Case{"after a proper entry", false, 0, true, false},
+        Case{"then no entry of that side", true, MeaningEvidence::kAbsent, false, true}}) {
+    MeaningEvidence a = Evidence(MeaningEvidence::kAbsent, 2);
+    a.other_short_form = c.first_short;
+    MeaningEvidence more = Evidence(1, c.more_sense);
+    more.other_short_form = c.more_short;
+    a.Merge(more);
+    EXPECT_EQ(a.other_short_form, c.merged) << c.name;
+    EXPECT_FALSE(a.english_short_form) << c.name;
+  }
+  // A side the pair was not given on before takes what the entry that gives it says.
+  MeaningEvidence none = Evidence(MeaningEvidence::kAbsent, MeaningEvidence::kAbsent);
+  MeaningEvidence short_form = Evidence(MeaningEvidence::kAbsent, 0);
+  short_form.other_short_form = true;
+  none.Merge(short_form);
+  EXPECT_TRUE(none.other_short_form);
+}
+
 }  // namespace
 }  // namespace corvane

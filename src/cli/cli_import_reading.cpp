@@ -20,6 +20,7 @@ MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwor
     evidence.english_part = rank.part_of_speech;
     evidence.english_capital = rank.headword_capital;
     evidence.other_capital = rank.translation_capital;
+    evidence.english_short_form = rank.short_form;
   } else {
     evidence.other_sense = rank.sense;
     evidence.other_position = rank.position;
@@ -28,6 +29,7 @@ MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwor
     evidence.other_capital = rank.headword_capital;
     evidence.english_capital = rank.translation_capital;
     evidence.other_gender = rank.headword_gender;
+    evidence.other_short_form = rank.short_form;
   }
   return evidence;
 }

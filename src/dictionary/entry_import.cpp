@@ -253,7 +253,8 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
     return english ? pending_[row].target : pending_[row].source;
   };
   struct Ranked {
-    bool after;  // not a meaning that reads an article phrase as its words: after those
+    bool after;  // not a meaning that reads an article phrase as its words or one read from
+                 // the word's phrases: after those
     int cost;
     uint32_t row;
   };
@@ -328,11 +329,12 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
               std::span<const int>(row_places).subspan((i - start) * bridges, bridges);
         }
         const std::string_view text = english ? source : target;
-        // A word's meanings read from its phrases are all it has: in the order read.
-        const int cost = !english && row.phrase_place >= 0
-                             ? row.phrase_place
-                             : MeaningCost(row.evidence, side, text, meaning, context);
-        order.push_back({!row.article_composed, cost, rows[i]});
+        // A word's meanings read from its phrases come in the order read, before those of
+        // an abbreviation spelled like it, which are all it has besides.
+        const bool from_phrases = !english && row.phrase_place >= 0;
+        const int cost = from_phrases ? row.phrase_place
+                                      : MeaningCost(row.evidence, side, text, meaning, context);
+        order.push_back({!row.article_composed && !from_phrases, cost, rows[i]});
       }
       // Of equal costs the one given first: the dictionary's own order.
       std::stable_sort(order.begin(), order.end(), [](const Ranked& a, const Ranked& b) {

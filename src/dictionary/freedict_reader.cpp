@@ -162,6 +162,7 @@ class EntryMerger {
           rank.part_of_speech = definition.senses[senses[place].number].part_of_speech;
           rank.headword_capital = headword_capital;
           rank.headword_gender = definition.headword_gender;
+          rank.short_form = definition.short_form;
           rank.lemma = definition.lemma;
           rank.translation_capital = BeginsWithCapital(translation);
           entry_.translations.push_back(std::move(translation));

@@ -25,6 +25,10 @@ struct FreedictMeaningRank {
   bool headword_capital = false;
   bool translation_capital = false;
   Gender headword_gender = Gender::kUnknown;  // of its definition's headword
+  // Its definition is that of another headword, whose short form in brackets the headword
+  // is («Dir.» of «Direktorin»): an abbreviation, whose text without its period may be a
+  // common word of its own («dir»).
+  bool short_form = false;
   std::string lemma;  // the word its definition's headword is a form of (lemma)
 };
 

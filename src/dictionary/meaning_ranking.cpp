@@ -13,6 +13,10 @@ constexpr int kCountedExamples = 3;
 constexpr int kLongerMeaning = 30;
 constexpr int kCompound = 15;
 constexpr int kCapitalisedTwin = 20;
+// The text's own entry gives the pair only as an abbreviation of another headword: its
+// meanings are that headword's («zur.» of «zurück»: «back» for «zur»), after those that
+// other entries give the text.
+constexpr int kShortForm = 30;
 
 // What counts differently for the meanings of an English text and for those of the other
 // language's. An English text's own entry says less: the English-into-language
@@ -117,9 +121,21 @@ int PartsCost(uint8_t parts, const EnglishWordUses::Uses& uses) {
   return std::max(best, 0);
 }
 
+// The short form flag of one side after a merge: only what the entries that gave the
+// pair say counts, and a short form only while no other entry gave it.
+bool MergedShortForm(uint16_t sense, bool short_form, uint16_t more_sense, bool more_short_form) {
+  if (more_sense == MeaningEvidence::kAbsent) return short_form;
+  if (sense == MeaningEvidence::kAbsent) return more_short_form;
+  return short_form && more_short_form;
+}
+
 }  // namespace
 
 void MeaningEvidence::Merge(const MeaningEvidence& more) {
+  english_short_form = MergedShortForm(english_sense, english_short_form, more.english_sense,
+                                       more.english_short_form);
+  other_short_form =
+      MergedShortForm(other_sense, other_short_form, more.other_sense, more.other_short_form);
   english_parts |= PartBit(english_part) | PartBit(more.english_part) | more.english_parts;
   other_parts |= PartBit(other_part) | PartBit(more.other_part) | more.other_parts;
   if (more.english_sense < english_sense ||
@@ -172,6 +188,7 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
              PlaceCost(own_sense, own_position, weights.not_in_own_entry, weights.per_own_sense,
                        weights.per_own_position);
   if (!evidence.Given()) cost += weights.not_given;
+  if (english ? evidence.english_short_form : evidence.other_short_form) cost += kShortForm;
   const int examples =
       std::min(evidence.english_examples + evidence.other_examples, kCountedExamples);
   cost -= weights.per_example * examples;

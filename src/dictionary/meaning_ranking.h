@@ -29,6 +29,10 @@ struct MeaningEvidence {
   // («Kaufen: buying» beside «kaufen: buy»).
   bool english_capital = false;
   bool other_capital = false;
+  // Every time that side's entry gave the pair, the entry was the short form of another
+  // headword (FreedictMeaningRank::short_form: «dir» from «Direktorin (Dir.)»).
+  bool english_short_form = false;
+  bool other_short_form = false;
   // The part of speech of the pair's sense in each entry, where it says.
   PartOfSpeech english_part = PartOfSpeech::kUnknown;
   PartOfSpeech other_part = PartOfSpeech::kUnknown;
@@ -88,7 +92,8 @@ bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide
 // of it; a shorter meaning; a common word; the text as written in small letters rather
 // than its capitalised twin; a meaning that a third language's dictionaries lead to,
 // from the text's first meanings there; for an English text, a meaning of the part of
-// speech the text is mostly used as.
+// speech the text is mostly used as. What raises it: the text's entry gives the pair
+// only as the short form of another headword.
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
                 std::string_view meaning, const MeaningContext& context = {});
 

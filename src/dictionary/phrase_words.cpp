@@ -85,10 +85,24 @@ struct Votes {
 }  // namespace
 
 std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
-  std::unordered_set<std::string_view> texts;  // the other language's texts of one word
+  // The other language's texts of one word, and those of them that their own entries give
+  // only as an abbreviation of another headword: such a text is a word the phrases hold
+  // all the same («zur» beside «zurück (zur.)», «am» beside «Armenien (AM)»), read from
+  // the phrases where it is the only one besides words with entries.
+  std::unordered_set<std::string_view> texts;
+  std::unordered_set<std::string_view> abbreviations;
+  std::unordered_set<std::string_view> own_entries;  // texts their own entries give
   for (const ImportedPair& pair : pairs) {
-    if (pair.other.find(' ') == std::string_view::npos) texts.insert(pair.other);
+    if (pair.other.find(' ') != std::string_view::npos) continue;
+    texts.insert(pair.other);
+    if (pair.evidence == nullptr) continue;
+    if (pair.evidence->other_short_form) {
+      abbreviations.insert(pair.other);
+    } else if (pair.evidence->other_sense != MeaningEvidence::kAbsent) {
+      own_entries.insert(pair.other);
+    }
   }
+  std::erase_if(abbreviations, [&](std::string_view text) { return own_entries.contains(text); });
   // The phrases, in the order their texts first come.
   std::vector<Phrase> phrases;
   std::unordered_map<std::string_view, size_t> phrase_of;
@@ -104,10 +118,20 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
     const std::vector<std::string_view> words = OtherWords(text);
     std::string_view unknown;
     int unknowns = 0;
+    std::string_view abbreviation;
+    int abbreviated = 0;
     for (const std::string_view word : words) {
+      if (abbreviations.contains(word)) {
+        abbreviation = word;
+        ++abbreviated;
+      }
       if (texts.contains(word)) continue;
       unknown = word;
       ++unknowns;
+    }
+    if (unknowns == 0 && abbreviated == 1) {
+      unknown = abbreviation;
+      unknowns = 1;
     }
     if (words.size() < kMinWords || words.size() > kMaxWords || unknowns != 1) {
       skipped.insert(text);

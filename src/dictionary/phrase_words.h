@@ -30,10 +30,11 @@ inline constexpr double kPhraseShare = 0.05;
 inline constexpr size_t kPhraseMeanings = 3;
 
 // The meanings of the other language's words that are no text of their own in `pairs`
-// (8-bit, folded), read from the texts of two to six words that hold the word once and
-// no other such word: the run of one to three words of the English meaning (of the
-// text's first three) that the meanings of its other words do not account for. Each
-// word's meanings come best first; the words in the order of their texts.
+// (8-bit, folded), or one only as an abbreviation (MeaningEvidence::other_short_form), read from
+// the texts of two to six words that hold the word once and no other such word: the run of one to
+// three words of the English meaning (of the text's first three) that the meanings of its other
+// words do not account for. Each word's meanings come best first; the words in the order of their
+// texts.
 std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs);
 
 }  // namespace corvane
