@@ -298,6 +298,26 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "2-(Phenylthio)anilin",
        {"2-(phenylthio)aniline"}},
 
+      // A short form whose brackets the converter dropped is glued to its translation,
+      // its pronunciation after it.
+      {"short forms glued to their translations before their pronunciations",
+       "number",
+       "number /x/\n"
+       "ZifferZi.,  /z/ , zum Beispielz. B.,  /z b/ , eigentlicheigtl.,  /e/\n",
+       "number",
+       {"Ziffer", "Zi.", "zum Beispiel", "z. B.", "eigentlich", "eigtl"}},
+      {"an acronym glued after a small letter, then short forms that stand alone",
+       "senior",
+       "senior /x/\n"
+       "floating rate noteFRN,  /f/ , seniorSen.,  /s/ sen.,  /s/ Snr,  /s/ , ABA,  /a/\n",
+       "senior",
+       {"floating rate note", "FRN", "senior", "Sen.", "sen.", "Snr", "ABA"}},
+      {"a short form after a tag or a label is a translation of its own already",
+       "Abfahrt",
+       "Abfahrt /x/ <fem>\n"
+       "departure <n>dep.,  /d/ , nota bene <n> [archaic] N.B.,  /n/\n",
+       "Abfahrt",
+       {"departure", "dep.", "nota bene", "N.B."}},
       {"a headword of symbols only is unusable",
        "",
        "dollar sign /d\xCB\x88\xC9\x92l\xC9\x99/ ($)\nDollar-Zeichen <neut>$\n",

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "dictionary/glued_short_forms.h"
+
 namespace corvane {
 namespace {
 
@@ -99,27 +101,13 @@ std::string RemovePronunciations(std::string_view text) {
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
-    char c = text[i];
-    bool can_open =
-        c == '/' && (i == 0 || IsBlank(text[i - 1]) || text[i - 1] == '(' || text[i - 1] == ',');
-    if (can_open) {
-      size_t content = i;
-      while (content < text.size() && text[content] == '/') ++content;
-      if (content < text.size() && !IsBlank(text[content])) {
-        size_t close = text.find('/', content);
-        if (close != std::string_view::npos) {
-          size_t end = close;
-          while (end < text.size() && text[end] == '/') ++end;
-          if (end == text.size() ||
-              std::string_view(" \t,;)]").find(text[end]) != std::string_view::npos) {
-            out += ' ';
-            i = end;
-            continue;
-          }
-        }
-      }
+    const size_t end = PronunciationEnd(text, i);
+    if (end != std::string_view::npos) {
+      out += ' ';
+      i = end;
+      continue;
     }
-    out += c;
+    out += text[i];
     ++i;
   }
   return out;
@@ -449,7 +437,9 @@ bool IsSentenceLine(std::string_view text) {
 // The translations on one line: the pieces between separators, or with `whole` the
 // line as one translation.
 std::vector<std::string> TranslationsOfLine(std::string_view line, bool whole) {
-  std::string text = RemoveGroups(RemovePronunciations(NormalizeCharacters(line)), GroupKinds{});
+  std::string normal = NormalizeCharacters(line);
+  if (!whole) normal = SeparateGluedShortForms(normal);
+  std::string text = RemoveGroups(RemovePronunciations(normal), GroupKinds{});
   std::vector<std::string> translations;
   std::vector<std::string_view> pieces;
   if (whole) {
