@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "dictionary/english_word_uses.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/meaning_ranking.h"
 #include "dictionary/table_cursor.h"
@@ -252,6 +253,63 @@ TEST(EntryImporterPhraseWordTest, AWordOnlyPhrasesHoldGetsTheirMeaningsInTheirOr
   EXPECT_EQ(meanings_of_im(), (std::vector<std::string>{"in the", "in"}));
   EXPECT_EQ(import().phrase_words, 0);
   EXPECT_EQ(meanings_of_im(), (std::vector<std::string>{"in the", "in"}));
+}
+
+// A meaning spelled like its English word wins a near tie where the pair's dictionaries
+// give such meanings first for most common words that have one, and only there.
+TEST(EntryImporterCognateTest, ANearTieGoesToTheCognateWhereThePairPrefersThem) {
+  const uint16_t kAbsent = MeaningEvidence::kAbsent;
+  auto evidence = [](uint16_t english_sense, uint16_t english_position, uint16_t other_sense) {
+    MeaningEvidence e;
+    e.english_sense = english_sense;
+    e.english_position = english_position;
+    e.other_sense = other_sense;
+    return e;
+  };
+  // Twenty common words with a meaning spelled like them and one not: the dictionaries
+  // give the one or the other first both ways.
+  auto import = [&](const std::filesystem::path& file, bool cognates_first) {
+    auto db = std::make_shared<DictionaryDatabase>();
+    EXPECT_TRUE(db->Create(file).ok());
+    EntryImporter importer(*db, kEnglishText, TextLanguage{kFrench, 0});
+    importer.RankByEvidence();
+    EnglishWordUses uses;
+    uses.Add("calculate", PartOfSpeech::kVerb, 30);
+    for (int n = 0; n < 20; ++n) {
+      const std::string word = std::string("vote") + static_cast<char>('a' + n) + "r";
+      uses.Add(word, PartOfSpeech::kNoun, 30);
+      const MeaningEvidence sure = evidence(0, 0, 0);
+      const MeaningEvidence weak = evidence(2, 3, kAbsent);
+      EXPECT_EQ(importer.Add(word, word + "e", cognates_first ? sure : weak).value,
+                ImportResult::kStored);
+      EXPECT_EQ(importer
+                    .Add(word, std::string("mot") + static_cast<char>('a' + n),
+                         cognates_first ? weak : sure)
+                    .value,
+                ImportResult::kStored);
+    }
+    importer.UseEnglishWordUses(std::move(uses));
+    // «compter» a little ahead of «calculer».
+    EXPECT_EQ(importer.Add("calculate", "compter", evidence(0, 0, 0)).value, ImportResult::kStored);
+    EXPECT_EQ(importer.Add("calculate", "calculer", evidence(0, 1, 0)).value,
+              ImportResult::kStored);
+    EXPECT_TRUE(importer.Finish().ok());
+    std::vector<Row> rows = AllRows(db, kFrench);
+    std::erase_if(rows, [](const Row& row) { return std::get<0>(row) != "calculate"; });
+    std::sort(rows.begin(), rows.end(),
+              [](const Row& a, const Row& b) { return std::get<2>(a) < std::get<2>(b); });
+    return std::make_pair(importer.counts().cognates, std::get<1>(rows.at(0)));
+  };
+  TempFolder folder;
+  const auto [preferring, first] = import(folder / "one.dic", true);
+  // «calculate» counts too, with «compter» first both ways before it is ranked again.
+  EXPECT_EQ(preferring.words, 21);
+  EXPECT_EQ(preferring.cognates_first, 20);
+  EXPECT_EQ(first, "calculer");
+  const auto [not_preferring, other_first] = import(folder / "two.dic", false);
+  EXPECT_EQ(not_preferring.words, 21);
+  EXPECT_EQ(not_preferring.cognates_first, 0);
+  EXPECT_EQ(other_first, "compter");
 }
 
 // Meanings the evidence cannot tell apart keep the order they were given in, on each

@@ -55,6 +55,14 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
                 static_cast<long long>(counts.phrase_words),
                 static_cast<long long>(counts.phrase_word_texts));
   }
+  if (const CognateCount& cognates = run.importer().counts().cognates; cognates.words > 0) {
+    std::printf(
+        "%lld of %lld common English words with a meaning spelled like them and a first "
+        "meaning that gives them first have that meaning spelled like them: %s\n",
+        static_cast<long long>(cognates.cognates_first), static_cast<long long>(cognates.words),
+        cognates.Prefers() ? "such meanings rank first where the others are near alike"
+                           : "such meanings rank as any other");
+  }
   if (filled) {
     const ImportCounts& counts = run.importer().counts();
     std::printf(

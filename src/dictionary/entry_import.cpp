@@ -324,6 +324,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         context.capitalised_twin = some_small && capital(i);
         context.only_bridged = english && !given;
         if (english) context.english_uses = english_uses_.UsesOf(source);
+        context.cognate = english && cognates_first_ && IsCognate(source, meaning);
         if (bridges > 0) {
           context.bridge_places =
               std::span<const int>(row_places).subspan((i - start) * bridges, bridges);
@@ -347,6 +348,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
     for (size_t i = start; i < end; ++i) {
       PendingRow& row = pending_[rows[i]];
       (english ? row.src1 : row.trg1) = stored + static_cast<int64_t>(i - start) + 1;
+      if (!english) row.first_of_other = i == start;
     }
   }
   if (!english) return;
@@ -377,6 +379,9 @@ void EntryImporter::RankPending() {
   // each side is ranked with the other's word counts. The two write different ranks;
   // extending reads the dictionary's ranks through the one connection, so the sides then
   // take turns.
+  // The English texts' rows in the dictionaries' order, for ranking them again.
+  std::vector<uint32_t> given_order;
+  if (!english_uses_.empty()) given_order = groups[0].rows;
   if (extending_) {
     RankSide(0, groups[0], groups[1].words);
     RankSide(1, groups[1], groups[0].words);
@@ -385,7 +390,42 @@ void EntryImporter::RankPending() {
     RankSide(0, groups[0], groups[1].words);
     other_side.join();
   }
+  // Where the pair's dictionaries mostly give a meaning spelled like the English word
+  // first, the English texts are ranked again giving such meanings their due.
+  if (!english_uses_.empty()) {
+    counts_.cognates = CountCognatesFirst(groups[0]);
+    if (counts_.cognates.Prefers()) {
+      cognates_first_ = true;
+      groups[0].rows = std::move(given_order);
+      RankSide(0, groups[0], groups[1].words);
+    }
+  }
   RankFormsAsTheirWords(groups[1]);
+}
+
+CognateCount EntryImporter::CountCognatesFirst(const SideGroups& english) const {
+  CognateCount count;
+  const std::vector<uint32_t>& rows = english.rows;
+  const std::vector<uint32_t>& starts = english.starts;
+  for (size_t group = 0; group + 1 < starts.size(); ++group) {
+    const PendingRow& first = pending_[rows[starts[group]]];
+    const EnglishWordUses::Uses* uses = english_uses_.UsesOf(first.source);
+    if (uses == nullptr || first.source.find(' ') != std::string::npos) continue;
+    uint32_t used = 0;
+    for (const uint32_t count_of_part : *uses) used += count_of_part;
+    if (used < CognateCount::kCommonUses) continue;
+    bool cognate = false;
+    bool other_word = false;
+    for (size_t i = starts[group]; i < starts[group + 1]; ++i) {
+      const PendingRow& row = pending_[rows[i]];
+      if (row.target.find(' ') != std::string::npos) continue;
+      (IsCognate(row.source, row.target) ? cognate : other_word) = true;
+    }
+    if (!cognate || !other_word || !first.first_of_other) continue;
+    ++count.words;
+    if (IsCognate(first.source, first.target)) ++count.cognates_first;
+  }
+  return count;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "base/store_status.h"
 #include "base/text_map.h"
+#include "dictionary/cognates.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/english_base_forms.h"
 #include "dictionary/english_word_uses.h"
@@ -60,6 +61,10 @@ struct ImportCounts {
   // have no entry (FindPhraseWords), and those words.
   int64_t phrase_words = 0;
   int64_t phrase_word_texts = 0;
+  // What the pair's dictionaries give first for the common English words (by WordNet's
+  // uses) that have a meaning spelled like them (IsCognate) and one not; with Prefers(),
+  // such meanings of English texts were ranked first where they stood near alike.
+  CognateCount cognates;
 };
 
 // A pair of 8-bit texts folded and checked as the add dialog does it, ready to be given
@@ -167,6 +172,7 @@ class EntryImporter {
     // Of the ranked rows read from phrases (FindPhraseWords): the place among the word's
     // meanings; -1 for the others.
     int phrase_place = -1;
+    bool first_of_other = false;  // of the ranked rows: first among the other text's
   };
   // Add the meanings of AddMissingThroughBridges (inside the import's transaction): to
   // the English texts that have none, and those the bridges agree on.
@@ -202,6 +208,8 @@ class EntryImporter {
   // Orders each text's rows in `groups` and numbers them: src1 and write_order_ (which
   // 0) or trg1 (1). `meaning_words`: the word counts of the meanings' language.
   void RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words);
+  // Once both sides are ranked: CognateCount over the English texts of `english`.
+  CognateCount CountCognatesFirst(const SideGroups& english) const;
   // Orders the meanings of each other text that is a form of a word as their words rank
   // among the word's («trägt»: «carries» before «bears», as «tragen»: «carry», «bear»),
   // once both sides are ranked; `groups` holds the other side's texts' rows by rank.
@@ -232,6 +240,7 @@ class EntryImporter {
   bool ranked_ = false;
   std::vector<MeaningBridge> bridges_;
   EnglishWordUses english_uses_;
+  bool cognates_first_ = false;  // RankSide gives cognates of English texts their due
   EnglishBaseForms english_forms_;
   bool add_missing_ = false;
   TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1

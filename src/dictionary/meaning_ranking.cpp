@@ -17,6 +17,9 @@ constexpr int kCapitalisedTwin = 20;
 // meanings are that headword's («zur.» of «zurück»: «back» for «zur»), after those that
 // other entries give the text.
 constexpr int kShortForm = 30;
+// A meaning spelled like the English text, in a pair that mostly gives such meanings
+// first: it decides near ties («calculer» before «compter»), not a clear order.
+constexpr int kCognate = 30;
 
 // What counts differently for the meanings of an English text and for those of the other
 // language's. An English text's own entry says less: the English-into-language
@@ -223,6 +226,7 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
     const int times = context.only_bridged ? kOnlyBridgedTimes : 1;
     cost += times * static_cast<int>(std::lround(bridge_cost / std::sqrt(bridges)));
   }
+  if (english && context.cognate) cost -= kCognate;
   if (english && context.english_uses != nullptr) {
     // The English entry's senses say the English part of speech best; else the other's.
     const uint8_t english_parts = evidence.english_parts | PartBit(evidence.english_part);

@@ -73,6 +73,9 @@ struct MeaningContext {
   // How often the English text is used as a noun, a verb, an adjective and an adverb
   // (EnglishWordUses), when it is counted; only for ranking an English text's meanings.
   const EnglishWordUses::Uses* english_uses = nullptr;
+  // The meaning is spelled like the English text (IsCognate), in a pair whose
+  // dictionaries mostly give such meanings first; only for ranking an English text's.
+  bool cognate = false;
 };
 
 // True when `meaning` is one word that begins or ends with `other`, a shorter word of at
@@ -92,7 +95,8 @@ bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide
 // of it; a shorter meaning; a common word; the text as written in small letters rather
 // than its capitalised twin; a meaning that a third language's dictionaries lead to,
 // from the text's first meanings there; for an English text, a meaning of the part of
-// speech the text is mostly used as. What raises it: the text's entry gives the pair
+// speech the text is mostly used as, and a meaning spelled like it where `context` says
+// so. What raises it: the text's entry gives the pair
 // only as the short form of another headword.
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
                 std::string_view meaning, const MeaningContext& context = {});
