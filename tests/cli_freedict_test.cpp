@@ -20,6 +20,12 @@ using testing::DictdFixture;
 using testing::ReadFileBytes;
 using testing::WriteFileBytes;
 
+// Adds each headword's entry (its index search form, its definition).
+void AddEntries(DictdFixture& dict,
+                const std::vector<std::pair<std::string, std::string>>& entries) {
+  for (const auto& [headword, entry] : entries) dict.Add(headword, entry);
+}
+
 // English into German in the layout of FreeDict's converter: pronunciations, tags,
 // labels, examples and cross references around the translations.
 void FillEnglishGerman(DictdFixture& dict) {
@@ -290,19 +296,17 @@ TEST_F(CliFreedictTest, ANounWithItsArticleReadsAsItsWords) {
 TEST_F(CliFreedictTest, AWordOnlyPhrasesHoldIsTranslatedAsTheyGiveIt) {
   DictdFixture german_english("freedict-deu-eng");
   german_english.Add("00databaseshort", "German - English test dictionary\n");
-  for (const auto& [headword, entry] : std::vector<std::pair<std::string, std::string>>{
-           {"alt", "alt /x/ <adj>\nold <adj>\n"},
-           {"da", "da /x/ <adv>\nthere <adv>\n"},
-           {"die", "die /x/ <art>\nthe <art>\n"},
-           {"hoch", "hoch /x/ <adj>\nhigh <adj>\n"},
-           {"preise", "Preise /x/ <pl>\nprices <n>\n"},
-           {"sie", "sie /x/ <pron>\nthey <pron>\n"},
-           {"wir", "wir /x/ <pron>\nwe <pron>\n"},
-           {"die preise sind hoch", "die Preise sind hoch /x/\nprices are high\n"},
-           {"sie sind alt", "sie sind alt /x/\nthey are old\n"},
-           {"wir sind da", "wir sind da /x/\nwe are there\n"}}) {
-    german_english.Add(headword, entry);
-  }
+  AddEntries(german_english,
+             {{"alt", "alt /x/ <adj>\nold <adj>\n"},
+              {"da", "da /x/ <adv>\nthere <adv>\n"},
+              {"die", "die /x/ <art>\nthe <art>\n"},
+              {"hoch", "hoch /x/ <adj>\nhigh <adj>\n"},
+              {"preise", "Preise /x/ <pl>\nprices <n>\n"},
+              {"sie", "sie /x/ <pron>\nthey <pron>\n"},
+              {"wir", "wir /x/ <pron>\nwe <pron>\n"},
+              {"die preise sind hoch", "die Preise sind hoch /x/\nprices are high\n"},
+              {"sie sind alt", "sie sind alt /x/\nthey are old\n"},
+              {"wir sind da", "wir sind da /x/\nwe are there\n"}});
   german_english.Write();
   CliResult result =
       Run({"import", "--lang", "ger", "--freedict", german_english.IndexPath(), "--replace"});
@@ -341,15 +345,12 @@ TEST_F(CliFreedictTest, AnAbbreviationSpelledLikeAWordGivesItsMeaningsAfterTheWo
   const std::string armenia = "Armenien /x/ (AM /x/) <neut, n, sg>\nArmenia <n>\n";
   german_english.Add("armenien", armenia);
   german_english.Add("am", armenia);
-  for (const auto& [headword, entry] : std::vector<std::pair<std::string, std::string>>{
-           {"fenster", "Fenster /x/ <n>\nwindow <n>\n"},
-           {"meer", "Meer /x/ <n>\nsea <n>\n"},
-           {"tisch", "Tisch /x/ <n>\ntable <n>\n"},
-           {"am fenster", "am Fenster /x/\nat the window\n"},
-           {"am meer", "am Meer /x/\nat the sea\n"},
-           {"am tisch", "am Tisch /x/\nat the table\n"}}) {
-    german_english.Add(headword, entry);
-  }
+  AddEntries(german_english, {{"fenster", "Fenster /x/ <n>\nwindow <n>\n"},
+                              {"meer", "Meer /x/ <n>\nsea <n>\n"},
+                              {"tisch", "Tisch /x/ <n>\ntable <n>\n"},
+                              {"am fenster", "am Fenster /x/\nat the window\n"},
+                              {"am meer", "am Meer /x/\nat the sea\n"},
+                              {"am tisch", "am Tisch /x/\nat the table\n"}});
   german_english.Write();
   CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
                           "--freedict", german_english.IndexPath(), "--replace"});
