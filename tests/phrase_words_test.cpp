@@ -80,6 +80,8 @@ TEST(PhraseWordsTest, NothingWhereThePhrasesDoNotSayEnoughOrAlike) {
        {{"are prices high too", "die preise sind hoch"},
         {"are we there too", "wir sind da"},
         {"are they old too", "sie sind alt"}}},
+      {"a word standing for a person or a thing, as Hungarian-English's «vkit»: «sy.»",
+       {{"sy. high", "vkit hoch"}, {"sy. old", "vkit alt"}, {"sy. there", "vkit da"}}},
       {"more than three words left",
        {{"prices are most definitely not high", "die preise sind hoch"},
         {"we are most definitely not there", "wir sind da"},

@@ -16,9 +16,11 @@ constexpr size_t kMeaningsRead = 3;
 constexpr size_t kMaxRun = 3;
 
 // The words FreeDict's idioms stand in with for a person or a thing, «sth», «sb.'s»,
-// «o.s.», and its «your», «one's» for anyone's: no word of the phrase means them.
-constexpr std::array<std::string_view, 12> kPlaceholders = {
-    "sb", "sth", "sb's", "sth's", "'s", "one's", "oneself", "your", "yourself", "etc", "o", "s"};
+// «o.s.» (Hungarian-English's «sy», «sg»), and its «your», «one's» for anyone's: no word
+// of the phrase means them.
+constexpr std::array<std::string_view, 14> kPlaceholders = {
+    "sb",   "sth",      "sb's", "sth's", "'s", "one's", "oneself",
+    "your", "yourself", "etc",  "o",     "s",  "sy",    "sg"};
 
 bool IsPlaceholder(std::string_view word) {
   return std::find(kPlaceholders.begin(), kPlaceholders.end(), word) != kPlaceholders.end();
