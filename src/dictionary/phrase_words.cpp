@@ -92,6 +92,7 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
   // all the same («zur» beside «zurück (zur.)», «am» beside «Armenien (AM)»), read from
   // the phrases where it is the only one besides words with entries.
   std::unordered_set<std::string_view> texts;
+  texts.reserve(pairs.size());
   std::unordered_set<std::string_view> abbreviations;
   std::unordered_set<std::string_view> own_entries;  // texts their own entries give
   for (const ImportedPair& pair : pairs) {
@@ -109,6 +110,7 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
   std::vector<Phrase> phrases;
   std::unordered_map<std::string_view, size_t> phrase_of;
   std::unordered_set<std::string_view> skipped;
+  skipped.reserve(pairs.size());
   for (size_t i = 0; i < pairs.size(); ++i) {
     const std::string_view text = pairs[i].other;
     if (text.find(' ') == std::string_view::npos || skipped.contains(text)) continue;
