@@ -260,6 +260,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
   };
   std::vector<uint32_t>& rows = groups.rows;
   const std::vector<uint32_t>& starts = groups.starts;
+  std::vector<const BridgeWays*> row_ways;  // of the rows of the text being ranked
   std::vector<int> bridge_places;  // of the rows of the text being ranked, bridge by bridge
   std::vector<int> row_places;     // the same row by row
   std::vector<Ranked> order;
@@ -282,21 +283,32 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       // An English text's rows share its ways, looked up once.
       bridge_places.clear();
       size_t bridges = 0;
-      for (const MeaningBridge& bridge : bridges_) {
-        const size_t before = bridge_places.size();
-        bool leads = false;
-        const MeaningBridge::Ways* text_ways = nullptr;
+      // Each row's English text's ways through the bridges, looked up once; an English
+      // text's rows share them.
+      row_ways.clear();
+      if (!bridges_.empty()) {
+        const BridgeWays* text_ways = nullptr;
+        bool text_looked_up = false;
         for (size_t i = start; i < end; ++i) {
           const PendingRow& row = pending_[rows[i]];
-          const auto [source, target] = CostedTexts(row);
-          const MeaningBridge::Ways* ways = nullptr;
+          const std::string_view source = CostedTexts(row).first;
           if (english && !row.article_composed) {
-            if (text_ways == nullptr) text_ways = bridge.WaysOf(source);
-            ways = text_ways;
+            if (!text_looked_up) text_ways = WaysThroughBridges(source);
+            text_looked_up = true;
+            row_ways.push_back(text_ways);
           } else {
-            ways = bridge.WaysOf(source);
+            row_ways.push_back(WaysThroughBridges(source));
           }
-          bridge_places.push_back(MeaningBridge::Place(ways, target));
+        }
+      }
+      for (size_t b = 0; b < bridges_.size(); ++b) {
+        const size_t before = bridge_places.size();
+        bool leads = false;
+        for (size_t i = start; i < end; ++i) {
+          const std::string_view target = CostedTexts(pending_[rows[i]]).second;
+          const BridgeWays* ways = row_ways[i - start];
+          bridge_places.push_back(
+              MeaningBridge::Place(ways == nullptr ? nullptr : (*ways)[b], target));
           leads = leads || bridge_places.back() >= 0;
         }
         if (leads) {
@@ -366,7 +378,22 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
   }
 }
 
+const EntryImporter::BridgeWays* EntryImporter::WaysThroughBridges(std::string_view english) const {
+  const auto found = bridge_ways_.find(english);
+  return found == bridge_ways_.end() ? nullptr : &found->second;
+}
+
 void EntryImporter::RankPending() {
+  bridge_ways_.clear();
+  for (size_t b = 0; b < bridges_.size(); ++b) {
+    bridges_[b].ForEachEnglishWays([&](std::string_view english, const MeaningBridge::Ways& ways) {
+      auto found = bridge_ways_.find(english);
+      if (found == bridge_ways_.end()) {
+        found = bridge_ways_.emplace(std::string(english), BridgeWays(bridges_.size())).first;
+      }
+      found->second[b] = &ways;
+    });
+  }
   // Each side's grouping reads the rows only: the other language's runs in a thread of
   // its own.
   std::array<SideGroups, 2> groups;

@@ -208,6 +208,9 @@ class EntryImporter {
   // Orders each text's rows in `groups` and numbers them: src1 and write_order_ (which
   // 0) or trg1 (1). `meaning_words`: the word counts of the meanings' language.
   void RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words);
+  // An English text's ways through each bridge (bridge_ways_); nullptr when it has none.
+  using BridgeWays = std::vector<const MeaningBridge::Ways*>;
+  const BridgeWays* WaysThroughBridges(std::string_view english) const;
   // Once both sides are ranked: CognateCount over the English texts of `english`.
   CognateCount CountCognatesFirst(const SideGroups& english) const;
   // Orders the meanings of each other text that is a form of a word as their words rank
@@ -239,6 +242,9 @@ class EntryImporter {
   RepeatCheck is_repeat_;
   bool ranked_ = false;
   std::vector<MeaningBridge> bridges_;
+  // English text -> its ways through each bridge (nullptr where it has none), gathered
+  // before ranking so that a row's text is looked up once for all bridges.
+  TextMap<BridgeWays> bridge_ways_;
   EnglishWordUses english_uses_;
   bool cognates_first_ = false;  // RankSide gives cognates of English texts their due
   EnglishBaseForms english_forms_;

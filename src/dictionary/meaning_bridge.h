@@ -93,6 +93,10 @@ class MeaningBridge {
   void ForEachEnglishText(const std::function<void(std::string_view)>& visit) const {
     for (const auto& [english, ways] : english_) visit(english);
   }
+  // The same with the text's ways, which stay where they are while the bridge lives.
+  void ForEachEnglishWays(const std::function<void(std::string_view, const Ways&)>& visit) const {
+    for (const auto& [english, ways] : english_) visit(english, ways);
+  }
 
   bool empty() const { return english_.empty(); }
   // The English texts that lead on to the other language, and the third language's
