@@ -79,6 +79,19 @@ class CliFreedictTest : public CliTest {
     if (replace) arguments.push_back("--replace");
     return Run(arguments);
   }
+  // Imports both directions of the pair into one dictionary, English-German first.
+  CliResult ImportBoth(const DictdFixture& english_german, const DictdFixture& german_english,
+                       bool replace = true) {
+    std::vector<std::string> arguments = {"import",
+                                          "--lang",
+                                          "ger",
+                                          "--freedict",
+                                          english_german.IndexPath(),
+                                          "--freedict",
+                                          german_english.IndexPath()};
+    if (replace) arguments.push_back("--replace");
+    return Run(arguments);
+  }
   // The first line of the output: the rows stored and skipped.
   static std::string RowReport(const CliResult& result) {
     return result.out.substr(0, result.out.find('\n'));
@@ -164,8 +177,7 @@ TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
   german_english.Add("sprechen", "sprechen /x/ <v>\nspeak <v>, talk <v>\n");
   german_english.Write();
 
-  CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
-                          "--freedict", german_english.IndexPath(), "--replace"});
+  CliResult result = ImportBoth(english_german, german_english);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(Lookup("spring"), "fr\xC3\xBChling\nfeder\n");
   EXPECT_EQ(Lookup("speak"), "sprechen\naussagen\n");
@@ -180,8 +192,7 @@ TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
   // Importing again keeps the meaning the user made preferred first.
   ASSERT_EQ(Run({"add", "--lang", "ger", "spring", "feder"}).exit_status, 0);
   ASSERT_EQ(Run({"add", "--lang", "ger", "spring", "sprungfeder"}).exit_status, 0);
-  result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(), "--freedict",
-                german_english.IndexPath()});
+  result = ImportBoth(english_german, german_english, false);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(Lookup("spring"), "sprungfeder\nfeder\nfr\xC3\xBChling\n");
 
@@ -199,8 +210,7 @@ TEST_F(CliFreedictTest, AWordManyPhrasesHoldBeforeARareOneGivenFirst) {
   german_english.Add("alp", "Alp /x/ <fem, n, sg>\nmountain pasture <n>, mountain <n>\n");
   german_english.Add("berg", "Berg /x/ <masc, n, sg>\nmountain <n>, hill <n>\n");
   german_english.Write();
-  CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
-                          "--freedict", german_english.IndexPath(), "--replace"});
+  CliResult result = ImportBoth(english_german, german_english);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(Lookup("mountain"), "alp\nberg\n");
 
@@ -213,8 +223,7 @@ TEST_F(CliFreedictTest, AWordManyPhrasesHoldBeforeARareOneGivenFirst) {
                      "hinter dem Berg halten /x/\nkeep one's cards close to one's chest\n");
   german_english.Add("vor dem berg", "vor dem Berg /x/\nat the foot of the mountain\n");
   german_english.Write();
-  result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
-                "--freedict", german_english.IndexPath(), "--replace"});
+  result = ImportBoth(english_german, german_english);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(Lookup("mountain"), "berg\nalp\n");
 }
@@ -270,8 +279,7 @@ TEST_F(CliFreedictTest, ANounWithItsArticleReadsAsItsWords) {
                        "der Stein" + n + " /x/ <masc, n, sg>\nthe stone" + n + "\n");
   }
   german_english.Write();
-  CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
-                          "--freedict", german_english.IndexPath(), "--replace"});
+  CliResult result = ImportBoth(english_german, german_english);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_NE(result.out.find("3 meanings that read a text of an article and a word as its words"),
             std::string::npos)
@@ -352,8 +360,7 @@ TEST_F(CliFreedictTest, AnAbbreviationSpelledLikeAWordGivesItsMeaningsAfterTheWo
                               {"am meer", "am Meer /x/\nat the sea\n"},
                               {"am tisch", "am Tisch /x/\nat the table\n"}});
   german_english.Write();
-  CliResult result = Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(),
-                          "--freedict", german_english.IndexPath(), "--replace"});
+  CliResult result = ImportBoth(english_german, german_english);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(Lookup("zur", true), "to the\nback\n");
   EXPECT_EQ(Lookup("zur\xC3\xBC"
