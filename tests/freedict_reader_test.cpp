@@ -225,6 +225,20 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "{ditsy}\n",
        "ditzy",
        {"albern", "t\xC3\xB6richt", "repasser"}},
+      // U+2019 is "\xE2\x80\x99", U+2018 "\xE2\x80\x98".
+      {"a typographic apostrophe in a word is the keyboard's; one that closes a quotation stays",
+       "aujourd\xE2\x80\x99hui",
+       "aujourd\xE2\x80\x99hui /x/\ntoday, at present\n"
+       "jaune d\xE2\x80\x99\xC5\x93uf, c\xE2\x80\x99 est, Jesus\xE2\x80\x99 word, "
+       "\xE2\x80\x98la\xE2\x80\x99 note, d\xE2\x80\x99)\n",
+       "aujourd'hui",
+       {"today", "at present"}},
+      {"a typographic apostrophe in the translations; a repeat of the keyboard's goes",
+       "yolk",
+       "yolk /x/\njaune d\xE2\x80\x99\xC5\x93uf, jaune d'\xC5\x93uf, c\xE2\x80\x99, "
+       "Jesus\xE2\x80\x99 word, les \xE2\x80\x98petits\xE2\x80\x99 riens\n",
+       "yolk",
+       {"jaune d'\xC5\x93uf", "c'", "Jesus' word", "les \xE2\x80\x98petits\xE2\x80\x99 riens"}},
       {"sentence marks go, repeats are given once",
        "thank you",
        "thank you /\xCE\xB8\xCB\x88\xC3\xA6\xC5\x8Bk ju\xCB\x90/\n1. Danke sch\xC3\xB6n!, danke\n"

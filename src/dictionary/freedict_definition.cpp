@@ -55,20 +55,48 @@ bool HasLetterOrDigit(std::string_view text) {
   return false;
 }
 
+// The code point at byte `position` of `text`; 0 at its end.
+UChar32 CodePointAt(std::string_view text, size_t position) {
+  if (position >= text.size()) return 0;
+  UChar32 c = 0;
+  int32_t i = static_cast<int32_t>(position);
+  U8_NEXT(text.data(), i, static_cast<int32_t>(text.size()), c);
+  return c < 0 ? 0xFFFD : c;
+}
+
 // Typographic hyphens become '-', the various fixed-width spaces a plain space, and
-// invisible marks go; tabs become spaces.
+// invisible marks go; tabs become spaces. A typographic apostrophe (U+2019) after a
+// letter, before a letter or at a word's end, becomes the keyboard's '\'': FreeDict's
+// French writes «aujourd’hui» and «aujourd'hui», «jaune d’œuf» beside «pomme d'Adam»,
+// and a user types the second. After an opening U+2018 the next one closes that
+// quotation and stays.
 std::string NormalizeCharacters(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  bool quoting = false;  // a U+2018 waits for its closing mark
+  UChar32 previous = 0;
   CodePoints points(text);
   while (!points.Done()) {
     char byte = text[points.Position()];
     if (byte != '\t' && static_cast<unsigned char>(byte) < 0x80) {  // the common case
       out += byte;
+      previous = static_cast<unsigned char>(byte);
       points.Skip();
       continue;
     }
-    UChar32 c = points.Next();
+    const UChar32 c = points.Next();
+    const UChar32 before = previous;
+    previous = c;
+    if (c == 0x2018) quoting = true;
+    if (c == 0x2019 && quoting) {
+      quoting = false;
+    } else if (c == 0x2019 && u_isalpha(before)) {
+      const UChar32 next = CodePointAt(text, points.Position());
+      if (next == 0 || u_isalpha(next) || next == ' ' || next == ',' || next == ';') {
+        out += '\'';
+        continue;
+      }
+    }
     switch (c) {
       case 0x2010:
       case 0x2011:
