@@ -195,7 +195,6 @@ TEST_F(CliFreedictTest, BothDirectionsAtOnceRankByBackTranslation) {
   result = ImportBoth(english_german, german_english, false);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(Lookup("spring"), "sprungfeder\nfeder\nfr\xC3\xBChling\n");
-
 }
 
 // Dictionaries that give the translations of a sense in alphabetical order put a rare word
@@ -217,8 +216,11 @@ TEST_F(CliFreedictTest, AWordManyPhrasesHoldBeforeARareOneGivenFirst) {
   // The same with phrases of «Berg» in the German-English dictionary.
   german_english.Add("berg und tal", "Berg und Tal /x/\nhill and dale\n");
   german_english.Add("den berg hinauf", "den Berg hinauf /x/\nuphill\n");
-  german_english.Add("\xC3\xBC" "ber den berg sein",
-                     "\xC3\xBC" "ber den Berg sein /x/\nbe out of the woods\n");
+  german_english.Add(
+      "\xC3\xBC"
+      "ber den berg sein",
+      "\xC3\xBC"
+      "ber den Berg sein /x/\nbe out of the woods\n");
   german_english.Add("hinter dem berg halten",
                      "hinter dem Berg halten /x/\nkeep one's cards close to one's chest\n");
   german_english.Add("vor dem berg", "vor dem Berg /x/\nat the foot of the mountain\n");
@@ -371,6 +373,26 @@ TEST_F(CliFreedictTest, AnAbbreviationSpelledLikeAWordGivesItsMeaningsAfterTheWo
   EXPECT_EQ(Lookup("armenien", true), "armenia\n");
 }
 
+// A meaning in capitals only is an abbreviation, or a label written like one (English-
+// Turkish «ABD,» for American usage): after the words, unless the text is one as well.
+TEST_F(CliFreedictTest, AnAbbreviationInCapitalsAfterTheWordsOfATextInSmallLetters) {
+  DictdFixture english_german("freedict-eng-deu");
+  AddEntries(english_german, {{"00databaseshort", "English - German test dictionary\n"},
+                              {"lavatory", "lavatory /x/ <n>\nWC <neut>, Toilette <fem>\n"},
+                              {"wc", "WC /x/ <n>\nWC <neut>, Toilette <fem>\n"}});
+  english_german.Write();
+  DictdFixture german_english("freedict-deu-eng");
+  AddEntries(german_english, {{"00databaseshort", "German - English test dictionary\n"},
+                              {"toilette", "Toilette /x/ <fem>\ntoilet <n>, lavatory <n>\n"},
+                              {"wc", "WC /x/ <neut>\nWC <n>, lavatory <n>\n"}});
+  german_english.Write();
+  CliResult result = ImportBoth(english_german, german_english);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("lavatory"), "toilette\nwc\n");
+  EXPECT_EQ(Lookup("wc"), "wc\ntoilette\n");
+  EXPECT_EQ(Lookup("wc", true), "wc\nlavatory\n");
+}
+
 // FreeDict's German-English gives each meaning of a verb form an entry of its own that
 // refers to the verb first («trägt: bears», «see: {tragen}»), alphabetically; the
 // form's meanings rank as their verbs do among the verb's, irregular ones by WordNet's
@@ -492,8 +514,9 @@ TEST_F(CliFreedictTest, MuellersDictionaryJoinsFreedictsForRussian) {
   freedict.Write();
   DictdFixture mueller("mueller7");
   mueller.Add("00databaseshort", "Mueller test dictionary\n");
-  mueller.Add("cat", "cat\n   [k\xC3\xA6t] _n. \xD0\xBA\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0, "
-                     "\xD0\xBA\xD0\xBE\xD1\x82; a cat \xD0\xBA\xD0\xBE\xD1\x82\n");
+  mueller.Add("cat",
+              "cat\n   [k\xC3\xA6t] _n. \xD0\xBA\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0, "
+              "\xD0\xBA\xD0\xBE\xD1\x82; a cat \xD0\xBA\xD0\xBE\xD1\x82\n");
   // «ёж»
   mueller.Add("hedgehog", "hedgehog\n   [x] _n. \xD1\x91\xD0\xB6\n");
   mueller.Write();
@@ -512,11 +535,13 @@ TEST_F(CliFreedictTest, SerbianCyrillicIsStoredInLatinLetters) {
   english_serbian.Add("house", "house /x/\n\xD0\xBA\xD1\x83\xD1\x9B\xD0\xB0\n");  // «кућа»
   english_serbian.Add("love", "love /x/\n\xD1\x99\xD1\x83\xD0\xB1\xD0\xB0\xD0\xB2\n");  // «љубав»
   english_serbian.Write();
-  CliResult result = Run({"import", "--lang", "ser", "--freedict", english_serbian.IndexPath(),
-                          "--replace"});
+  CliResult result =
+      Run({"import", "--lang", "ser", "--freedict", english_serbian.IndexPath(), "--replace"});
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "stored 2 rows; skipped 0");
-  EXPECT_EQ(Run({"lookup", "--lang", "ser", "house"}).out, "ku\xC4\x87" "a\n");
+  EXPECT_EQ(Run({"lookup", "--lang", "ser", "house"}).out,
+            "ku\xC4\x87"
+            "a\n");
   EXPECT_EQ(Run({"lookup", "--lang", "ser", "--reverse", "ljubav"}).out, "love\n");
 }
 

@@ -351,6 +351,21 @@ TEST(FreedictDefinitionTest, KeepsHeadwordAndTranslationsOnly) {
   }
 }
 
+TEST(FreedictDefinitionTest, AnAbbreviationInCapitalsHasTwoLettersAndNoSmallOne) {
+  struct Case {
+    const char* text;
+    bool all_capitals;
+  };
+  for (const Case& c : {Case{"ABD", true}, Case{"A.B.D", true}, Case{"SARS-CoV-2", false},
+                        Case{"Ã"
+                             "V",
+                             true},  // ÜV
+                        Case{"Haus", false}, Case{"A", false}, Case{"A 4", false},
+                        Case{"3D", false}, Case{"", false}}) {
+    EXPECT_EQ(IsAllCapitals(c.text), c.all_capitals) << c.text;
+  }
+}
+
 TEST(FreedictDefinitionTest, GivesEachSenseItsPartOfSpeechLabelAndExamples) {
   FreedictDefinition bank = ParseFreedictDefinition("bank",
                                                     "bank /b\xCB\x88\x61\xC5\x8Bk/\n"

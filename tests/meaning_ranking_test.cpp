@@ -55,6 +55,10 @@ TEST(MeaningCostTest, EachKindOfEvidenceOrdersMeanings) {
   const uint16_t kAbsent = MeaningEvidence::kAbsent;
   MeaningEvidence illustrated = Evidence(1, 0);
   illustrated.other_examples = 3;
+  MeaningEvidence in_capitals = Evidence(0, 0);  // «WC», «ABD»
+  in_capitals.other_all_capitals = true;
+  MeaningEvidence both_in_capitals = in_capitals;  // «WC» of «WC»
+  both_in_capitals.english_all_capitals = true;
   struct Case {
     std::string name;
     std::string text;
@@ -98,6 +102,14 @@ TEST(MeaningCostTest, EachKindOfEvidenceOrdersMeanings) {
        "us",
        {{"usa", Evidence(0, 0), false, 0, true}, {"uns", Evidence(1, 0)}},
        {"uns", "usa"}},
+      {"a word before an abbreviation in capitals given before it",
+       "lavatory",
+       {{"wc", in_capitals}, {"toilette", Evidence(0, 1)}},
+       {"toilette", "wc"}},
+      {"an abbreviation's abbreviation ranks as any meaning",
+       "wc",
+       {{"wc", both_in_capitals}, {"toilette", Evidence(0, 1)}},
+       {"wc", "toilette"}},
       {"of equal evidence and use, the text's own order",
        "country",
        {{"gau", Evidence(0, 0), false, 40}, {"land", Evidence(1, 0), false, 40}},

@@ -20,6 +20,8 @@ MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwor
     evidence.english_part = rank.part_of_speech;
     evidence.english_capital = rank.headword_capital;
     evidence.other_capital = rank.translation_capital;
+    evidence.english_all_capitals = rank.headword_all_capitals;
+    evidence.other_all_capitals = rank.translation_all_capitals;
     evidence.english_short_form = rank.short_form;
   } else {
     evidence.other_sense = rank.sense;
@@ -28,6 +30,8 @@ MeaningEvidence EvidenceOf(const FreedictMeaningRank& rank, bool english_headwor
     evidence.other_part = rank.part_of_speech;
     evidence.other_capital = rank.headword_capital;
     evidence.english_capital = rank.translation_capital;
+    evidence.other_all_capitals = rank.headword_all_capitals;
+    evidence.english_all_capitals = rank.translation_all_capitals;
     evidence.other_gender = rank.headword_gender;
     evidence.other_short_form = rank.short_form;
   }

@@ -834,6 +834,18 @@ bool BeginsWithCapital(std::string_view text) {
   return false;
 }
 
+bool IsAllCapitals(std::string_view text) {
+  int letters = 0;
+  CodePoints points(text);
+  while (!points.Done()) {
+    const UChar32 c = points.Next();
+    if (!u_isalpha(c)) continue;
+    if (!u_isupper(c)) return false;
+    ++letters;
+  }
+  return letters >= 2;
+}
+
 std::string DictdSearchForm(std::string_view text) {
   std::string form;
   form.reserve(text.size());

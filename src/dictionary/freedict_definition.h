@@ -48,6 +48,9 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
 
 // True when the first letter of `text` (UTF-8) is a capital («Kaufen», «IT», «New York»).
 bool BeginsWithCapital(std::string_view text);
+// True when `text` (UTF-8) has at least two letters and every one is a capital: an
+// abbreviation written in capitals («USA», «ABD», «PKW»).
+bool IsAllCapitals(std::string_view text);
 
 // dictfmt's search form of a text: letters and digits in small letters, other characters
 // dropped, runs of blanks as one space, no blank at either end.

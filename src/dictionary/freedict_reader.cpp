@@ -143,6 +143,7 @@ class EntryMerger {
     entry_.translations.clear();
     entry_.ranks.clear();
     const bool headword_capital = BeginsWithCapital(entry_.headword);
+    const bool headword_all_capitals = IsAllCapitals(entry_.headword);
     for (size_t place = 0; place < senses.size(); ++place) {
       FreedictDefinition& definition = run_[senses[place].definition];
       uint16_t position = 0;
@@ -165,6 +166,8 @@ class EntryMerger {
           rank.short_form = definition.short_form;
           rank.lemma = definition.lemma;
           rank.translation_capital = BeginsWithCapital(translation);
+          rank.headword_all_capitals = headword_all_capitals;
+          rank.translation_all_capitals = IsAllCapitals(translation);
           entry_.translations.push_back(std::move(translation));
           entry_.ranks.push_back(rank);
         }
@@ -360,8 +363,8 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
   // A small dictionary is parsed on this thread alone: starting threads would cost more.
   constexpr size_t kEntriesPerThread = 2048;
   const size_t threads = std::clamp<size_t>(
-      std::min<size_t>(std::thread::hardware_concurrency(), entries.size() / kEntriesPerThread),
-      1, 8);
+      std::min<size_t>(std::thread::hardware_concurrency(), entries.size() / kEntriesPerThread), 1,
+      8);
   constexpr size_t kBlock = 32768;
   std::vector<ParsedDefinition> block;
   for (size_t first = 0; first < entries.size(); first += kBlock) {

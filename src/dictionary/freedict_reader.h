@@ -24,6 +24,9 @@ struct FreedictMeaningRank {
   // The headword and the translation as the dictionary writes them begin with a capital.
   bool headword_capital = false;
   bool translation_capital = false;
+  // The same, written in capitals only (IsAllCapitals: «US», «ABD»).
+  bool headword_all_capitals = false;
+  bool translation_all_capitals = false;
   Gender headword_gender = Gender::kUnknown;  // of its definition's headword
   // Its definition is that of another headword, whose short form in brackets the headword
   // is («Dir.» of «Direktorin»): an abbreviation, whose text without its period may be a

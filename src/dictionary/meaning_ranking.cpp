@@ -17,6 +17,10 @@ constexpr int kCapitalisedTwin = 20;
 // meanings are that headword's («zur.» of «zurück»: «back» for «zur»), after those that
 // other entries give the text.
 constexpr int kShortForm = 30;
+// A meaning written in capitals only, of a text that is not: an abbreviation where the
+// word is wanted («lavatory» -> «WC»), or a label the dictionary writes like one
+// (FreeDict's English-Turkish «ABD,» for American usage: «buy» -> «ABD»).
+constexpr int kAbbreviationMeaning = 30;
 // A meaning spelled like the English text, in a pair that mostly gives such meanings
 // first: it decides near ties («calculer» before «compter»), not a clear order.
 constexpr int kCognate = 30;
@@ -156,6 +160,8 @@ void MeaningEvidence::Merge(const MeaningEvidence& more) {
   if (other_gender == Gender::kUnknown) other_gender = more.other_gender;
   english_capital = english_capital && more.english_capital;
   other_capital = other_capital && more.other_capital;
+  english_all_capitals = english_all_capitals && more.english_all_capitals;
+  other_all_capitals = other_all_capitals && more.other_all_capitals;
   english_examples = std::max(english_examples, more.english_examples);
   other_examples = std::max(other_examples, more.other_examples);
 }
@@ -192,6 +198,10 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
                        weights.per_own_position);
   if (!evidence.Given()) cost += weights.not_given;
   if (english ? evidence.english_short_form : evidence.other_short_form) cost += kShortForm;
+  const bool text_capitals = english ? evidence.english_all_capitals : evidence.other_all_capitals;
+  const bool meaning_capitals =
+      english ? evidence.other_all_capitals : evidence.english_all_capitals;
+  if (meaning_capitals && !text_capitals) cost += kAbbreviationMeaning;
   const int examples =
       std::min(evidence.english_examples + evidence.other_examples, kCountedExamples);
   cost -= weights.per_example * examples;

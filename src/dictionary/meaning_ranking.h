@@ -29,6 +29,9 @@ struct MeaningEvidence {
   // («Kaufen: buying» beside «kaufen: buy»).
   bool english_capital = false;
   bool other_capital = false;
+  // The same with every letter a capital (IsAllCapitals): an abbreviation («ABD», «US»).
+  bool english_all_capitals = false;
+  bool other_all_capitals = false;
   // Every time that side's entry gave the pair, the entry was the short form of another
   // headword (FreedictMeaningRank::short_form: «dir» from «Direktorin (Dir.)»).
   bool english_short_form = false;
@@ -97,7 +100,8 @@ bool ExtendsMeaning(std::string_view meaning, std::string_view other, RankedSide
 // from the text's first meanings there; for an English text, a meaning of the part of
 // speech the text is mostly used as, and a meaning spelled like it where `context` says
 // so. What raises it: the text's entry gives the pair
-// only as the short form of another headword.
+// only as the short form of another headword; a meaning written in capitals only, of a
+// text that is not.
 int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_view text,
                 std::string_view meaning, const MeaningContext& context = {});
 
