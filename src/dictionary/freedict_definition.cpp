@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "dictionary/glued_short_forms.h"
+#include "dictionary/sentence_lines.h"
 
 namespace corvane {
 namespace {
@@ -464,10 +465,15 @@ bool IsSentenceLine(std::string_view text) {
 
 // The translations on one line: the pieces between separators, or with `whole` the
 // line as one translation.
-std::vector<std::string> TranslationsOfLine(std::string_view line, bool whole) {
+// With `sentence_lines` (and not `whole`), of the line its first sentence only
+// (FirstSentence of a phrase of `headword`).
+std::vector<std::string> TranslationsOfLine(std::string_view line, bool whole,
+                                            bool sentence_lines = false,
+                                            std::string_view headword = {}) {
   std::string normal = NormalizeCharacters(line);
   if (!whole) normal = SeparateGluedShortForms(normal);
   std::string text = RemoveGroups(RemovePronunciations(normal), GroupKinds{});
+  if (sentence_lines && !whole) text = std::string(FirstSentence(text, headword));
   std::vector<std::string> translations;
   std::vector<std::string_view> pieces;
   if (whole) {
@@ -881,7 +887,7 @@ std::string DictdSearchForm(std::string_view text) {
 }
 
 FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
-                                           std::string_view definition) {
+                                           std::string_view definition, bool sentence_lines) {
   FreedictDefinition result;
   size_t line_end = definition.find('\n');
   std::string_view first_line = definition.substr(0, line_end);
@@ -951,8 +957,8 @@ FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
       sense_done = false;
     }
     if (sense_done) continue;
-    std::vector<std::string> translations =
-        TranslationsOfLine(WithoutTrailingNumber(start.rest), sentence);
+    std::vector<std::string> translations = TranslationsOfLine(
+        WithoutTrailingNumber(start.rest), sentence, sentence_lines, result.headword);
     if (translations.empty()) continue;  // a line of grammar only: the translations follow
     FreedictSense sense;
     sense.part_of_speech =

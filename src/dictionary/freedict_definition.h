@@ -43,8 +43,11 @@ struct FreedictDefinition {
 // pronunciations, grammar tags, labels and parenthesised remarks. `index_headword` is the
 // index's search form; it picks the spelling on the first line that it stands for, and is
 // the headword itself when none matches.
+// With `sentence_lines` the dictionary writes its sense lines as sentences
+// (WritesSenseLinesAsSentences): a line's translations are its first sentence.
 FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
-                                           std::string_view definition);
+                                           std::string_view definition,
+                                           bool sentence_lines = false);
 
 // True when the first letter of `text` (UTF-8) is a capital («Kaufen», «IT», «New York»).
 bool BeginsWithCapital(std::string_view text);

@@ -20,6 +20,7 @@
 #include "dictionary/file_system.h"
 #include "dictionary/freedict_definition.h"
 #include "dictionary/mueller_definition.h"
+#include "dictionary/sentence_lines.h"
 
 namespace corvane {
 namespace {
@@ -247,8 +248,8 @@ struct ParsedDefinition {
   FreedictDefinition definition;
 };
 
-ParsedDefinition ParseEntry(const DictdIndexLine& entry, std::string_view text,
-                            DictdLayout layout) {
+ParsedDefinition ParseEntry(const DictdIndexLine& entry, std::string_view text, DictdLayout layout,
+                            bool sentence_lines) {
   ParsedDefinition parsed;
   if (IsMetaHeadword(entry.headword)) {
     parsed.kind = ParsedDefinition::kMeta;
@@ -259,9 +260,10 @@ ParsedDefinition ParseEntry(const DictdIndexLine& entry, std::string_view text,
     parsed.kind = ParsedDefinition::kNotUtf8;
     return parsed;
   }
-  parsed.definition = layout == DictdLayout::kMueller
-                          ? ParseMuellerDefinition(entry.headword, definition_text)
-                          : ParseFreedictDefinition(entry.headword, definition_text);
+  parsed.definition =
+      layout == DictdLayout::kMueller
+          ? ParseMuellerDefinition(entry.headword, definition_text)
+          : ParseFreedictDefinition(entry.headword, definition_text, sentence_lines);
   if (parsed.definition.headword.empty()) {
     parsed.kind = ParsedDefinition::kWithoutHeadword;
   } else if (parsed.definition.translations.empty()) {
@@ -359,6 +361,7 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
   // Definitions are parsed a block at a time by several threads (parsing is most of
   // the reading) and then merged in the index's order.
   const DictdLayout layout = LayoutOfIndex(index_path);
+  const bool sentence_lines = layout != DictdLayout::kMueller && WritesSenseLinesAsSentences(text);
   EntryMerger merger(handler, result.counts);
   // A small dictionary is parsed on this thread alone: starting threads would cost more.
   constexpr size_t kEntriesPerThread = 2048;
@@ -371,7 +374,9 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
     const size_t count = std::min(kBlock, entries.size() - first);
     block.assign(count, ParsedDefinition{});
     auto parse_range = [&](size_t begin, size_t end) {
-      for (size_t i = begin; i < end; ++i) block[i] = ParseEntry(entries[first + i], text, layout);
+      for (size_t i = begin; i < end; ++i) {
+        block[i] = ParseEntry(entries[first + i], text, layout, sentence_lines);
+      }
     };
     std::vector<std::thread> workers;
     const size_t share = (count + threads - 1) / threads;
