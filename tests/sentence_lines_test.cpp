@@ -72,6 +72,22 @@ TEST(SentenceLinesTest, TheTranslationsAreTheFirstSentenceAfterItsLabels) {
   }
 }
 
+TEST(SentenceLinesTest, AStrayClosingBracketEndsARemarkThatOpensTheLine) {
+  struct Case {
+    const char* line;
+    const char* after;
+  };
+  for (const Case& c : {Case{"(\xC3\xA7o\xC4\x9F.) -es) domates", " domates"},
+                        Case{"-ta) son teklif", " son teklif"},
+                        Case{"(bot.) erkek (\xC3\xA7i\xC3\xA7"
+                             "ek)",
+                             "(bot.) erkek (\xC3\xA7i\xC3\xA7"
+                             "ek)"},
+                        Case{"domates", "domates"}}) {
+    EXPECT_EQ(AfterStrayBracket(c.line), c.after) << c.line;
+  }
+}
+
 // Read from a dictionary written so, a line's run-on phrases and final period are no
 // translations; in one written as the others are, a line runs on as it stands and a
 // short word keeps its period as an abbreviation («usw.»).
@@ -84,6 +100,7 @@ TEST(SentenceLinesTest, TheReaderReadsEachDictionaryAsItIsWritten) {
              "erkek.\n2. (bot.) erkek \xC3\xA7i\xC3\xA7"
              "ek.\n");
     dict.Add("museum", "museum /x/\n1. m\xC3\xBCze.\n");
+    dict.Add("tomato", "tomato /x/\n1. (\xC3\xA7o\xC4\x9F.) -es) domates\n");
     dict.Add("zzz", "zzz /x/\n1. usw.\n");
     for (int i = 0; i < 100; ++i) {
       dict.Add("word", sentences ? "word /x/\n1. kelime.\n" : "word /x/\n1. kelime\n");
@@ -100,13 +117,14 @@ TEST(SentenceLinesTest, TheReaderReadsEachDictionaryAsItIsWritten) {
     if (sentences) {
       EXPECT_EQ(lines, (std::vector<std::string>{"male: erkek; erkek \xC3\xA7i\xC3\xA7"
                                                  "ek;",
-                                                 "museum: m\xC3\xBCze;", "zzz: usw;"}));
+                                                 "museum: m\xC3\xBCze;", "tomato: domates;",
+                                                 "zzz: usw;"}));
     } else {
       EXPECT_EQ(lines, (std::vector<std::string>{
                            "male: erkek. male chauvinist kad\xC4\xB1nlar\xC4\xB1 hor "
                            "g\xC3\xB6ren erkek.; erkek \xC3\xA7i\xC3\xA7"
                            "ek;",
-                           "museum: m\xC3\xBCze.;", "zzz: usw.;"}));
+                           "museum: m\xC3\xBCze.;", "tomato: -es domates;", "zzz: usw.;"}));
     }
   }
 }

@@ -472,8 +472,10 @@ std::vector<std::string> TranslationsOfLine(std::string_view line, bool whole,
                                             std::string_view headword = {}) {
   std::string normal = NormalizeCharacters(line);
   if (!whole) normal = SeparateGluedShortForms(normal);
-  std::string text = RemoveGroups(RemovePronunciations(normal), GroupKinds{});
-  if (sentence_lines && !whole) text = std::string(FirstSentence(text, headword));
+  const bool sentences = sentence_lines && !whole;
+  std::string text = RemoveGroups(
+      RemovePronunciations(sentences ? AfterStrayBracket(normal) : normal), GroupKinds{});
+  if (sentences) text = std::string(FirstSentence(text, headword));
   std::vector<std::string> translations;
   std::vector<std::string_view> pieces;
   if (whole) {

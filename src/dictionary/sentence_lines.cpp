@@ -88,4 +88,16 @@ std::string_view FirstSentence(std::string_view line, std::string_view headword)
   }
 }
 
+std::string_view AfterStrayBracket(std::string_view line) {
+  int depth = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '(') {
+      ++depth;
+    } else if (line[i] == ')' && depth-- == 0) {
+      return line.substr(i + 1);
+    }
+  }
+  return line;
+}
+
 }  // namespace corvane
