@@ -34,11 +34,16 @@ const Replacements& DutchLetters() {
   return replacements;
 }
 
+// Latin-1 has no ő and ű: Hungarian text written in it stands in with the nearest
+// letters it has, õ or ô for ő (FreeDict's English-Hungarian writes «rendôr» for
+// «rendőr»), û for ű. Hungarian has no õ, ô, û of its own.
 const Replacements& HungarianLetters() {
   static const Replacements replacements = {{"\xC3\xBB", "\xC5\xB1"},   // û -> ű
                                             {"\xC3\xB5", "\xC5\x91"},   // õ -> ő
+                                            {"\xC3\xB4", "\xC5\x91"},   // ô -> ő
                                             {"\xC3\x9B", "\xC5\xB0"},   // Û -> Ű
-                                            {"\xC3\x95", "\xC5\x90"}};  // Õ -> Ő
+                                            {"\xC3\x95", "\xC5\x90"},   // Õ -> Ő
+                                            {"\xC3\x94", "\xC5\x90"}};  // Ô -> Ő
   return replacements;
 }
 

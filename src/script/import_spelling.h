@@ -11,7 +11,7 @@ namespace corvane {
 
 // UTF-8 text of `language` respelled where dictionaries write it with letters the
 // pair's code page lacks but the language has a standard equivalent for: Serbian
-// Cyrillic in Latin letters; Russian ё as е; Dutch ĳ as ij; Hungarian û õ (Latin-1
+// Cyrillic in Latin letters; Russian ё as е; Dutch ĳ as ij; Hungarian û õ ô (Latin-1
 // stand-ins) as ű ő; Esperanto ĉ ĝ ĥ ĵ ŝ ŭ in its h-spelling (ch gh hh jh sh u). Other
 // languages' text is returned as it is.
 std::string ImportSpelling(LanguageId language, std::string_view text);
