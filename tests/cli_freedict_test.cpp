@@ -440,6 +440,40 @@ TEST_F(CliFreedictTest, AFormsMeaningsRankAsTheirWordsAmongItsWords) {
 // With WordNet's counts, an English word's meanings of the part of speech it is mostly
 // used as come first: «fast» is an adjective far more often than the verb «to fast».
 // The parts come from the grammar tags of either direction's entry.
+// Hungarian-English and Japanese-English give their verbs with «to» («eszik: to eat»):
+// with WordNet's index of verbs beside its counts the verb is stored as «eat», and joins
+// the English-into-language dictionary's; without it, as given.
+TEST_F(CliFreedictTest, AVerbGivenWithToIsStoredWithoutIt) {
+  DictdFixture english_german("freedict-eng-deu");
+  english_german.Add("eat", "eat /x/ <v>\nfressen <v>\n");
+  english_german.Write();
+  DictdFixture german_english("freedict-deu-eng");
+  AddEntries(german_english, {{"essen", "Essen /x/\nto eat, meal\n"},
+                              {"fressen", "fressen /x/\nto eat, to devour\n"},
+                              {"zum beispiel", "zum Beispiel /x/\nfor example, to the point\n"}});
+  german_english.Write();
+  WriteFileBytes(folder_ / "cntlist.rev", "eat%2:34:00:: 1 61\n");
+  WriteFileBytes(folder_ / "index.verb", "eat v 6 4 @ ~ * + 6 4 01168468 01157517  \n");
+  auto import = [&] {
+    return Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(), "--freedict",
+                german_english.IndexPath(), "--wordnet", (folder_ / "cntlist.rev").string(),
+                "--replace"});
+  };
+  CliResult result = import();
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("eat"), "essen\nfressen\n");
+  EXPECT_EQ(Run({"lookup", "--lang", "ger", "to eat"}).exit_status, 1);
+  EXPECT_EQ(Lookup("to devour"), "fressen\n");  // «devour» is no verb WordNet's index holds here
+  EXPECT_EQ(Lookup("to the point"), "zum beispiel\n");
+  EXPECT_EQ(Lookup("fressen", true), "eat\nto devour\n");
+
+  std::filesystem::remove(folder_ / "index.verb");
+  result = import();
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("eat"), "fressen\n");
+  EXPECT_EQ(Lookup("to eat"), "essen\nfressen\n");
+}
+
 TEST_F(CliFreedictTest, WordNetsCountsPutTheMainPartOfSpeechFirst) {
   DictdFixture english_german("freedict-eng-deu");
   english_german.Add("fast", "fast /x/\nfasten <v>\n");

@@ -58,7 +58,8 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  --wordnet ranks an English text's meanings of the part of speech it is mostly\n"
      "  used as first, by WordNet's tagged counts (/usr/share/wordnet/cntlist.rev), and\n"
      "  a verb form's meanings by its verb's, with WordNet's irregular forms (verb.exc)\n"
-     "  where they stand beside it.\n",
+     "  where they stand beside it; with its index of verbs there (index.verb), an English\n"
+     "  verb given with «to» («to eat») is stored without it («eat»).\n",
      "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --replace"},
     {"export", "[--lang CODE] [--reverse]",
      "writes every row as english<TAB>other (UTF-8) in the direction's index order",

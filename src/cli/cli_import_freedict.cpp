@@ -110,6 +110,17 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
       }
       importer.UseEnglishBaseForms(std::move(forms.value));
     }
+    // Its index of verbs, where it stands beside them.
+    const std::string verbs_file =
+        (std::filesystem::path(wordnet_file).parent_path() / "index.verb").string();
+    if (std::filesystem::exists(verbs_file)) {
+      StoreResult<EnglishVerbs> verbs = EnglishVerbs::Read(verbs_file);
+      if (!verbs.status) {
+        return Fail(kExitUsage, verbs.status.message() +
+                                    "; the import stored nothing, the dictionary is as it was");
+      }
+      importer.UseEnglishVerbs(std::move(verbs.value));
+    }
   }
   std::string reports;
   for (size_t i = 0; i < index_files.size(); ++i) {

@@ -150,6 +150,11 @@ ImportResult EntryImporter::AddPair(ImportCandidate entry, const MeaningEvidence
       ++counts_.control;
       return ImportResult::kControlCharacter;
   }
+  // A verb with the infinitive's «to» is stored as the other dictionaries give it.
+  if (!english_verbs_.empty()) {
+    const std::string_view verb = WithoutInfinitiveTo(entry.source, english_verbs_);
+    if (verb.size() != entry.source.size()) entry.source = std::string(verb);
+  }
   PendingRow row;
   row.src = EncodeEntry(entry.source, english_.language);
   row.trg = EncodeEntry(entry.target, other_.language);

@@ -19,6 +19,7 @@
 #include "dictionary/english_base_forms.h"
 #include "dictionary/english_word_uses.h"
 #include "dictionary/entry_editing.h"
+#include "dictionary/infinitive_to.h"
 #include "dictionary/meaning_bridge.h"
 #include "dictionary/meaning_ranking.h"
 #include "dictionary/meaning_ranking_words.h"
@@ -128,6 +129,9 @@ class EntryImporter {
   // The ranking of English texts' meanings also counts how often each text is used as
   // the meaning's part of speech. Only with RankByEvidence.
   void UseEnglishWordUses(EnglishWordUses uses) { english_uses_ = std::move(uses); }
+  // An English text of a verb with the infinitive's «to» is stored without it
+  // (WithoutInfinitiveTo), for the pairs added after this.
+  void UseEnglishVerbs(EnglishVerbs verbs) { english_verbs_ = std::move(verbs); }
   // The irregular English verb forms that a form's meanings are known by (Add's
   // `form_of`): «written» is «write»'s; without them, only regular endings count.
   void UseEnglishBaseForms(EnglishBaseForms forms) { english_forms_ = std::move(forms); }
@@ -246,6 +250,7 @@ class EntryImporter {
   // before ranking so that a row's text is looked up once for all bridges.
   TextMap<BridgeWays> bridge_ways_;
   EnglishWordUses english_uses_;
+  EnglishVerbs english_verbs_;
   bool cognates_first_ = false;  // RankSide gives cognates of English texts their due
   EnglishBaseForms english_forms_;
   bool add_missing_ = false;
