@@ -312,6 +312,64 @@ TEST(EntryImporterCognateTest, ANearTieGoesToTheCognateWhereThePairPrefersThem) 
   EXPECT_EQ(other_first, "compter");
 }
 
+// Where the pair's dictionaries order their senses each in its own way (the meaning an
+// English entry gives first seldom gives the word back first), how common a meaning is
+// counts more than where the entries place it: «house» -> «ház», a word of many texts
+// given late both ways, before «tőzsde», given first.
+TEST(EntryImporterSenseOrderTest, ACommonMeaningBeforeTheFirstGivenWhereTheOrdersDiffer) {
+  auto evidence = [](uint16_t english_sense, uint16_t english_position, uint16_t other_sense) {
+    MeaningEvidence e;
+    e.english_sense = english_sense;
+    e.english_position = english_position;
+    e.other_sense = other_sense;
+    return e;
+  };
+  auto import = [&](const std::filesystem::path& file, bool orders_differ) {
+    auto db = std::make_shared<DictionaryDatabase>();
+    EXPECT_TRUE(db->Create(file).ok());
+    EntryImporter importer(*db, kEnglishText, TextLanguage{kHungarian, 0});
+    importer.RankByEvidence();
+    EnglishWordUses uses;
+    uses.Add("house", PartOfSpeech::kNoun, 30);
+    // Two hundred common words, whose first meaning gives them back first or later.
+    for (int n = 0; n < 200; ++n) {
+      const std::string tail = {static_cast<char>('a' + n / 26 % 26), static_cast<char>('a' + n % 26)};
+      const std::string word = "word" + tail;
+      uses.Add(word, PartOfSpeech::kNoun, 30);
+      EXPECT_EQ(importer.Add(word, "szo" + tail, evidence(0, 0, orders_differ ? 2 : 0)).value,
+                ImportResult::kStored);
+      EXPECT_EQ(importer.Add(word, "ige" + tail, evidence(0, 1, 0)).value, ImportResult::kStored);
+    }
+    // «haz» stands in sixty texts, «tozsde» in one.
+    for (int n = 0; n < 60; ++n) {
+      const std::string tail = {static_cast<char>('a' + n / 26), static_cast<char>('a' + n % 26)};
+      EXPECT_EQ(importer.Add("home " + tail, "haz " + tail, evidence(0, 0, 0)).value,
+                ImportResult::kStored);
+    }
+    importer.UseEnglishWordUses(std::move(uses));
+    EXPECT_EQ(importer.Add("house", "tozsde", evidence(0, 0, 0)).value, ImportResult::kStored);
+    EXPECT_EQ(importer.Add("house", "haz", evidence(5, 0, 4)).value, ImportResult::kStored);
+    EXPECT_TRUE(importer.Finish().ok());
+    std::vector<Row> rows = AllRows(db, kHungarian);
+    std::erase_if(rows, [](const Row& row) { return std::get<0>(row) != "house"; });
+    std::sort(rows.begin(), rows.end(),
+              [](const Row& a, const Row& b) { return std::get<2>(a) < std::get<2>(b); });
+    return std::make_pair(importer.counts().sense_orders, std::get<1>(rows.at(0)));
+  };
+  TempFolder folder;
+  const auto [differing, first] = import(folder / "one.dic", true);
+  // «house» counts too: its first meaning «tozsde» gives it back first.
+  EXPECT_EQ(differing.words, 201);
+  EXPECT_EQ(differing.given_back_first, 1);
+  EXPECT_TRUE(differing.Differ());
+  EXPECT_EQ(first, "haz");
+  const auto [agreeing, other_first] = import(folder / "two.dic", false);
+  EXPECT_EQ(agreeing.words, 201);
+  EXPECT_EQ(agreeing.given_back_first, 201);
+  EXPECT_FALSE(agreeing.Differ());
+  EXPECT_EQ(other_first, "tozsde");
+}
+
 // Meanings the evidence cannot tell apart keep the order they were given in, on each
 // side, whatever the rows of other texts given between them; so do a text's rows after
 // the dictionary's first thousand texts, and when the rows come in no order of the texts.

@@ -63,6 +63,15 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
         cognates.Prefers() ? "such meanings rank first where the others are near alike"
                            : "such meanings rank as any other");
   }
+  if (const SenseOrderCount& orders = run.importer().counts().sense_orders; orders.words > 0) {
+    std::printf(
+        "%lld of %lld common English words whose first meaning gives them back give them back "
+        "in its first sense: %s\n",
+        static_cast<long long>(orders.given_back_first), static_cast<long long>(orders.words),
+        orders.Differ() ? "the dictionaries order their senses each in its own way, so how "
+                          "common a meaning is counts more"
+                        : "the places of the senses count as they are");
+  }
   if (filled) {
     const ImportCounts& counts = run.importer().counts();
     std::printf(

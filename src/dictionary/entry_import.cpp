@@ -342,6 +342,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         context.only_bridged = english && !given;
         if (english) context.english_uses = english_uses_.UsesOf(source);
         context.cognate = english && cognates_first_ && IsCognate(source, meaning);
+        context.sense_orders_differ = english && sense_orders_differ_;
         if (bridges > 0) {
           context.bridge_places =
               std::span<const int>(row_places).subspan((i - start) * bridges, bridges);
@@ -411,6 +412,12 @@ void EntryImporter::RankPending() {
   // each side is ranked with the other's word counts. The two write different ranks;
   // extending reads the dictionary's ranks through the one connection, so the sides then
   // take turns.
+  // Where the two dictionaries order their senses each in its own way, an English text's
+  // meanings rank more by how common they are.
+  if (!english_uses_.empty()) {
+    counts_.sense_orders = CountSenseOrders(groups[0]);
+    sense_orders_differ_ = counts_.sense_orders.Differ();
+  }
   // The English texts' rows in the dictionaries' order, for ranking them again.
   std::vector<uint32_t> given_order;
   if (!english_uses_.empty()) given_order = groups[0].rows;
@@ -433,6 +440,41 @@ void EntryImporter::RankPending() {
     }
   }
   RankFormsAsTheirWords(groups[1]);
+}
+
+SenseOrderCount EntryImporter::CountSenseOrders(const SideGroups& english) const {
+  SenseOrderCount count;
+  const std::vector<uint32_t>& rows = english.rows;
+  const std::vector<uint32_t>& starts = english.starts;
+  for (size_t group = 0; group + 1 < starts.size(); ++group) {
+    const PendingRow& any = pending_[rows[starts[group]]];
+    const EnglishWordUses::Uses* uses = english_uses_.UsesOf(any.source);
+    if (uses == nullptr || any.source.find(' ') != std::string::npos) continue;
+    uint32_t used = 0;
+    for (const uint32_t count_of_part : *uses) used += count_of_part;
+    if (used < SenseOrderCount::kCommonUses) continue;
+    // The one-word meaning the English entry gives first.
+    const PendingRow* first = nullptr;
+    int meanings = 0;
+    for (size_t i = starts[group]; i < starts[group + 1]; ++i) {
+      const PendingRow& row = pending_[rows[i]];
+      const MeaningEvidence& evidence = row.evidence;
+      if (evidence.english_sense == MeaningEvidence::kAbsent ||
+          row.target.find(' ') != std::string::npos) {
+        continue;
+      }
+      ++meanings;
+      if (first == nullptr ||
+          std::tie(evidence.english_sense, evidence.english_position) <
+              std::tie(first->evidence.english_sense, first->evidence.english_position)) {
+        first = &row;
+      }
+    }
+    if (meanings < 2 || first->evidence.other_sense == MeaningEvidence::kAbsent) continue;
+    ++count.words;
+    if (first->evidence.other_sense == 0) ++count.given_back_first;
+  }
+  return count;
 }
 
 CognateCount EntryImporter::CountCognatesFirst(const SideGroups& english) const {

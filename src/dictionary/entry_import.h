@@ -23,6 +23,7 @@
 #include "dictionary/meaning_bridge.h"
 #include "dictionary/meaning_ranking.h"
 #include "dictionary/meaning_ranking_words.h"
+#include "dictionary/sense_orders.h"
 #include "dictionary/text_counter.h"
 #include "script/code_page.h"
 
@@ -66,6 +67,10 @@ struct ImportCounts {
   // uses) that have a meaning spelled like them (IsCognate) and one not; with Prefers(),
   // such meanings of English texts were ranked first where they stood near alike.
   CognateCount cognates;
+  // How the pair's dictionaries order their senses (SenseOrderCount); with Differ(), the
+  // meanings of English texts were ranked with the places of senses counting less and
+  // how common a meaning is more.
+  SenseOrderCount sense_orders;
 };
 
 // A pair of 8-bit texts folded and checked as the add dialog does it, ready to be given
@@ -217,6 +222,8 @@ class EntryImporter {
   const BridgeWays* WaysThroughBridges(std::string_view english) const;
   // Once both sides are ranked: CognateCount over the English texts of `english`.
   CognateCount CountCognatesFirst(const SideGroups& english) const;
+  // SenseOrderCount over the English texts of `english`, from the rows' evidence.
+  SenseOrderCount CountSenseOrders(const SideGroups& english) const;
   // Orders the meanings of each other text that is a form of a word as their words rank
   // among the word's («trägt»: «carries» before «bears», as «tragen»: «carry», «bear»),
   // once both sides are ranked; `groups` holds the other side's texts' rows by rank.
@@ -251,7 +258,8 @@ class EntryImporter {
   TextMap<BridgeWays> bridge_ways_;
   EnglishWordUses english_uses_;
   EnglishVerbs english_verbs_;
-  bool cognates_first_ = false;  // RankSide gives cognates of English texts their due
+  bool cognates_first_ = false;       // RankSide gives cognates of English texts their due
+  bool sense_orders_differ_ = false;  // and how common their meanings are, more
   EnglishBaseForms english_forms_;
   bool add_missing_ = false;
   TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1

@@ -8,6 +8,12 @@ namespace {
 
 // Measured on word lists of common English, German and French words (bench/meanings).
 constexpr int kPerBackSense = 7;
+// The same where the pair's dictionaries order their senses each in its own way; there a
+// common word counts more, and more of its texts (chosen on a list of common English words
+// in English-Hungarian, the pair that does so).
+constexpr int kPerBackSenseOrdersDiffer = 3;
+constexpr double kPerWordTextsDoublingOrdersDiffer = 10;
+constexpr int64_t kEnglishTextsWordTextsOrdersDiffer = 256;
 constexpr int kPerBackPosition = 3;
 constexpr int kCountedExamples = 3;
 constexpr int kLongerMeaning = 30;
@@ -192,8 +198,9 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   const uint16_t own_position = english ? evidence.english_position : evidence.other_position;
   const uint16_t back_sense = english ? evidence.other_sense : evidence.english_sense;
   const uint16_t back_position = english ? evidence.other_position : evidence.english_position;
-  int cost = PlaceCost(back_sense, back_position, weights.not_translated_back, kPerBackSense,
-                       kPerBackPosition) +
+  const bool differ = english && context.sense_orders_differ;
+  int cost = PlaceCost(back_sense, back_position, weights.not_translated_back,
+                       differ ? kPerBackSenseOrdersDiffer : kPerBackSense, kPerBackPosition) +
              PlaceCost(own_sense, own_position, weights.not_in_own_entry, weights.per_own_sense,
                        weights.per_own_position);
   if (!evidence.Given()) cost += weights.not_given;
@@ -220,10 +227,11 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   // Short words are the common ones.
   cost += weights.per_four_letters * static_cast<int>(std::min<size_t>(meaning.size(), 16)) / 4;
   if (meaning_words == 1 && context.word_texts > 0) {
-    const int64_t texts =
-        english ? std::min(context.word_texts, kEnglishTextsWordTexts) : context.word_texts;
-    cost -= static_cast<int>(
-        std::lround(kPerWordTextsDoubling * std::log2(1.0 + static_cast<double>(texts))));
+    const int64_t most = differ ? kEnglishTextsWordTextsOrdersDiffer : kEnglishTextsWordTexts;
+    const int64_t texts = english ? std::min(context.word_texts, most) : context.word_texts;
+    const double per_doubling = differ ? kPerWordTextsDoublingOrdersDiffer : kPerWordTextsDoubling;
+    cost -=
+        static_cast<int>(std::lround(per_doubling * std::log2(1.0 + static_cast<double>(texts))));
   }
   if (!context.bridge_places.empty()) {
     const int not_bridged = kPerBridgePlace * (weights.bridge_places + 1);

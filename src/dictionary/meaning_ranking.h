@@ -79,6 +79,9 @@ struct MeaningContext {
   // The meaning is spelled like the English text (IsCognate), in a pair whose
   // dictionaries mostly give such meanings first; only for ranking an English text's.
   bool cognate = false;
+  // The pair's dictionaries order their senses each in its own way (SenseOrderCount): the
+  // places count less and how common the meaning is more; only for an English text's.
+  bool sense_orders_differ = false;
 };
 
 // True when `meaning` is one word that begins or ends with `other`, a shorter word of at
