@@ -58,9 +58,11 @@ void CheckParsed(const corvane::FreedictDefinition& parsed) {
   if (HasRepeats(parsed.translations)) Broken("a definition's translation twice");
 }
 
-// Both layouts read the same bytes: FreeDict's and that of Mueller's dictionary.
+// Both layouts read the same bytes: FreeDict's, as most dictionaries write their lines and
+// as sentences (English-Turkish), and that of Mueller's dictionary.
 void CheckDefinition(std::string_view index_headword, std::string_view definition) {
   CheckParsed(corvane::ParseFreedictDefinition(index_headword, definition));
+  CheckParsed(corvane::ParseFreedictDefinition(index_headword, definition, true));
   CheckParsed(corvane::ParseMuellerDefinition(index_headword, definition));
 }
 
