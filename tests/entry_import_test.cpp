@@ -25,6 +25,16 @@ using testing::TempFolder;
 using Row = std::tuple<std::string, std::string, int64_t, int64_t>;
 
 const TextLanguage kEnglishText{kEnglish, 0};
+
+// Where the English text's entry gives the pair, and the sense of the other text's entry.
+MeaningEvidence PlacedEvidence(uint16_t english_sense, uint16_t english_position,
+                               uint16_t other_sense) {
+  MeaningEvidence e;
+  e.english_sense = english_sense;
+  e.english_position = english_position;
+  e.other_sense = other_sense;
+  return e;
+}
 const TextLanguage kRussianText{kRussian, 204};
 
 // Every row as (English, other, src1, trg1), in the English index order.
@@ -259,13 +269,6 @@ TEST(EntryImporterPhraseWordTest, AWordOnlyPhrasesHoldGetsTheirMeaningsInTheirOr
 // give such meanings first for most common words that have one, and only there.
 TEST(EntryImporterCognateTest, ANearTieGoesToTheCognateWhereThePairPrefersThem) {
   const uint16_t kAbsent = MeaningEvidence::kAbsent;
-  auto evidence = [](uint16_t english_sense, uint16_t english_position, uint16_t other_sense) {
-    MeaningEvidence e;
-    e.english_sense = english_sense;
-    e.english_position = english_position;
-    e.other_sense = other_sense;
-    return e;
-  };
   // Twenty common words with a meaning spelled like them and one not: the dictionaries
   // give the one or the other first both ways.
   auto import = [&](const std::filesystem::path& file, bool cognates_first) {
@@ -278,8 +281,8 @@ TEST(EntryImporterCognateTest, ANearTieGoesToTheCognateWhereThePairPrefersThem) 
     for (int n = 0; n < 20; ++n) {
       const std::string word = std::string("vote") + static_cast<char>('a' + n) + "r";
       uses.Add(word, PartOfSpeech::kNoun, 30);
-      const MeaningEvidence sure = evidence(0, 0, 0);
-      const MeaningEvidence weak = evidence(2, 3, kAbsent);
+      const MeaningEvidence sure = PlacedEvidence(0, 0, 0);
+      const MeaningEvidence weak = PlacedEvidence(2, 3, kAbsent);
       EXPECT_EQ(importer.Add(word, word + "e", cognates_first ? sure : weak).value,
                 ImportResult::kStored);
       EXPECT_EQ(importer
@@ -290,8 +293,9 @@ TEST(EntryImporterCognateTest, ANearTieGoesToTheCognateWhereThePairPrefersThem) 
     }
     importer.UseEnglishWordUses(std::move(uses));
     // «compter» a little ahead of «calculer».
-    EXPECT_EQ(importer.Add("calculate", "compter", evidence(0, 0, 0)).value, ImportResult::kStored);
-    EXPECT_EQ(importer.Add("calculate", "calculer", evidence(0, 1, 0)).value,
+    EXPECT_EQ(importer.Add("calculate", "compter", PlacedEvidence(0, 0, 0)).value,
+              ImportResult::kStored);
+    EXPECT_EQ(importer.Add("calculate", "calculer", PlacedEvidence(0, 1, 0)).value,
               ImportResult::kStored);
     EXPECT_TRUE(importer.Finish().ok());
     std::vector<Row> rows = AllRows(db, kFrench);
@@ -317,13 +321,6 @@ TEST(EntryImporterCognateTest, ANearTieGoesToTheCognateWhereThePairPrefersThem) 
 // counts more than where the entries place it: «house» -> «ház», a word of many texts
 // given late both ways, before «tőzsde», given first.
 TEST(EntryImporterSenseOrderTest, ACommonMeaningBeforeTheFirstGivenWhereTheOrdersDiffer) {
-  auto evidence = [](uint16_t english_sense, uint16_t english_position, uint16_t other_sense) {
-    MeaningEvidence e;
-    e.english_sense = english_sense;
-    e.english_position = english_position;
-    e.other_sense = other_sense;
-    return e;
-  };
   auto import = [&](const std::filesystem::path& file, bool orders_differ) {
     auto db = std::make_shared<DictionaryDatabase>();
     EXPECT_TRUE(db->Create(file).ok());
@@ -333,22 +330,25 @@ TEST(EntryImporterSenseOrderTest, ACommonMeaningBeforeTheFirstGivenWhereTheOrder
     uses.Add("house", PartOfSpeech::kNoun, 30);
     // Two hundred common words, whose first meaning gives them back first or later.
     for (int n = 0; n < 200; ++n) {
-      const std::string tail = {static_cast<char>('a' + n / 26 % 26), static_cast<char>('a' + n % 26)};
+      const std::string tail = {static_cast<char>('a' + n / 26 % 26),
+                                static_cast<char>('a' + n % 26)};
       const std::string word = "word" + tail;
       uses.Add(word, PartOfSpeech::kNoun, 30);
-      EXPECT_EQ(importer.Add(word, "szo" + tail, evidence(0, 0, orders_differ ? 2 : 0)).value,
+      EXPECT_EQ(importer.Add(word, "szo" + tail, PlacedEvidence(0, 0, orders_differ ? 2 : 0)).value,
                 ImportResult::kStored);
-      EXPECT_EQ(importer.Add(word, "ige" + tail, evidence(0, 1, 0)).value, ImportResult::kStored);
+      EXPECT_EQ(importer.Add(word, "ige" + tail, PlacedEvidence(0, 1, 0)).value,
+                ImportResult::kStored);
     }
     // «haz» stands in sixty texts, «tozsde» in one.
     for (int n = 0; n < 60; ++n) {
       const std::string tail = {static_cast<char>('a' + n / 26), static_cast<char>('a' + n % 26)};
-      EXPECT_EQ(importer.Add("home " + tail, "haz " + tail, evidence(0, 0, 0)).value,
+      EXPECT_EQ(importer.Add("home " + tail, "haz " + tail, PlacedEvidence(0, 0, 0)).value,
                 ImportResult::kStored);
     }
     importer.UseEnglishWordUses(std::move(uses));
-    EXPECT_EQ(importer.Add("house", "tozsde", evidence(0, 0, 0)).value, ImportResult::kStored);
-    EXPECT_EQ(importer.Add("house", "haz", evidence(5, 0, 4)).value, ImportResult::kStored);
+    EXPECT_EQ(importer.Add("house", "tozsde", PlacedEvidence(0, 0, 0)).value,
+              ImportResult::kStored);
+    EXPECT_EQ(importer.Add("house", "haz", PlacedEvidence(5, 0, 4)).value, ImportResult::kStored);
     EXPECT_TRUE(importer.Finish().ok());
     std::vector<Row> rows = AllRows(db, kHungarian);
     std::erase_if(rows, [](const Row& row) { return std::get<0>(row) != "house"; });

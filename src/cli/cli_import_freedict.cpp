@@ -93,32 +93,25 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
     if (bridge.fill) importer.AddMissingThroughBridges();
   }
   if (!wordnet_file.empty()) {
+    // A WordNet file that cannot be read stops the import before anything is stored.
+    auto refused = [](const StoreStatus& status) {
+      return Fail(kExitUsage,
+                  status.message() + "; the import stored nothing, the dictionary is as it was");
+    };
     StoreResult<EnglishWordUses> uses = EnglishWordUses::Read(wordnet_file);
-    if (!uses.status) {
-      return Fail(kExitUsage, uses.status.message() +
-                                  "; the import stored nothing, the dictionary is as it was");
-    }
+    if (!uses.status) return refused(uses.status);
     importer.UseEnglishWordUses(std::move(uses.value));
-    // WordNet's irregular verb forms, where they stand beside its counts.
-    const std::string irregular =
-        (std::filesystem::path(wordnet_file).parent_path() / "verb.exc").string();
-    if (std::filesystem::exists(irregular)) {
-      StoreResult<EnglishBaseForms> forms = EnglishBaseForms::ReadIrregular(irregular);
-      if (!forms.status) {
-        return Fail(kExitUsage, forms.status.message() +
-                                    "; the import stored nothing, the dictionary is as it was");
-      }
+    // WordNet's other files, where they stand beside its counts: its irregular verb forms
+    // and its index of verbs.
+    const std::filesystem::path folder = std::filesystem::path(wordnet_file).parent_path();
+    if (const std::string file = (folder / "verb.exc").string(); std::filesystem::exists(file)) {
+      StoreResult<EnglishBaseForms> forms = EnglishBaseForms::ReadIrregular(file);
+      if (!forms.status) return refused(forms.status);
       importer.UseEnglishBaseForms(std::move(forms.value));
     }
-    // Its index of verbs, where it stands beside them.
-    const std::string verbs_file =
-        (std::filesystem::path(wordnet_file).parent_path() / "index.verb").string();
-    if (std::filesystem::exists(verbs_file)) {
-      StoreResult<EnglishVerbs> verbs = EnglishVerbs::Read(verbs_file);
-      if (!verbs.status) {
-        return Fail(kExitUsage, verbs.status.message() +
-                                    "; the import stored nothing, the dictionary is as it was");
-      }
+    if (const std::string file = (folder / "index.verb").string(); std::filesystem::exists(file)) {
+      StoreResult<EnglishVerbs> verbs = EnglishVerbs::Read(file);
+      if (!verbs.status) return refused(verbs.status);
       importer.UseEnglishVerbs(std::move(verbs.value));
     }
   }
