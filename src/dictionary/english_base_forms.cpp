@@ -1,8 +1,8 @@
 #include "dictionary/english_base_forms.h"
 
-#include <fstream>
+#include <algorithm>
 
-#include "dictionary/file_system.h"
+#include "dictionary/wordnet_lines.h"
 
 namespace corvane {
 namespace {
@@ -15,30 +15,24 @@ bool IsConsonant(char c) {
 
 StoreResult<EnglishBaseForms> EnglishBaseForms::ReadIrregular(const std::string& file) {
   StoreResult<EnglishBaseForms> result;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    result.status = StoreStatus::Error("cannot open " + FullPathName(file));
-    return result;
-  }
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const size_t blank = line.find(' ');
-    if (blank == std::string::npos || blank == 0) continue;
-    const std::string_view form = std::string_view(line).substr(0, blank);
-    std::string_view rest = std::string_view(line).substr(blank + 1);
-    while (!rest.empty()) {
-      const size_t end = std::min(rest.find(' '), rest.size());
-      if (end > 0) result.value.AddIrregular(form, rest.substr(0, end));
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-  }
-  if (in.bad()) {
-    result.status = StoreStatus::Error("cannot read " + FullPathName(file));
-  } else if (result.value.empty()) {
-    result.status = StoreStatus::Error(FullPathName(file) +
-                                       ": not WordNet's irregular forms (lines «form verb»)");
-  }
+  result.status = ReadWordNetLines(file, "WordNet's irregular forms (lines «form verb»)",
+                                   [&](std::string_view line) {
+                                     const size_t blank = line.find(' ');
+                                     if (blank == std::string_view::npos || blank == 0)
+                                       return false;
+                                     const std::string_view form = line.substr(0, blank);
+                                     std::string_view rest = line.substr(blank + 1);
+                                     bool taken = false;
+                                     while (!rest.empty()) {
+                                       const size_t end = std::min(rest.find(' '), rest.size());
+                                       if (end > 0) {
+                                         result.value.AddIrregular(form, rest.substr(0, end));
+                                         taken = true;
+                                       }
+                                       rest.remove_prefix(std::min(end + 1, rest.size()));
+                                     }
+                                     return taken;
+                                   });
   return result;
 }
 

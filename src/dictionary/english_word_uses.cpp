@@ -1,9 +1,8 @@
 #include "dictionary/english_word_uses.h"
 
 #include <charconv>
-#include <fstream>
 
-#include "dictionary/file_system.h"
+#include "dictionary/wordnet_lines.h"
 
 namespace corvane {
 namespace {
@@ -69,25 +68,17 @@ int EnglishWordUses::IndexOfUse(PartOfSpeech part) {
 
 StoreResult<EnglishWordUses> EnglishWordUses::Read(const std::string& file) {
   StoreResult<EnglishWordUses> result;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    result.status = StoreStatus::Error("cannot open " + FullPathName(file));
-    return result;
-  }
-  std::string line;
   std::string lemma;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    PartOfSpeech part = PartOfSpeech::kUnknown;
-    uint32_t count = 0;
-    if (ReadLine(line, lemma, part, count)) result.value.Add(lemma, part, count);
-  }
-  if (in.bad()) {
-    result.status = StoreStatus::Error("cannot read " + FullPathName(file));
-  } else if (result.value.empty()) {
-    result.status = StoreStatus::Error(
-        FullPathName(file) + ": not WordNet's tagged counts (lines «sense_key number count»)");
-  }
+  result.status = ReadWordNetLines(
+      file, "WordNet's tagged counts (lines «sense_key number count»)", [&](std::string_view line) {
+        PartOfSpeech part = PartOfSpeech::kUnknown;
+        uint32_t count = 0;
+        if (!ReadLine(line, lemma, part, count) || IndexOfUse(part) < 0 || lemma.empty()) {
+          return false;
+        }
+        result.value.Add(lemma, part, count);
+        return true;
+      });
   return result;
 }
 

@@ -1,34 +1,23 @@
 #include "dictionary/infinitive_to.h"
 
 #include <algorithm>
-#include <fstream>
 
-#include "dictionary/file_system.h"
+#include "dictionary/wordnet_lines.h"
 
 namespace corvane {
 
 StoreResult<EnglishVerbs> EnglishVerbs::Read(const std::string& file) {
   StoreResult<EnglishVerbs> result;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    result.status = StoreStatus::Error("cannot open " + FullPathName(file));
-    return result;
-  }
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line.front() == ' ') continue;
-    const size_t end = line.find(' ');
-    if (end == std::string::npos || line.compare(end, 3, " v ") != 0) continue;
-    std::string lemma = line.substr(0, end);
-    std::replace(lemma.begin(), lemma.end(), '_', ' ');
-    result.value.Add(lemma);
-  }
-  if (in.bad()) {
-    result.status = StoreStatus::Error("cannot read " + FullPathName(file));
-  } else if (result.value.empty()) {
-    result.status = StoreStatus::Error(FullPathName(file) +
-                                       ": not WordNet's index of verbs (lines «lemma v ...»)");
-  }
+  result.status = ReadWordNetLines(
+      file, "WordNet's index of verbs (lines «lemma v ...»)", [&](std::string_view line) {
+        if (line.empty() || line.front() == ' ') return false;
+        const size_t end = line.find(' ');
+        if (end == std::string_view::npos || line.substr(end, 3) != " v ") return false;
+        std::string lemma(line.substr(0, end));
+        std::replace(lemma.begin(), lemma.end(), '_', ' ');
+        result.value.Add(lemma);
+        return true;
+      });
   return result;
 }
 
