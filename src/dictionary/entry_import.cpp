@@ -408,16 +408,16 @@ void EntryImporter::RankPending() {
     GroupSide(0, groups[0]);
     other_side.join();
   }
-  // An English text's meanings are texts of the other language and the other way round:
-  // each side is ranked with the other's word counts. The two write different ranks;
-  // extending reads the dictionary's ranks through the one connection, so the sides then
-  // take turns.
   // Where the two dictionaries order their senses each in its own way, an English text's
   // meanings rank more by how common they are.
   if (!english_uses_.empty()) {
     counts_.sense_orders = CountSenseOrders(groups[0]);
     sense_orders_differ_ = counts_.sense_orders.Differ();
   }
+  // An English text's meanings are texts of the other language and the other way round:
+  // each side is ranked with the other's word counts. The two write different ranks;
+  // extending reads the dictionary's ranks through the one connection, so the sides then
+  // take turns.
   // The English texts' rows in the dictionaries' order, for ranking them again.
   std::vector<uint32_t> given_order;
   if (!english_uses_.empty()) given_order = groups[0].rows;

@@ -8,9 +8,10 @@ namespace {
 
 // Measured on word lists of common English, German and French words (bench/meanings).
 constexpr int kPerBackSense = 7;
-// The same where the pair's dictionaries order their senses each in its own way; there a
-// common word counts more, and more of its texts (chosen on a list of common English words
-// in English-Hungarian, the pair that does so).
+// kPerBackSense, kPerWordTextsDoubling and kEnglishTextsWordTexts (below) where the pair's
+// dictionaries order their senses each in its own way: there the places say less and a
+// common word counts more, up to more of its texts (chosen on a list of common English
+// words in English-Hungarian, the pair that does so).
 constexpr int kPerBackSenseOrdersDiffer = 3;
 constexpr double kPerWordTextsDoublingOrdersDiffer = 10;
 constexpr int64_t kEnglishTextsWordTextsOrdersDiffer = 256;
