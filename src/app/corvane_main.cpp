@@ -30,6 +30,11 @@ bool ChooseXcbUnderWayland() {
   return true;
 }
 
+// Ends the event loop at the session's end, after the settings are saved. Not quit(): that
+// asks the windows to close first, and the main window's closing only hides it, so the
+// program would stay while it is shown.
+void EndAtSessionEnd() { QCoreApplication::exit(0); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +70,6 @@ int main(int argc, char** argv) {
   QObject::connect(&session_end, &corvane::SessionEndSignals::received, &program,
                    &corvane::DesktopProgram::SaveAtSessionEnd);
   QObject::connect(&session_end, &corvane::SessionEndSignals::received, &application,
-                   &QCoreApplication::quit);
+                   &EndAtSessionEnd);
   return application.exec();
 }

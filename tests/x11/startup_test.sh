@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # corvane under Xvfb and openbox, as a user starts it the first time: only the bar shows,
 # where the settings' defaults put it, above other windows, with the direction English
-# into German; corvane.ini is written; a second start leaves one program.
+# into German; corvane.ini is written; a second start leaves one program; the session's
+# end ends it, its main window shown.
 #   startup_test.sh CORVANE CORVANE_CLI
 corvane=$1
 cli=$2
@@ -72,5 +73,15 @@ kill -0 "$corvane_pid" || fail "the first program ended"
 sleep 0.3
 stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{print $NF}')
 [[ $((stacking)) -eq $bar ]] || fail "the first bar is not in front after the second start"
+
+# The session's end (SIGTERM) ends the program also while the main window is shown, whose
+# closing only hides it; the settings are saved first.
+eval "$(xdotool getwindowgeometry --shell "$bar")"
+xdotool mousemove $((X + 30)) $((Y + 14)) click 1
+wait_for 100 xdotool search --onlyvisible --name '^Translator$' || fail "no main window"
+rm -f "$ini"
+kill -TERM "$corvane_pid"
+wait_for 50 sh -c "! kill -0 $corvane_pid" || fail "the program did not end on SIGTERM"
+[[ -f $ini ]] || fail "corvane.ini was not saved at the session's end"
 
 echo "1 passed, 0 failed"
