@@ -30,10 +30,10 @@ bool ChooseXcbUnderWayland() {
   return true;
 }
 
-// Ends the event loop at the session's end, after the settings are saved. Not quit(): that
-// asks the windows to close first, and the main window's closing only hides it, so the
-// program would stay while it is shown.
-void EndAtSessionEnd() { QCoreApplication::exit(0); }
+// Ends the event loop, the settings saved: after Exit, answered, or at the session's end.
+// Not quit(): that asks the windows to close first, and the main window's closing only
+// hides it, the font dialog's does nothing, so the program would stay while one is shown.
+void EndEventLoop() { QCoreApplication::exit(0); }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   QObject::connect(&instance, &corvane::SingleInstance::activationRequested, &program,
                    &corvane::DesktopProgram::BringToFront);
   QObject::connect(&program, &corvane::DesktopProgram::quitRequested, &application,
-                   &QCoreApplication::quit);
+                   &EndEventLoop);
   // Log-out and shut-down: the session manager asks, or the session's end signals come.
   QObject::connect(&application, &QGuiApplication::commitDataRequest, &program,
                    &corvane::DesktopProgram::SaveAtSessionEnd);
@@ -70,6 +70,6 @@ int main(int argc, char** argv) {
   QObject::connect(&session_end, &corvane::SessionEndSignals::received, &program,
                    &corvane::DesktopProgram::SaveAtSessionEnd);
   QObject::connect(&session_end, &corvane::SessionEndSignals::received, &application,
-                   &EndAtSessionEnd);
+                   &EndEventLoop);
   return application.exec();
 }

@@ -52,4 +52,16 @@ got=$(cat "$WORK/letter.txt")
 [[ $got == "Gut wasser"* ]] || fail "mousepad holds «$got», not the translation"
 [[ $(xclip -o -selection clipboard) == "Gut wasser"* ]] || fail "the clipboard lacks it"
 [[ $(xclip -o -selection primary) == "Gut wasser"* ]] || fail "the primary selection lacks it"
+
+# Exit, asked and answered, ends the program also while the font dialog (which no close
+# ends) is open.
+eval "$(xdotool getwindowgeometry --shell "$bar")"
+xdotool mousemove $((X + 30)) $((Y + 14)) click 1
+wait_for 100 xdotool search --onlyvisible --name '^Translator$' || fail "no main window again"
+"$(dirname "$0")/press_button.py" corvane "Change Font" "menu item" || fail "no Change Font"
+wait_for 50 xdotool search --onlyvisible --name '^Select Font$' || fail "no font dialog"
+press "Exit"
+sleep 0.5
+press "Yes"
+wait_for 50 sh -c "! kill -0 $corvane_pid" || fail "Exit did not end the program"
 echo "1 passed, 0 failed"

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Presses a button of a running program over the accessibility bus, as a screen reader
-would: press_button.py APPLICATION BUTTON_NAME. Exit status 1 when it is not found."""
+would: press_button.py APPLICATION BUTTON_NAME [ROLE] (ROLE by default "push button";
+"menu item" for a menu's). Exit status 1 when it is not found."""
 import sys
 import time
 
@@ -24,13 +25,14 @@ def find(node, role, name, depth=0):
 
 def main():
     application, button_name = sys.argv[1], sys.argv[2]
+    role = sys.argv[3] if len(sys.argv) > 3 else "push button"
     deadline = time.time() + 10
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == application:
-                button = find(app, "push button", button_name)
+                button = find(app, role, button_name)
                 if button is not None:
                     button.queryAction().doAction(0)
                     return 0
