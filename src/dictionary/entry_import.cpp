@@ -442,17 +442,23 @@ void EntryImporter::RankPending() {
   RankFormsAsTheirWords(groups[1]);
 }
 
+bool EntryImporter::IsCommonWord(std::string_view english, uint32_t least_uses) const {
+  if (english.find(' ') != std::string_view::npos) return false;
+  const EnglishWordUses::Uses* uses = english_uses_.UsesOf(english);
+  if (uses == nullptr) return false;
+  uint32_t used = 0;
+  for (const uint32_t count_of_part : *uses) used += count_of_part;
+  return used >= least_uses;
+}
+
 SenseOrderCount EntryImporter::CountSenseOrders(const SideGroups& english) const {
   SenseOrderCount count;
   const std::vector<uint32_t>& rows = english.rows;
   const std::vector<uint32_t>& starts = english.starts;
   for (size_t group = 0; group + 1 < starts.size(); ++group) {
-    const PendingRow& any = pending_[rows[starts[group]]];
-    const EnglishWordUses::Uses* uses = english_uses_.UsesOf(any.source);
-    if (uses == nullptr || any.source.find(' ') != std::string::npos) continue;
-    uint32_t used = 0;
-    for (const uint32_t count_of_part : *uses) used += count_of_part;
-    if (used < SenseOrderCount::kCommonUses) continue;
+    if (!IsCommonWord(pending_[rows[starts[group]]].source, SenseOrderCount::kCommonUses)) {
+      continue;
+    }
     // The one-word meaning the English entry gives first.
     const PendingRow* first = nullptr;
     int meanings = 0;
@@ -483,11 +489,7 @@ CognateCount EntryImporter::CountCognatesFirst(const SideGroups& english) const 
   const std::vector<uint32_t>& starts = english.starts;
   for (size_t group = 0; group + 1 < starts.size(); ++group) {
     const PendingRow& first = pending_[rows[starts[group]]];
-    const EnglishWordUses::Uses* uses = english_uses_.UsesOf(first.source);
-    if (uses == nullptr || first.source.find(' ') != std::string::npos) continue;
-    uint32_t used = 0;
-    for (const uint32_t count_of_part : *uses) used += count_of_part;
-    if (used < CognateCount::kCommonUses) continue;
+    if (!IsCommonWord(first.source, CognateCount::kCommonUses)) continue;
     bool cognate = false;
     bool other_word = false;
     for (size_t i = starts[group]; i < starts[group + 1]; ++i) {

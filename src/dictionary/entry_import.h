@@ -222,6 +222,8 @@ class EntryImporter {
   const BridgeWays* WaysThroughBridges(std::string_view english) const;
   // Once both sides are ranked: CognateCount over the English texts of `english`.
   CognateCount CountCognatesFirst(const SideGroups& english) const;
+  // `english` is one word that WordNet counts at least `least_uses` uses of.
+  bool IsCommonWord(std::string_view english, uint32_t least_uses) const;
   // SenseOrderCount over the English texts of `english`, from the rows' evidence.
   SenseOrderCount CountSenseOrders(const SideGroups& english) const;
   // Orders the meanings of each other text that is a form of a word as their words rank
