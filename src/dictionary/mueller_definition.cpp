@@ -1,6 +1,7 @@
 #include "dictionary/mueller_definition.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,59 @@ std::string WithoutGroups(std::string_view text) {
   return out;
 }
 
+// The words that open a remark on how the headword is used, in place of translations
+// («указывает на ...», «употр. для усиления: ...»): the function words' senses.
+constexpr std::string_view kUsageRemarks[] = {
+    "\xD1\x83\xD0\xBA\xD0\xB0\xD0\xB7\xD1\x8B\xD0\xB2\xD0\xB0\xD0\xB5\xD1\x82",  // указывает
+    "\xD1\x83\xD0\xBF\xD0\xBE\xD1\x82\xD1\x80.",                                 // употр.
+    "\xD1\x83\xD0\xBF\xD0\xBE\xD1\x82\xD1\x80\xD0\xB5\xD0\xB1\xD0\xBB\xD1\x8F\xD0\xB5\xD1\x82\xD1"
+    "\x81\xD1\x8F",  // употребляется
+    "\xD0\xBE\xD0\xB7\xD0\xBD\xD0\xB0\xD1\x87\xD0\xB0\xD0\xB5\xD1\x82",  // означает
+    "\xD0\xBE\xD0\xB1\xD0\xBE\xD0\xB7\xD0\xBD\xD0\xB0\xD1\x87\xD0\xB0\xD0\xB5\xD1\x82",  // обозначает
+    "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB4\xD0\xB0\xD1\x91\xD1\x82",                  // придаёт
+    "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB4\xD0\xB0\xD0\xB5\xD1\x82",                  // придает
+    "\xD0\xB2\xD1\x8B\xD1\x80\xD0\xB0\xD0\xB6\xD0\xB0\xD0\xB5\xD1\x82",          // выражает
+    "\xD1\x81\xD0\xBB\xD1\x83\xD0\xB6\xD0\xB8\xD1\x82",                          // служит
+    "\xD1\x83\xD1\x81\xD0\xB8\xD0\xBB\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xB5\xD1\x82",  // усиливает
+    "\xD0\xBE\xD0\xB1\xD1\x80\xD0\xB0\xD0\xB7\xD1\x83\xD0\xB5\xD1\x82",          // образует
+    "\xD0\xB2\xD0\xB2\xD0\xBE\xD0\xB4\xD0\xB8\xD1\x82",                          // вводит
+    "\xD0\xBF\xD0\xB5\xD1\x80\xD0\xB5\xD0\xB4\xD0\xB0\xD1\x91\xD1\x82\xD1\x81\xD1\x8F",  // передаётся
+    "\xD0\xBF\xD0\xB5\xD1\x80\xD0\xB5\xD0\xB4\xD0\xB0\xD0\xB5\xD1\x82\xD1\x81\xD1\x8F",  // передается
+    // the name of the article's part of speech, given where a translation would stand
+    "\xD0\xBE\xD0\xBF\xD1\x80\xD0\xB5\xD0\xB4\xD0\xB5\xD0\xBB\xD1\x91\xD0\xBD\xD0\xBD\xD1\x8B\xD0"
+    "\xB9 "
+    "\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBA\xD0\xBB\xD1\x8C",  // определённый артикль
+    "\xD0\xBD\xD0\xB5\xD0\xBE\xD0\xBF\xD1\x80\xD0\xB5\xD0\xB4\xD0\xB5\xD0\xBB\xD1\x91\xD0\xBD\xD0"
+    "\xBD\xD1\x8B\xD0\xB9 "
+    "\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBA\xD0\xBB\xD1\x8C",  // неопределённый артикль
+};
+
+// Group headings that name a part of speech in words («как прил.», as an adjective).
+struct PartHeading {
+  std::string_view text;
+  PartOfSpeech part;
+};
+constexpr PartHeading kPartHeadings[] = {
+    {"\xD0\xBA\xD0\xB0\xD0\xBA \xD0\xBF\xD1\x80\xD0\xB8\xD0\xBB.",
+     PartOfSpeech::kAdjective},  // как прил.
+    {"\xD0\xBA\xD0\xB0\xD0\xBA \xD1\x81\xD1\x83\xD1\x89.", PartOfSpeech::kNoun},  // как сущ.
+    {"\xD0\xBA\xD0\xB0\xD0\xBA \xD0\xBD\xD0\xB0\xD1\x80\xD0\xB5\xD1\x87.",
+     PartOfSpeech::kAdverb},  // как нареч.
+};
+
+// Whether `text` begins with `word` as a whole word.
+bool StartsWithWord(std::string_view text, std::string_view word) {
+  if (text.substr(0, word.size()) != word) return false;
+  if (text.size() == word.size()) return true;
+  const char next = text[word.size()];
+  return word.back() == '.' || IsBlank(next) || next == ':' || next == ',' || next == ';';
+}
+
+bool IsUsageRemark(std::string_view text) {
+  return std::any_of(std::begin(kUsageRemarks), std::end(kUsageRemarks),
+                     [text](std::string_view word) { return StartsWithWord(text, word); });
+}
+
 // One sense's text after its marks: the translations, and whether a label marked it.
 struct SenseText {
   std::vector<std::string> translations;
@@ -114,7 +168,22 @@ std::string WithoutLabels(std::string_view piece, bool& labelled) {
   return out;
 }
 
-SenseText TranslationsOf(std::string_view text) {
+// The last word of a remark's piece when it is a preposition written after the remark
+// («указывает на направление к»: «к»), else empty: at most three Cyrillic letters, not
+// an abbreviation's («и т. п.»).
+std::string_view TrailingShortWord(std::string_view piece) {
+  const size_t space = piece.rfind(' ');
+  const std::string_view word = space == std::string_view::npos ? piece : piece.substr(space + 1);
+  if (word.empty() || word.size() > 6 || word.size() % 2 != 0 || !HasCyrillic(word)) return {};
+  for (size_t i = 0; i < word.size(); i += 2) {
+    if (!HasCyrillic(word.substr(i, 2))) return {};
+  }
+  return word;
+}
+
+// A remark on usage (`remark`) ends its pieces with the prepositions it leads to
+// («указывает на цель действия на, для»): then only those are translations.
+SenseText TranslationsOf(std::string_view text, bool remark) {
   SenseText sense;
   const std::string plain = WithoutGroups(text);
   std::string_view rest = plain;
@@ -130,6 +199,14 @@ SenseText TranslationsOf(std::string_view text) {
       size_t comma = part.find(',', start);
       if (comma == std::string_view::npos) comma = part.size();
       std::string piece = WithoutLabels(Trim(part.substr(start, comma - start)), sense.labelled);
+      // The piece that opens the remark needs words between the remark and the
+      // preposition: «указывает на то, что ...» has none.
+      if (remark) {
+        const bool opening = IsUsageRemark(piece);
+        piece = opening && std::count(piece.begin(), piece.end(), ' ') < 3
+                    ? std::string()
+                    : std::string(TrailingShortWord(piece));
+      }
       while (!piece.empty() && (piece.back() == '.' || piece.back() == ':')) piece.pop_back();
       if (HasCyrillic(piece) && piece.find('=') == std::string::npos &&
           std::find(sense.translations.begin(), sense.translations.end(), piece) ==
@@ -171,9 +248,11 @@ FreedictDefinition ParseMuellerDefinition(std::string_view index_headword,
   }
 
   PartOfSpeech part = PartOfSpeech::kUnknown;  // of the current homonym or group
+  bool under_remark = false;  // lettered senses after «указывает на:» continue the remark
   for (const std::string& item : items) {
     std::string_view text = item;
     bool labelled = false;
+    bool lettered = false;
     // The marks before the text: homonym, pronunciation, numbers, part of speech, labels.
     for (;;) {
       text = Trim(text);
@@ -183,6 +262,7 @@ FreedictDefinition ParseMuellerDefinition(std::string_view index_headword,
       } else if (size_t n = NumberMarker(text)) {
         text.remove_prefix(n);
       } else if (size_t n = LetterMarker(text)) {
+        lettered = true;
         text.remove_prefix(n);
       } else if (!text.empty() && (text.front() == '[' || text.front() == '(')) {
         const size_t close = text.find(text.front() == '[' ? ']' : ')');
@@ -190,8 +270,8 @@ FreedictDefinition ParseMuellerDefinition(std::string_view index_headword,
         text.remove_prefix(close + 1);
       } else if (text.size() > 1 && text[0] == '_') {
         size_t end = text.find_first_of(" \t");
-        std::string_view label = text.substr(1, end == std::string_view::npos ? text.size() - 1
-                                                                              : end - 1);
+        std::string_view label =
+            text.substr(1, end == std::string_view::npos ? text.size() - 1 : end - 1);
         if (!label.empty() && label.back() == '.') label.remove_suffix(1);
         const PartOfSpeech named = PartOfSpeechOfLabel(label);
         if (named != PartOfSpeech::kUnknown) {
@@ -204,8 +284,21 @@ FreedictDefinition ParseMuellerDefinition(std::string_view index_headword,
         break;
       }
     }
+    if (!lettered) under_remark = false;
     if (text.empty() || text.front() == '=') continue;  // a group's heading, or a pointer
-    SenseText sense = TranslationsOf(text);
+    const bool remark = under_remark || IsUsageRemark(text);
+    if (remark && text.back() == ':') {
+      under_remark = true;
+      continue;
+    }
+    const auto heading =
+        std::find_if(std::begin(kPartHeadings), std::end(kPartHeadings),
+                     [text](const PartHeading& named) { return StartsWithWord(text, named.text); });
+    if (heading != std::end(kPartHeadings)) {
+      part = heading->part;
+      continue;
+    }
+    SenseText sense = TranslationsOf(text, remark);
     if (sense.translations.empty()) continue;
     FreedictSense traits;
     traits.part_of_speech = part;
