@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/install-dictionaries on small dictd dictionaries written here, with the built
 # corvane-cli: a pair is imported both ways and ranked through German (French through
-# Finnish as well), German through French; English words the pair lacks get German's meanings; WordNet's counts rank by
+# Finnish as well, Russian through French), German through French; English words the pair lacks get German's meanings; WordNet's counts rank by
 # part of speech; a bridge that cannot be built is said and the pair imported without it.
 #
 #   tests/install_dictionaries_test.sh BUILD_DIR
@@ -89,6 +89,23 @@ out=$(install --home "$work/a" ger 2>&1) || fail "install ger: $out"
 grep -qF "ranked through engfre.dic" <<<"$out" || fail "German not ranked through French: $out"
 [[ "$(first "$work/a" ger spring)" == "$(printf 'fr\xc3\xbchling')" ]] ||
   fail "spring in German: $(first "$work/a" ger spring)"
+
+# Russian through German and French: Mueller's first sense of «mother» is «начало»
+# here; German leads to «мать».
+mother_ru='\xd0\xbc\xd0\xb0\xd1\x82\xd1\x8c'
+printf '%b' "mother\n   1. _n.\n      1) \xd0\xbd\xd0\xb0\xd1\x87\xd0\xb0\xd0\xbb\xd0\xbe\n      2) $mother_ru\n" \
+  >"$dictd/mueller7.dict"
+printf 'mother\tA\t%s\n' "$(number "$(wc -c <"$dictd/mueller7.dict")")" >"$dictd/mueller7.index"
+dictionary eng-deu spring 'spring /x/\nFeder <fem> [techn.]\n' \
+  spring 'spring /x/\nFr\xc3\xbchling <masc>\n' hot 'hot /x/\nhei\xc3\x9f <adj>\n' \
+  mother 'mother /x/\nMutter <fem>\n'
+dictionary deu-rus mutter "Mutter /x/ <fem, n, sg>\n$mother_ru\n"
+dictionary fra-rus chaud 'chaud /x/ <adj>\n\xd0\xb3\xd0\xbe\xd1\x80\xd1\x8f\xd1\x87\xd0\xb8\xd0\xb9\n'
+out=$(install --home "$work/r" rus 2>&1) || fail "install rus: $out"
+grep -qF "ranked through engger.dic" <<<"$out" || fail "Russian not ranked through German: $out"
+grep -qF "ranked through engfre.dic" <<<"$out" || fail "Russian not ranked through French: $out"
+[[ "$(first "$work/r" rus mother)" == "$(printf '%b' "$mother_ru")" ]] ||
+  fail "mother in Russian: $(first "$work/r" rus mother)"
 
 # Without the dictionaries between German and French: said, and FreeDict's order.
 rm "$dictd"/freedict-deu-fra.* "$dictd"/freedict-fra-deu.*
