@@ -139,6 +139,17 @@ bool StartsWithWord(std::string_view text, std::string_view word) {
 }
 
 bool IsUsageRemark(std::string_view text) {
+  // «в пространственном значении указывает на:» (in its sense of place), «во временном
+  // значении ...»: the remark after the sense it is about.
+  if (text.starts_with("\xD0\xB2 ") || text.starts_with("\xD0\xB2\xD0\xBE ")) {
+    constexpr std::string_view kInSense =
+        " \xD0\xB7\xD0\xBD\xD0\xB0\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB8 ";  // значении
+    const size_t second = text.find(' ') + 1;
+    const size_t in_sense = text.find(kInSense);
+    if (in_sense != std::string_view::npos && text.find(' ', second) == in_sense) {
+      text.remove_prefix(in_sense + kInSense.size());
+    }
+  }
   return std::any_of(std::begin(kUsageRemarks), std::end(kUsageRemarks),
                      [text](std::string_view word) { return StartsWithWord(text, word); });
 }
