@@ -474,6 +474,56 @@ TEST_F(CliFreedictTest, AVerbGivenWithToIsStoredWithoutIt) {
   EXPECT_EQ(Lookup("to eat"), "essen\nfressen\n");
 }
 
+// With --english-forms, English plurals and verb forms that neither dictionary has get
+// their words' meanings from WordNet's files beside its counts: running text's «houses»
+// and «went» are translated. Without the option, or with one of the files missing (said
+// by name, nothing stored), they are not.
+TEST_F(CliFreedictTest, EnglishFormsTheDictionariesLackGetTheirWordsMeanings) {
+  DictdFixture english_german("freedict-eng-deu");
+  english_german.Add("house", "house /x/ <n>\nHaus <n>\n");
+  english_german.Add("go", "go /x/ <v>\ngehen <v>\n");
+  english_german.Write();
+  WriteFileBytes(folder_ / "cntlist.rev", "house%1:06:00:: 1 100\n");
+  WriteFileBytes(folder_ / "index.noun", "house n 12 4 @ ~ #m %p 12 8 03544360  \n");
+  WriteFileBytes(folder_ / "index.verb", "go v 30 4 @ ~ * + 30 16 01835496  \n");
+  WriteFileBytes(folder_ / "noun.exc", "mice mouse\n");
+  WriteFileBytes(folder_ / "verb.exc", "went go\ngone go\n");
+  auto import = [&](bool forms) {
+    std::vector<std::string> args = {"import",
+                                     "--lang",
+                                     "ger",
+                                     "--freedict",
+                                     english_german.IndexPath(),
+                                     "--wordnet",
+                                     (folder_ / "cntlist.rev").string(),
+                                     "--replace"};
+    if (forms) args.push_back("--english-forms");
+    return Run(args);
+  };
+  CliResult result = import(true);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_NE(result.out.find("5 meanings of 5 English plurals and verb forms"), std::string::npos)
+      << result.out;
+  EXPECT_EQ(Lookup("houses"), "haus\n");
+  EXPECT_EQ(Lookup("went"), "gehen\n");
+  EXPECT_EQ(Lookup("going"), "gehen\n");
+  EXPECT_EQ(Lookup("haus", true), "house\nhouses\n");
+
+  ASSERT_EQ(import(false).exit_status, 0);
+  EXPECT_EQ(Run({"lookup", "--lang", "ger", "houses"}).exit_status, 1);
+
+  std::filesystem::remove(folder_ / "noun.exc");
+  result = import(true);
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.err.find("noun.exc"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("stored nothing"), std::string::npos) << result.err;
+  EXPECT_EQ(Run({"lookup", "--lang", "ger", "houses"}).exit_status, 1);
+  result =
+      Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(), "--english-forms"});
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.err.find("--english-forms"), std::string::npos) << result.err;
+}
+
 TEST_F(CliFreedictTest, WordNetsCountsPutTheMainPartOfSpeechFirst) {
   DictdFixture english_german("freedict-eng-deu");
   english_german.Add("fast", "fast /x/\nfasten <v>\n");

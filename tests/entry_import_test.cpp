@@ -370,6 +370,60 @@ TEST(EntryImporterSenseOrderTest, ACommonMeaningBeforeTheFirstGivenWhereTheOrder
   EXPECT_EQ(other_first, "tozsde");
 }
 
+// English plurals and verb forms that no pair gives get their words' first meanings of
+// their part of speech, in the words' order, after the meanings' own English texts; a
+// form a pair gives, or that the dictionary holds, keeps what it has.
+TEST(EntryImporterFormsTest, FormsTheDictionariesLackGetTheirWordsMeanings) {
+  TempFolder folder;
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Create(folder / "engger.dic").ok());
+  const TextLanguage german{kGerman, 0};
+  {
+    EntryImporter importer(*db, kEnglishText, german);
+    ASSERT_EQ(importer.Add("walking", "wandern").value, ImportResult::kStored);  // the user's
+    ASSERT_TRUE(importer.Finish().ok());
+  }
+  auto as = [](PartOfSpeech part, uint16_t sense) {
+    MeaningEvidence e = PlacedEvidence(sense, 0, 0);
+    e.english_part = part;
+    return e;
+  };
+  EnglishForms forms;
+  for (const char* word : {"house", "walk"}) {
+    forms.AddNoun(word);
+    forms.AddVerb(word);
+  }
+  EntryImporter importer(*db, kEnglishText, german);
+  importer.RankByEvidence();
+  importer.UseEnglishForms(std::move(forms));
+  ASSERT_EQ(importer.Add("house", "haus", as(PartOfSpeech::kNoun, 0)).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("house", "unterbringen", as(PartOfSpeech::kVerb, 1)).value,
+            ImportResult::kStored);
+  ASSERT_EQ(importer.Add("walk", "spaziergang", as(PartOfSpeech::kNoun, 0)).value,
+            ImportResult::kStored);
+  ASSERT_EQ(importer.Add("walk", "gehen", as(PartOfSpeech::kVerb, 1)).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("walked", "spaziert", as(PartOfSpeech::kVerb, 0)).value,
+            ImportResult::kStored);
+  ASSERT_TRUE(importer.Finish().ok());
+  EXPECT_EQ(importer.counts().english_forms, 6);
+  EXPECT_EQ(importer.counts().english_form_texts, 4);
+  EXPECT_EQ(importer.counts().stored, 11);
+  // «walk»: «gehen» ranks first, and so for «walks»; «housed» and «housing» get the verb's
+  // meaning only; the forms' rows come after «house» among «haus»'s, in the forms' order.
+  EXPECT_EQ(Sorted(AllRows(db, kGerman)), (std::vector<Row>{{"house", "haus", 1, 1},
+                                                            {"house", "unterbringen", 2, 1},
+                                                            {"housed", "unterbringen", 1, 2},
+                                                            {"houses", "haus", 1, 2},
+                                                            {"houses", "unterbringen", 2, 3},
+                                                            {"housing", "unterbringen", 1, 4},
+                                                            {"walk", "gehen", 1, 1},
+                                                            {"walk", "spaziergang", 2, 1},
+                                                            {"walked", "spaziert", 1, 1},
+                                                            {"walking", "wandern", 1, 1},
+                                                            {"walks", "gehen", 1, 2},
+                                                            {"walks", "spaziergang", 2, 2}}));
+}
+
 // Meanings the evidence cannot tell apart keep the order they were given in, on each
 // side, whatever the rows of other texts given between them; so do a text's rows after
 // the dictionary's first thousand texts, and when the rows come in no order of the texts.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/install-dictionaries on small dictd dictionaries written here, with the built
 # corvane-cli: a pair is imported both ways and ranked through German (French through
-# Finnish as well, Russian through French), German through French; English words the pair lacks get German's meanings; WordNet's counts rank by
+# Finnish as well, Russian through French, with the English forms it lacks), German
+# through French; English words the pair lacks get German's meanings; WordNet's counts rank by
 # part of speech; a bridge that cannot be built is said and the pair imported without it.
 #
 #   tests/install_dictionaries_test.sh BUILD_DIR
@@ -101,11 +102,19 @@ dictionary eng-deu spring 'spring /x/\nFeder <fem> [techn.]\n' \
   mother 'mother /x/\nMutter <fem>\n'
 dictionary deu-rus mutter "Mutter /x/ <fem, n, sg>\n$mother_ru\n"
 dictionary fra-rus chaud 'chaud /x/ <adj>\n\xd0\xb3\xd0\xbe\xd1\x80\xd1\x8f\xd1\x87\xd0\xb8\xd0\xb9\n'
+# With WordNet's indexes and lists of forms beside its counts, the pair installed gets the
+# English forms its dictionaries lack.
+printf 'mother n 5 3 @ ~ + 5 2 10332385  \n' >"$work/index.noun"
+printf 'mother v 2 2 @ ~ 2 0 02519494  \n' >"$work/index.verb"
+printf 'mice mouse\n' >"$work/noun.exc"
+printf 'went go\n' >"$work/verb.exc"
 out=$(install --home "$work/r" rus 2>&1) || fail "install rus: $out"
 grep -qF "ranked through engger.dic" <<<"$out" || fail "Russian not ranked through German: $out"
 grep -qF "ranked through engfre.dic" <<<"$out" || fail "Russian not ranked through French: $out"
 [[ "$(first "$work/r" rus mother)" == "$(printf '%b' "$mother_ru")" ]] ||
   fail "mother in Russian: $(first "$work/r" rus mother)"
+[[ "$(first "$work/r" rus mothers)" == "$(printf '%b' "$mother_ru")" ]] ||
+  fail "mothers in Russian: $(first "$work/r" rus mothers)"
 
 # Without the dictionaries between German and French: said, and FreeDict's order.
 rm "$dictd"/freedict-deu-fra.* "$dictd"/freedict-fra-deu.*

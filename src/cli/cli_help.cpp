@@ -39,7 +39,7 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
     {"import",
      "--lang CODE (--tsv FILE | --freedict INDEX_FILE [--freedict INDEX_FILE]\n"
      "      [--bridge DICTIONARY_FILE --bridge-freedict INDEX_FILE ... [--bridge-fill]]\n"
-     "      [--wordnet FILE]) [--replace]",
+     "      [--wordnet FILE [--english-forms]]) [--replace]",
      "builds or extends the pair's dictionary",
      "  --tsv reads lines english<TAB>other, the meanings of a text in preference order.\n"
      "  --freedict reads a dictd index of FreeDict (the .dict.dz beside it) whose languages,\n"
@@ -59,8 +59,12 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  used as first, by WordNet's tagged counts (/usr/share/wordnet/cntlist.rev), and\n"
      "  a verb form's meanings by its verb's, with WordNet's irregular forms (verb.exc)\n"
      "  where they stand beside it; with its index of verbs there (index.verb), an English\n"
-     "  verb given with «to» («to eat») is stored without it («eat»).\n",
-     "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --replace"},
+     "  verb given with «to» («to eat») is stored without it («eat»). --english-forms gives\n"
+     "  English plurals and verb forms that no dictionary has («houses», «walked», «went»)\n"
+     "  their words' first meanings, by WordNet's index.noun, index.verb, noun.exc and\n"
+     "  verb.exc beside FILE.\n",
+     "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --english-forms "
+     "--replace"},
     {"export", "[--lang CODE] [--reverse]",
      "writes every row as english<TAB>other (UTF-8) in the direction's index order",
      "  import --tsv of the output builds the same dictionary again.\n", "--lang --reverse"},
@@ -68,7 +72,7 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  On a terminal it shows its progress.\n", "--lang"},
 }};
 
-constexpr std::array<OptionHelp, 14> kOptions = {{
+constexpr std::array<OptionHelp, 15> kOptions = {{
     {"--lang", "CODE", "the pair: its code (ger), file code (engger) or English name (German),\n"
                        "      in any letter case; also --lang=CODE. Without it, the pair of the\n"
                        "      settings file, as at start-up"},
@@ -89,6 +93,8 @@ constexpr std::array<OptionHelp, 14> kOptions = {{
                           "      the third languages lead to; any, those three agree on"},
     {"--wordnet", "FILE", "WordNet's tagged counts (cntlist.rev): an English text's main part\n"
                           "      of speech first"},
+    {"--english-forms", "", "English plurals and verb forms the dictionaries lack get their\n"
+                            "      words' meanings (WordNet's files beside --wordnet FILE)"},
     {"--replace", "", "start the dictionary empty instead of adding to it"},
     {"--", "", "what follows is no option, even when it starts with dashes"},
 }};

@@ -55,6 +55,13 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
                 static_cast<long long>(counts.phrase_words),
                 static_cast<long long>(counts.phrase_word_texts));
   }
+  if (const ImportCounts& counts = run.importer().counts(); counts.english_forms > 0) {
+    std::printf(
+        "%lld meanings of %lld English plurals and verb forms the dictionaries lack, "
+        "given their words' first meanings\n",
+        static_cast<long long>(counts.english_forms),
+        static_cast<long long>(counts.english_form_texts));
+  }
   if (const CognateCount& cognates = run.importer().counts().cognates; cognates.words > 0) {
     std::printf(
         "%lld of %lld common English words with a meaning spelled like them and a first "
@@ -217,10 +224,11 @@ int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
 }
 
 int RunImport(const CliOptions& options) {
-  std::string usage = CheckUsage(options,
-                                 {"--lang", "--tsv", "--freedict", "--replace", "--bridge",
-                                  "--bridge-freedict", "--bridge-fill", "--wordnet"},
-                                 0);
+  std::string usage =
+      CheckUsage(options,
+                 {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict",
+                  "--bridge-fill", "--wordnet", "--english-forms"},
+                 0);
   if (usage.empty() && !options.has_lang) usage = "import needs --lang CODE";
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
@@ -238,6 +246,9 @@ int RunImport(const CliOptions& options) {
   if (usage.empty() && options.freedict.empty() && !options.wordnet.empty()) {
     usage = "--wordnet ranks the meanings of --freedict; --tsv keeps its order";
   }
+  if (usage.empty() && options.english_forms && options.wordnet.empty()) {
+    usage = "--english-forms reads WordNet's files beside --wordnet FILE; it needs one";
+  }
   if (usage.empty() && options.freedict.size() > 4) {
     usage = "import takes at most four dictionaries in one go";
   }
@@ -250,8 +261,8 @@ int RunImport(const CliOptions& options) {
   const std::filesystem::path path = session.folder / DictionaryFileName(language);
   if (!options.freedict.empty()) {
     const RankingBridge bridge{options.bridge, options.bridge_freedict, options.bridge_fill};
-    return ImportFreedict(options.freedict, bridge, options.wordnet, path, options.replace, session,
-                          language);
+    return ImportFreedict(options.freedict, bridge, {options.wordnet, options.english_forms}, path,
+                          options.replace, session, language);
   }
 
   // The input is opened before the dictionary is touched.

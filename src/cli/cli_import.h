@@ -108,14 +108,21 @@ struct RankingBridge {
   bool fill = false;  // English texts the FreeDict dictionaries lack get meanings through it
 };
 
+// WordNet's files an import ranks by: its tagged counts (cntlist.rev; none when empty),
+// and with `english_forms` the forms of English words made from its indexes and lists of
+// irregular forms beside them.
+struct WordNetUse {
+  std::string counts_file;
+  bool english_forms = false;
+};
+
 // Imports the FreeDict dictionaries of `index_files` (one or both directions of the pair
 // of `other`) into its dictionary `path`, the meanings of each text ranked by what both
-// say of them, by `bridge` and by WordNet's counts in `wordnet_file` (cntlist.rev; none
-// when empty). The dictionaries are read whole before `path` is
-// opened, so a missing or damaged one leaves the pair's dictionary as it was. Gives an
+// say of them, by `bridge` and by WordNet (`wordnet`). The dictionaries are read whole before
+// `path` is opened, so a missing or damaged one leaves the pair's dictionary as it was. Gives an
 // exit status.
 int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
-                   const std::string& wordnet_file, const std::filesystem::path& path, bool replace,
+                   const WordNetUse& wordnet, const std::filesystem::path& path, bool replace,
                    CliSession& session, LanguageId other);
 
 }  // namespace corvane::cli

@@ -11,6 +11,7 @@
 #include "cli/cli_import_reading.h"
 #include "cli/cli_options.h"
 #include "cli/progress_line.h"
+#include "dictionary/english_forms.h"
 #include "dictionary/freedict_import.h"
 #include "languages/language_catalogue.h"
 
@@ -54,8 +55,9 @@ int64_t HeadwordsOf(const std::string& index_file) {
 }  // namespace
 
 int ImportFreedict(const std::vector<std::string>& index_files, const RankingBridge& bridge,
-                   const std::string& wordnet_file, const std::filesystem::path& path, bool replace,
+                   const WordNetUse& wordnet, const std::filesystem::path& path, bool replace,
                    CliSession& session, LanguageId other) {
+  const std::string& wordnet_file = wordnet.counts_file;
   std::vector<FreedictPairing> pairings;
   for (const std::string& index_file : index_files) {
     pairings.push_back(PairingOfIndex(index_file));
@@ -113,6 +115,13 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
       StoreResult<EnglishVerbs> verbs = EnglishVerbs::Read(file);
       if (!verbs.status) return refused(verbs.status);
       importer.UseEnglishVerbs(std::move(verbs.value));
+    }
+    // The forms of English words the dictionaries give only the words of, from its
+    // indexes of nouns and verbs and both lists of irregular forms.
+    if (wordnet.english_forms) {
+      StoreResult<EnglishForms> forms = EnglishForms::Read(folder.string());
+      if (!forms.status) return refused(forms.status);
+      importer.UseEnglishForms(std::move(forms.value));
     }
   }
   std::string reports;

@@ -16,7 +16,7 @@ constexpr KnownOption kOptions[] = {
     {"--alternatives", false}, {"--include-source", false}, {"--machine", false},
     {"--tsv", true},           {"--freedict", true},        {"--limit", false},
     {"--keep-lines", false},   {"--bridge", true},          {"--bridge-freedict", true},
-    {"--bridge-fill", false},  {"--wordnet", true},
+    {"--bridge-fill", false},  {"--wordnet", true},         {"--english-forms", false},
 };
 
 void Store(CliOptions& options, std::string_view name, std::string value) {
@@ -49,6 +49,8 @@ void Store(CliOptions& options, std::string_view name, std::string value) {
     options.bridge_fill = true;
   } else if (name == "--wordnet") {
     options.wordnet = std::move(value);
+  } else if (name == "--english-forms") {
+    options.english_forms = true;
   }
 }
 

@@ -35,6 +35,7 @@ struct CliOptions {
   std::vector<std::string> bridge_freedict;  // --bridge-freedict INDEX_FILE
   bool bridge_fill = false;                  // --bridge-fill
   std::string wordnet;                       // --wordnet FILE
+  bool english_forms = false;                // --english-forms
   std::vector<std::string> flags_given;      // every option as written, "--lang" ...
   std::vector<std::string> arguments;        // the rest, in order ("--" ends the options)
 };

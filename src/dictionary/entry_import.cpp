@@ -440,6 +440,95 @@ void EntryImporter::RankPending() {
     }
   }
   RankFormsAsTheirWords(groups[1]);
+  if (!inflections_.empty()) AddEnglishForms(groups[0]);
+}
+
+namespace {
+
+uint8_t PartBit(PartOfSpeech part) {
+  return part == PartOfSpeech::kUnknown ? 0 : static_cast<uint8_t>(1u << static_cast<int>(part));
+}
+
+}  // namespace
+
+void EntryImporter::AddEnglishForms(const SideGroups& english) {
+  const std::vector<uint32_t>& rows = english.rows;
+  const std::vector<uint32_t>& starts = english.starts;
+  GivenTexts given;
+  for (size_t group = 0; group + 1 < starts.size(); ++group) {
+    given.insert(pending_[rows[starts[group]]].source);
+  }
+  // Per form the pair lacks, the words it is a form of (their groups) and of what kind.
+  TextMap<std::vector<std::pair<uint32_t, uint8_t>>> forms;
+  for (uint32_t group = 0; group + 1 < starts.size(); ++group) {
+    for (EnglishForms::Form& form : inflections_.Of(pending_[rows[starts[group]]].source)) {
+      if (given.contains(form.text)) continue;
+      forms[std::move(form.text)].emplace_back(group, form.of);
+    }
+  }
+  std::vector<std::string_view> texts;
+  texts.reserve(forms.size());
+  for (const auto& [text, words] : forms) texts.push_back(text);
+  std::sort(texts.begin(), texts.end());  // the rows in the same order each time
+  // The other texts' highest ranks so far: a form's row comes after their own.
+  TextCounter last_ranks;
+  for (const PendingRow& row : pending_) {
+    bool created = false;
+    int64_t& last = last_ranks.CountOf(row.trg, &created);
+    last = std::max(last, row.trg1);
+  }
+  const size_t first_added = pending_.size();
+  std::vector<PendingRow> added;
+  for (const std::string_view text : texts) {
+    const std::string src = EncodeEntry(text, english_.language);
+    if (extending_ && MaxStoredRank(src, 0) > 0) continue;
+    const size_t before = added.size();
+    int64_t rank = 0;
+    for (const auto& [group, of] : forms.find(text)->second) {
+      int taken = 0;
+      for (size_t i = starts[group]; i < starts[group + 1] && taken < kFormMeanings; ++i) {
+        const PendingRow& word_row = pending_[rows[i]];
+        // Of the word's meanings, those of the form's part of speech, or of none said.
+        const MeaningEvidence& evidence = word_row.evidence;
+        const uint8_t parts = evidence.english_parts | evidence.other_parts |
+                              PartBit(evidence.english_part) | PartBit(evidence.other_part);
+        const bool fits =
+            parts == 0 ||
+            ((of & EnglishForms::kPlural) && (parts & PartBit(PartOfSpeech::kNoun))) ||
+            ((of & EnglishForms::kVerbForm) && (parts & PartBit(PartOfSpeech::kVerb)));
+        if (!fits) continue;
+        const bool repeated =
+            std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
+                        [&](const PendingRow& row) { return row.trg == word_row.trg; });
+        if (repeated) continue;
+        PendingRow row;
+        row.src = src;
+        row.trg = word_row.trg;
+        row.src1 = ++rank;
+        bool created = false;
+        row.trg1 = ++last_ranks.CountOf(word_row.trg, &created);
+        row.source = std::string(text);
+        row.target = word_row.target;
+        added.push_back(std::move(row));
+        ++taken;
+      }
+    }
+    if (added.size() > before) ++counts_.english_form_texts;
+  }
+  if (!error_.ok()) return;
+  counts_.english_forms += static_cast<int64_t>(added.size());
+  for (PendingRow& row : added) pending_.push_back(std::move(row));
+  // Into the order of the English index (that of the stored texts), each text's rows by
+  // rank.
+  std::vector<uint32_t> new_rows(pending_.size() - first_added);
+  for (size_t i = 0; i < new_rows.size(); ++i) new_rows[i] = static_cast<uint32_t>(first_added + i);
+  auto before = [&](uint32_t a, uint32_t b) { return pending_[a].src < pending_[b].src; };
+  std::stable_sort(new_rows.begin(), new_rows.end(), before);
+  std::vector<uint32_t> merged;
+  merged.reserve(pending_.size());
+  std::merge(write_order_.begin(), write_order_.end(), new_rows.begin(), new_rows.end(),
+             std::back_inserter(merged), before);
+  write_order_ = std::move(merged);
 }
 
 bool EntryImporter::IsCommonWord(std::string_view english, uint32_t least_uses) const {

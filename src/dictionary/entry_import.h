@@ -17,6 +17,7 @@
 #include "dictionary/cognates.h"
 #include "dictionary/dictionary_database.h"
 #include "dictionary/english_base_forms.h"
+#include "dictionary/english_forms.h"
 #include "dictionary/english_word_uses.h"
 #include "dictionary/entry_editing.h"
 #include "dictionary/infinitive_to.h"
@@ -63,6 +64,10 @@ struct ImportCounts {
   // have no entry (FindPhraseWords), and those words.
   int64_t phrase_words = 0;
   int64_t phrase_word_texts = 0;
+  // Of the rows stored, those that gave English forms the pair has no row of their
+  // words' meanings (UseEnglishForms), and those forms.
+  int64_t english_forms = 0;
+  int64_t english_form_texts = 0;
   // What the pair's dictionaries give first for the common English words (by WordNet's
   // uses) that have a meaning spelled like them (IsCognate) and one not; with Prefers(),
   // such meanings of English texts were ranked first where they stood near alike.
@@ -140,6 +145,12 @@ class EntryImporter {
   // The irregular English verb forms that a form's meanings are known by (Add's
   // `form_of`): «written» is «write»'s; without them, only regular endings count.
   void UseEnglishBaseForms(EnglishBaseForms forms) { english_forms_ = std::move(forms); }
+  // Once ranked, an English noun's plural and a verb's forms (EnglishForms) that neither
+  // a pair given nor a stored row has get the word's first meanings of that part of
+  // speech, up to kFormMeanings, in the word's order, each after the meaning's other
+  // English texts. Only with RankByEvidence.
+  void UseEnglishForms(EnglishForms forms) { inflections_ = std::move(forms); }
+  static constexpr int kFormMeanings = 3;
 
   // kFailed means the dictionary could not be written; the status says why, every later
   // Add fails too, and nothing of the import is stored. `evidence` counts only after
@@ -230,6 +241,9 @@ class EntryImporter {
   // among the word's («trägt»: «carries» before «bears», as «tragen»: «carry», «bear»),
   // once both sides are ranked; `groups` holds the other side's texts' rows by rank.
   void RankFormsAsTheirWords(const SideGroups& groups);
+  // Adds the rows of UseEnglishForms, ranked, to pending_ and write_order_; `english`
+  // holds the English texts' rows by rank.
+  void AddEnglishForms(const SideGroups& english);
 
   bool PrepareWriting();
   // Drops the table's indexes, giving the statements that build them again.
@@ -263,6 +277,7 @@ class EntryImporter {
   bool cognates_first_ = false;       // RankSide gives cognates of English texts their due
   bool sense_orders_differ_ = false;  // and how common their meanings are, more
   EnglishBaseForms english_forms_;
+  EnglishForms inflections_;
   bool add_missing_ = false;
   TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1
   std::string pair_key_;

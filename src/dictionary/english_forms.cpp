@@ -1,0 +1,183 @@
+#include "dictionary/english_forms.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "dictionary/wordnet_lines.h"
+
+namespace corvane {
+namespace {
+
+bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+bool IsPlainWord(std::string_view word) {
+  return word.size() >= 2 &&
+         std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// A consonant before the last letter `last` («city», «carry», «go»).
+bool ConsonantBefore(std::string_view word, char last) {
+  return word.size() >= 2 && word.back() == last && !IsVowel(word[word.size() - 2]);
+}
+
+// The ending «-s» of a plural or a third person: «buses», «watches», «cities», «goes»
+// (the last for verbs only: «photos», but «echoes»).
+std::string WithS(std::string_view word, bool verb) {
+  std::string out(word);
+  if (word.ends_with("s") || word.ends_with("x") || word.ends_with("z") || word.ends_with("ch") ||
+      word.ends_with("sh") || (verb && ConsonantBefore(word, 'o'))) {
+    out += "es";
+  } else if (ConsonantBefore(word, 'y')) {
+    out.back() = 'i';
+    out += "es";
+  } else {
+    out += 's';
+  }
+  return out;
+}
+
+std::string WithEd(std::string_view word) {
+  std::string out(word);
+  if (word.ends_with("e")) {
+    out += 'd';
+  } else if (ConsonantBefore(word, 'y')) {
+    out.back() = 'i';
+    out += "ed";
+  } else {
+    out += "ed";
+  }
+  return out;
+}
+
+std::string WithIng(std::string_view word) {
+  std::string out(word);
+  // «live» -> «living», but «be» -> «being», «see» -> «seeing», «dye» -> «dyeing».
+  if (word.size() > 2 && word.ends_with("e") && !IsVowel(word[word.size() - 2]) &&
+      word[word.size() - 2] != 'y') {
+    out.pop_back();
+  }
+  out += "ing";
+  return out;
+}
+
+// Reads WordNet's index of one part of speech (lines «lemma p ...») into `add`.
+StoreStatus ReadIndex(const std::filesystem::path& file, char part, std::string_view expected,
+                      const std::function<void(std::string_view)>& add) {
+  return ReadWordNetLines(file.string(), expected, [&](std::string_view line) {
+    if (line.empty() || line.front() == ' ') return false;
+    const size_t end = line.find(' ');
+    if (end == std::string_view::npos || line.size() < end + 3 || line[end + 1] != part ||
+        line[end + 2] != ' ') {
+      return false;
+    }
+    add(line.substr(0, end));
+    return true;
+  });
+}
+
+// Reads a list of irregular forms (lines «form word [word ...]») into `add`.
+StoreStatus ReadIrregular(const std::filesystem::path& file, std::string_view expected,
+                          const std::function<void(std::string_view, std::string_view)>& add) {
+  return ReadWordNetLines(file.string(), expected, [&](std::string_view line) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string_view::npos || blank == 0) return false;
+    const std::string_view form = line.substr(0, blank);
+    std::string_view rest = line.substr(blank + 1);
+    bool taken = false;
+    while (!rest.empty()) {
+      const size_t end = std::min(rest.find(' '), rest.size());
+      if (end > 0) {
+        add(form, rest.substr(0, end));
+        taken = true;
+      }
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return taken;
+  });
+}
+
+}  // namespace
+
+StoreResult<EnglishForms> EnglishForms::Read(const std::string& folder) {
+  StoreResult<EnglishForms> result;
+  EnglishForms& forms = result.value;
+  const std::filesystem::path base(folder);
+  result.status =
+      ReadIndex(base / "index.noun", 'n', "WordNet's index of nouns (lines «lemma n ...»)",
+                [&](std::string_view noun) { forms.AddNoun(noun); });
+  if (!result.status) return result;
+  result.status =
+      ReadIndex(base / "index.verb", 'v', "WordNet's index of verbs (lines «lemma v ...»)",
+                [&](std::string_view verb) { forms.AddVerb(verb); });
+  if (!result.status) return result;
+  result.status = ReadIrregular(
+      base / "noun.exc", "WordNet's irregular plurals (lines «form noun»)",
+      [&](std::string_view form, std::string_view noun) { forms.AddIrregularPlural(form, noun); });
+  if (!result.status) return result;
+  result.status = ReadIrregular(base / "verb.exc", "WordNet's irregular forms (lines «form verb»)",
+                                [&](std::string_view form, std::string_view verb) {
+                                  forms.AddIrregularVerbForm(form, verb);
+                                });
+  return result;
+}
+
+void EnglishForms::AddIrregularPlural(std::string_view form, std::string_view noun) {
+  if (IsPlainWord(form) && IsPlainWord(noun)) plurals_[std::string(noun)].emplace_back(form);
+}
+
+void EnglishForms::AddIrregularVerbForm(std::string_view form, std::string_view verb) {
+  if (IsPlainWord(form) && IsPlainWord(verb)) verb_forms_[std::string(verb)].emplace_back(form);
+}
+
+std::vector<EnglishForms::Form> EnglishForms::Of(std::string_view word) const {
+  std::vector<Form> forms;
+  if (!IsPlainWord(word)) return forms;
+  auto add = [&](std::string text, uint8_t of) {
+    if (text == word) return;  // «sheep», «cut»: the word itself has its meanings
+    for (Form& form : forms) {
+      if (form.text == text) {
+        form.of |= of;
+        return;
+      }
+    }
+    forms.push_back({std::move(text), of});
+  };
+  if (nouns_.contains(word)) {
+    if (auto irregular = plurals_.find(word); irregular != plurals_.end()) {
+      for (const std::string& plural : irregular->second) add(plural, kPlural);
+    } else {
+      add(WithS(word, false), kPlural);
+    }
+  }
+  if (verbs_.contains(word)) {
+    // The list gives a verb's irregular forms and those that double the last letter
+    // («stopped», «stopping»); those stand for the regular ones of their kind: one in
+    // «-s» for the third person («has», «is»), one in «-ing» for the participle, any
+    // other for the past («went», «stopped»).
+    // A participle that doubles the last letter without a past that does is of a verb
+    // whose past is spelled like it («cutting», «cut»).
+    bool third = false;
+    bool participle = false;
+    bool past = false;
+    if (auto irregular = verb_forms_.find(word); irregular != verb_forms_.end()) {
+      const std::string doubled = std::string(word) + word.back() + "ing";
+      for (const std::string& form : irregular->second) {
+        if (form.ends_with("ing")) {
+          participle = true;
+          past = past || form == doubled;
+        } else if (form.ends_with("s") && !form.ends_with("ss")) {
+          third = true;
+        } else {
+          past = true;
+        }
+        add(form, kVerbForm);
+      }
+    }
+    if (!third) add(WithS(word, true), kVerbForm);
+    if (!past) add(WithEd(word), kVerbForm);
+    if (!participle) add(WithIng(word), kVerbForm);
+  }
+  return forms;
+}
+
+}  // namespace corvane
