@@ -89,8 +89,9 @@ TEST(SentenceLinesTest, AStrayClosingBracketEndsARemarkThatOpensTheLine) {
 }
 
 // Read from a dictionary written so, a line's run-on phrases and final period are no
-// translations; in one written as the others are, a line runs on as it stands and a
-// short word keeps its period as an abbreviation («usw.»).
+// translations, nor is the headword a line points at («(bak.) abide.», see «abide»); in
+// one written as the others are, a line runs on as it stands and a short word keeps its
+// period as an abbreviation («usw.»).
 TEST(SentenceLinesTest, TheReaderReadsEachDictionaryAsItIsWritten) {
   for (const bool sentences : {true, false}) {
     DictdFixture dict("freedict-eng-tur");
@@ -100,6 +101,7 @@ TEST(SentenceLinesTest, TheReaderReadsEachDictionaryAsItIsWritten) {
              "erkek.\n2. (bot.) erkek \xC3\xA7i\xC3\xA7"
              "ek.\n");
     dict.Add("museum", "museum /x/\n1. m\xC3\xBCze.\n");
+    dict.Add("abode", "abode /x/\n1. (bak.) abide.\n2. mesken.\n");
     dict.Add("tomato", "tomato /x/\n1. (\xC3\xA7o\xC4\x9F.) -es) domates\n");
     dict.Add("zzz", "zzz /x/\n1. usw.\n");
     for (int i = 0; i < 100; ++i) {
@@ -117,14 +119,15 @@ TEST(SentenceLinesTest, TheReaderReadsEachDictionaryAsItIsWritten) {
     if (sentences) {
       EXPECT_EQ(lines, (std::vector<std::string>{"male: erkek; erkek \xC3\xA7i\xC3\xA7"
                                                  "ek;",
-                                                 "museum: m\xC3\xBCze;", "tomato: domates;",
-                                                 "zzz: usw;"}));
+                                                 "museum: m\xC3\xBCze;", "abode: mesken;",
+                                                 "tomato: domates;", "zzz: usw;"}));
     } else {
       EXPECT_EQ(lines, (std::vector<std::string>{
                            "male: erkek. male chauvinist kad\xC4\xB1nlar\xC4\xB1 hor "
                            "g\xC3\xB6ren erkek.; erkek \xC3\xA7i\xC3\xA7"
                            "ek;",
-                           "museum: m\xC3\xBCze.;", "tomato: -es domates;", "zzz: usw.;"}));
+                           "museum: m\xC3\xBCze.;", "abode: abide; mesken;",
+                           "tomato: -es domates;", "zzz: usw.;"}));
     }
   }
 }

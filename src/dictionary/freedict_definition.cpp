@@ -473,6 +473,7 @@ std::vector<std::string> TranslationsOfLine(std::string_view line, bool whole,
   std::string normal = NormalizeCharacters(line);
   if (!whole) normal = SeparateGluedShortForms(normal);
   const bool sentences = sentence_lines && !whole;
+  if (sentences && PointsAtAnotherHeadword(AfterStrayBracket(normal))) return {};
   std::string text = RemoveGroups(
       RemovePronunciations(sentences ? AfterStrayBracket(normal) : normal), GroupKinds{});
   if (sentences) text = std::string(FirstSentence(text, headword));

@@ -88,6 +88,8 @@ std::string_view FirstSentence(std::string_view line, std::string_view headword)
   }
 }
 
+bool PointsAtAnotherHeadword(std::string_view line) { return Trimmed(line).starts_with("(bak.)"); }
+
 std::string_view AfterStrayBracket(std::string_view line) {
   int depth = 0;
   for (size_t i = 0; i < line.size(); ++i) {

@@ -25,6 +25,11 @@ bool WritesSenseLinesAsSentences(std::string_view dict_text);
 // ...» under «male») is a translation, no label.
 std::string_view FirstSentence(std::string_view line, std::string_view headword);
 
+// A sense line of such a dictionary that only points at another headword: it opens with
+// the remark «(bak.)» (see), and what follows is the English word it points at («1.
+// (bak.) abide.» under «abode»), no translation.
+bool PointsAtAnotherHeadword(std::string_view line);
+
 // A sense line of such a dictionary after the round bracket that closes nothing, with
 // what stands before it: a remark whose opening bracket the dictionary lost («(çoğ.)
 // -es) domates», the plural's ending); the line itself when it has none.
