@@ -488,6 +488,8 @@ TEST_F(CliFreedictTest, EnglishFormsTheDictionariesLackGetTheirWordsMeanings) {
   WriteFileBytes(folder_ / "index.verb", "go v 30 4 @ ~ * + 30 16 01835496  \n");
   WriteFileBytes(folder_ / "noun.exc", "mice mouse\n");
   WriteFileBytes(folder_ / "verb.exc", "went go\ngone go\n");
+  WriteFileBytes(folder_ / "index.adj", "old a 8 6 ! & ^ = + 8 4 01643620  \n");
+  WriteFileBytes(folder_ / "adj.exc", "better good\n");
   auto import = [&](bool forms) {
     std::vector<std::string> args = {"import",
                                      "--lang",
@@ -502,7 +504,7 @@ TEST_F(CliFreedictTest, EnglishFormsTheDictionariesLackGetTheirWordsMeanings) {
   };
   CliResult result = import(true);
   ASSERT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_NE(result.out.find("5 meanings of 5 English plurals and verb forms"), std::string::npos)
+  EXPECT_NE(result.out.find("5 meanings of 5 English plurals, verb forms and comparatives"), std::string::npos)
       << result.out;
   EXPECT_EQ(Lookup("houses"), "haus\n");
   EXPECT_EQ(Lookup("went"), "gehen\n");

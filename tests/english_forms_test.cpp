@@ -14,6 +14,7 @@ namespace {
 using Forms = std::vector<std::pair<std::string, uint8_t>>;
 constexpr uint8_t kPlural = EnglishForms::kPlural;
 constexpr uint8_t kVerb = EnglishForms::kVerbForm;
+constexpr uint8_t kComparison = EnglishForms::kComparison;
 
 Forms FormsOf(const EnglishForms& forms, std::string_view word) {
   Forms out;
@@ -31,6 +32,13 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
        {"walk", "carry", "live", "go", "be", "stop", "see", "die", "play", "kiss", "echo", "cut"}) {
     forms.AddVerb(verb);
   }
+  for (const char* adjective : {"old", "large", "big", "good", "careful", "free", "grey"}) {
+    forms.AddAdjective(adjective);
+  }
+  forms.AddIrregularComparison("bigger", "big");
+  forms.AddIrregularComparison("biggest", "big");
+  forms.AddIrregularComparison("better", "good");
+  forms.AddIrregularComparison("best", "good");
   forms.AddIrregularPlural("children", "child");
   forms.AddIrregularPlural("sheep", "sheep");
   for (const auto& [form, verb] :
@@ -76,7 +84,15 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
       {"die", {{"dying", kVerb}, {"dies", kVerb}, {"died", kVerb}}},
       // a doubled participle without a past in the list: the past is «cut», no «cuted»
       {"cut", {{"cutting", kVerb}, {"cuts", kVerb}}},
-      // neither a noun nor a verb, a phrase, or not letters a to z
+      // adjectives of one syllable by «-er», «-est»; the list's forms; none for longer ones
+      {"old", {{"older", kComparison}, {"oldest", kComparison}}},
+      {"large", {{"larger", kComparison}, {"largest", kComparison}}},
+      {"free", {{"freer", kComparison}, {"freest", kComparison}}},
+      {"grey", {{"greyer", kComparison}, {"greyest", kComparison}}},
+      {"big", {{"bigger", kComparison}, {"biggest", kComparison}}},
+      {"good", {{"better", kComparison}, {"best", kComparison}}},
+      {"careful", {}},
+      // none of these, a phrase, or not letters a to z
       {"quickly", {}},
       {"ice cream", {}},
       {"caf\xE9", {}},
@@ -92,17 +108,24 @@ TEST(EnglishFormsTest, ReadsWordNetsFilesAndRefusesAMissingOneByName) {
   testing::WriteFileBytes(folder / "index.verb", licence + "go v 3 1 @ 3 0 01000000\n");
   testing::WriteFileBytes(folder / "noun.exc", "mice mouse\n");
   testing::WriteFileBytes(folder / "verb.exc", "went go\ngone go\n");
+  testing::WriteFileBytes(folder / "index.adj", licence + "old a 8 6 ! & ^ = + 8 4 01643620  \n");
+  testing::WriteFileBytes(folder / "adj.exc", "better good\n");
   StoreResult<EnglishForms> read = EnglishForms::Read(folder.path().string());
   ASSERT_TRUE(read.status.ok()) << read.status.message();
   EXPECT_EQ(FormsOf(read.value, "house"), (Forms{{"houses", kPlural}}));
   EXPECT_EQ(FormsOf(read.value, "go"),
             (Forms{{"went", kVerb}, {"gone", kVerb}, {"goes", kVerb}, {"going", kVerb}}));
   EXPECT_EQ(FormsOf(read.value, "mouse"), Forms{});  // a plural of no noun of the index
+  EXPECT_EQ(FormsOf(read.value, "old"), (Forms{{"older", kComparison}, {"oldest", kComparison}}));
 
-  std::filesystem::remove(folder / "noun.exc");
-  read = EnglishForms::Read(folder.path().string());
-  EXPECT_FALSE(read.status.ok());
-  EXPECT_NE(read.status.message().find("noun.exc"), std::string::npos) << read.status.message();
+  for (const char* name : EnglishForms::kFiles) {
+    const std::string kept = testing::ReadFileBytes(folder / name);
+    std::filesystem::remove(folder / name);
+    read = EnglishForms::Read(folder.path().string());
+    EXPECT_FALSE(read.status.ok()) << name;
+    EXPECT_NE(read.status.message().find(name), std::string::npos) << read.status.message();
+    testing::WriteFileBytes(folder / name, kept);
+  }
 }
 
 }  // namespace

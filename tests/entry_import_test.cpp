@@ -393,6 +393,7 @@ TEST(EntryImporterFormsTest, FormsTheDictionariesLackGetTheirWordsMeanings) {
     forms.AddNoun(word);
     forms.AddVerb(word);
   }
+  forms.AddAdjective("old");
   EntryImporter importer(*db, kEnglishText, german);
   importer.RankByEvidence();
   importer.UseEnglishForms(std::move(forms));
@@ -404,18 +405,27 @@ TEST(EntryImporterFormsTest, FormsTheDictionariesLackGetTheirWordsMeanings) {
   ASSERT_EQ(importer.Add("walk", "gehen", as(PartOfSpeech::kVerb, 1)).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("walked", "spaziert", as(PartOfSpeech::kVerb, 0)).value,
             ImportResult::kStored);
+  ASSERT_EQ(importer.Add("old", "alt", as(PartOfSpeech::kAdjective, 0)).value,
+            ImportResult::kStored);
+  ASSERT_EQ(importer.Add("old", "vorzeit", as(PartOfSpeech::kNoun, 1)).value,
+            ImportResult::kStored);
   ASSERT_TRUE(importer.Finish().ok());
-  EXPECT_EQ(importer.counts().english_forms, 6);
-  EXPECT_EQ(importer.counts().english_form_texts, 4);
-  EXPECT_EQ(importer.counts().stored, 11);
+  EXPECT_EQ(importer.counts().english_forms, 8);
+  EXPECT_EQ(importer.counts().english_form_texts, 6);
+  EXPECT_EQ(importer.counts().stored, 15);
   // «walk»: «gehen» ranks first, and so for «walks»; «housed» and «housing» get the verb's
-  // meaning only; the forms' rows come after «house» among «haus»'s, in the forms' order.
+  // meaning only, «older» and «oldest» the adjective's; the forms' rows come after «house»
+  // among «haus»'s, in the forms' order.
   EXPECT_EQ(Sorted(AllRows(db, kGerman)), (std::vector<Row>{{"house", "haus", 1, 1},
                                                             {"house", "unterbringen", 2, 1},
                                                             {"housed", "unterbringen", 1, 2},
                                                             {"houses", "haus", 1, 2},
                                                             {"houses", "unterbringen", 2, 3},
                                                             {"housing", "unterbringen", 1, 4},
+                                                            {"old", "alt", 1, 1},
+                                                            {"old", "vorzeit", 2, 1},
+                                                            {"older", "alt", 1, 2},
+                                                            {"oldest", "alt", 1, 3},
                                                             {"walk", "gehen", 1, 1},
                                                             {"walk", "spaziergang", 2, 1},
                                                             {"walked", "spaziert", 1, 1},

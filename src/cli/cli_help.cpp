@@ -60,9 +60,9 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  a verb form's meanings by its verb's, with WordNet's irregular forms (verb.exc)\n"
      "  where they stand beside it; with its index of verbs there (index.verb), an English\n"
      "  verb given with «to» («to eat») is stored without it («eat»). --english-forms gives\n"
-     "  English plurals and verb forms that no dictionary has («houses», «walked», «went»)\n"
-     "  their words' first meanings, by WordNet's index.noun, index.verb, noun.exc and\n"
-     "  verb.exc beside FILE.\n",
+     "  English plurals, verb forms and comparatives that no dictionary has («houses»,\n"
+     "  «walked», «went», «older») their words' first meanings, by WordNet's index.noun,\n"
+     "  index.verb, index.adj, noun.exc, verb.exc and adj.exc beside FILE.\n",
      "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --english-forms "
      "--replace"},
     {"export", "[--lang CODE] [--reverse]",
@@ -93,8 +93,9 @@ constexpr std::array<OptionHelp, 15> kOptions = {{
                           "      the third languages lead to; any, those three agree on"},
     {"--wordnet", "FILE", "WordNet's tagged counts (cntlist.rev): an English text's main part\n"
                           "      of speech first"},
-    {"--english-forms", "", "English plurals and verb forms the dictionaries lack get their\n"
-                            "      words' meanings (WordNet's files beside --wordnet FILE)"},
+    {"--english-forms", "", "English plurals, verb forms and comparatives the dictionaries\n"
+                            "      lack get their words' meanings (WordNet's files beside\n"
+                            "      --wordnet FILE)"},
     {"--replace", "", "start the dictionary empty instead of adding to it"},
     {"--", "", "what follows is no option, even when it starts with dashes"},
 }};

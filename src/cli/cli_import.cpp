@@ -57,7 +57,8 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
   }
   if (const ImportCounts& counts = run.importer().counts(); counts.english_forms > 0) {
     std::printf(
-        "%lld meanings of %lld English plurals and verb forms the dictionaries lack, "
+        "%lld meanings of %lld English plurals, verb forms and comparatives the dictionaries "
+        "lack, "
         "given their words' first meanings\n",
         static_cast<long long>(counts.english_forms),
         static_cast<long long>(counts.english_form_texts));

@@ -10,6 +10,19 @@ namespace {
 
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
+// The groups of vowels in `word`, a final «e» not counted («large», «old»: one).
+int Syllables(std::string_view word) {
+  if (word.size() > 2 && word.ends_with("e")) word.remove_suffix(1);
+  int groups = 0;
+  bool in_vowels = false;
+  for (const char c : word) {
+    const bool vowel = IsVowel(c) || c == 'y';
+    if (vowel && !in_vowels) ++groups;
+    in_vowels = vowel;
+  }
+  return groups;
+}
+
 bool IsPlainWord(std::string_view word) {
   return word.size() >= 2 &&
          std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -110,6 +123,10 @@ StoreResult<EnglishForms> EnglishForms::Read(const std::string& folder) {
       ReadIndex(base / "index.verb", 'v', "WordNet's index of verbs (lines «lemma v ...»)",
                 [&](std::string_view verb) { forms.AddVerb(verb); });
   if (!result.status) return result;
+  result.status =
+      ReadIndex(base / "index.adj", 'a', "WordNet's index of adjectives (lines «lemma a ...»)",
+                [&](std::string_view adjective) { forms.AddAdjective(adjective); });
+  if (!result.status) return result;
   result.status = ReadIrregular(
       base / "noun.exc", "WordNet's irregular plurals (lines «form noun»)",
       [&](std::string_view form, std::string_view noun) { forms.AddIrregularPlural(form, noun); });
@@ -118,6 +135,12 @@ StoreResult<EnglishForms> EnglishForms::Read(const std::string& folder) {
                                 [&](std::string_view form, std::string_view verb) {
                                   forms.AddIrregularVerbForm(form, verb);
                                 });
+  if (!result.status) return result;
+  result.status =
+      ReadIrregular(base / "adj.exc", "WordNet's irregular comparatives (lines «form adjective»)",
+                    [&](std::string_view form, std::string_view adjective) {
+                      forms.AddIrregularComparison(form, adjective);
+                    });
   return result;
 }
 
@@ -127,6 +150,12 @@ void EnglishForms::AddIrregularPlural(std::string_view form, std::string_view no
 
 void EnglishForms::AddIrregularVerbForm(std::string_view form, std::string_view verb) {
   if (IsPlainWord(form) && IsPlainWord(verb)) verb_forms_[std::string(verb)].emplace_back(form);
+}
+
+void EnglishForms::AddIrregularComparison(std::string_view form, std::string_view adjective) {
+  if (IsPlainWord(form) && IsPlainWord(adjective)) {
+    comparisons_[std::string(adjective)].emplace_back(form);
+  }
 }
 
 std::vector<EnglishForms::Form> EnglishForms::Of(std::string_view word) const {
@@ -176,6 +205,17 @@ std::vector<EnglishForms::Form> EnglishForms::Of(std::string_view word) const {
     if (!third) add(WithS(word, true), kVerbForm);
     if (!past) add(WithEd(word), kVerbForm);
     if (!participle) add(WithIng(word), kVerbForm);
+  }
+  if (adjectives_.contains(word)) {
+    if (auto listed = comparisons_.find(word); listed != comparisons_.end()) {
+      for (const std::string& form : listed->second) add(form, kComparison);
+    } else if (Syllables(word) == 1) {
+      // «old» -> «older», «oldest»; «large» -> «larger», «largest».
+      const std::string stem =
+          word.ends_with("e") ? std::string(word.substr(0, word.size() - 1)) : std::string(word);
+      add(stem + "er", kComparison);
+      add(stem + "est", kComparison);
+    }
   }
   return forms;
 }

@@ -495,7 +495,8 @@ void EntryImporter::AddEnglishForms(const SideGroups& english) {
         const bool fits =
             parts == 0 ||
             ((of & EnglishForms::kPlural) && (parts & PartBit(PartOfSpeech::kNoun))) ||
-            ((of & EnglishForms::kVerbForm) && (parts & PartBit(PartOfSpeech::kVerb)));
+            ((of & EnglishForms::kVerbForm) && (parts & PartBit(PartOfSpeech::kVerb))) ||
+            ((of & EnglishForms::kComparison) && (parts & PartBit(PartOfSpeech::kAdjective)));
         if (!fits) continue;
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),

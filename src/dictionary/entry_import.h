@@ -145,7 +145,8 @@ class EntryImporter {
   // The irregular English verb forms that a form's meanings are known by (Add's
   // `form_of`): «written» is «write»'s; without them, only regular endings count.
   void UseEnglishBaseForms(EnglishBaseForms forms) { english_forms_ = std::move(forms); }
-  // Once ranked, an English noun's plural and a verb's forms (EnglishForms) that neither
+  // Once ranked, an English noun's plural, a verb's forms and an adjective's comparative
+  // and superlative (EnglishForms) that neither
   // a pair given nor a stored row has get the word's first meanings of that part of
   // speech, up to kFormMeanings, in the word's order, each after the meaning's other
   // English texts. Only with RankByEvidence.
