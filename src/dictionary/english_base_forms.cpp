@@ -15,24 +15,9 @@ bool IsConsonant(char c) {
 
 StoreResult<EnglishBaseForms> EnglishBaseForms::ReadIrregular(const std::string& file) {
   StoreResult<EnglishBaseForms> result;
-  result.status = ReadWordNetLines(file, "WordNet's irregular forms (lines «form verb»)",
-                                   [&](std::string_view line) {
-                                     const size_t blank = line.find(' ');
-                                     if (blank == std::string_view::npos || blank == 0)
-                                       return false;
-                                     const std::string_view form = line.substr(0, blank);
-                                     std::string_view rest = line.substr(blank + 1);
-                                     bool taken = false;
-                                     while (!rest.empty()) {
-                                       const size_t end = std::min(rest.find(' '), rest.size());
-                                       if (end > 0) {
-                                         result.value.AddIrregular(form, rest.substr(0, end));
-                                         taken = true;
-                                       }
-                                       rest.remove_prefix(std::min(end + 1, rest.size()));
-                                     }
-                                     return taken;
-                                   });
+  result.status = ReadWordNetForms(
+      file, "WordNet's irregular forms (lines «form verb»)",
+      [&](std::string_view form, std::string_view verb) { result.value.AddIrregular(form, verb); });
   return result;
 }
 

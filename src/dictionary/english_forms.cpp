@@ -73,74 +73,39 @@ std::string WithIng(std::string_view word) {
   return out;
 }
 
-// Reads WordNet's index of one part of speech (lines «lemma p ...») into `add`.
-StoreStatus ReadIndex(const std::filesystem::path& file, char part, std::string_view expected,
-                      const std::function<void(std::string_view)>& add) {
-  return ReadWordNetLines(file.string(), expected, [&](std::string_view line) {
-    if (line.empty() || line.front() == ' ') return false;
-    const size_t end = line.find(' ');
-    if (end == std::string_view::npos || line.size() < end + 3 || line[end + 1] != part ||
-        line[end + 2] != ' ') {
-      return false;
-    }
-    add(line.substr(0, end));
-    return true;
-  });
-}
-
-// Reads a list of irregular forms (lines «form word [word ...]») into `add`.
-StoreStatus ReadIrregular(const std::filesystem::path& file, std::string_view expected,
-                          const std::function<void(std::string_view, std::string_view)>& add) {
-  return ReadWordNetLines(file.string(), expected, [&](std::string_view line) {
-    const size_t blank = line.find(' ');
-    if (blank == std::string_view::npos || blank == 0) return false;
-    const std::string_view form = line.substr(0, blank);
-    std::string_view rest = line.substr(blank + 1);
-    bool taken = false;
-    while (!rest.empty()) {
-      const size_t end = std::min(rest.find(' '), rest.size());
-      if (end > 0) {
-        add(form, rest.substr(0, end));
-        taken = true;
-      }
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return taken;
-  });
-}
-
 }  // namespace
 
 StoreResult<EnglishForms> EnglishForms::Read(const std::string& folder) {
   StoreResult<EnglishForms> result;
   EnglishForms& forms = result.value;
   const std::filesystem::path base(folder);
-  result.status =
-      ReadIndex(base / "index.noun", 'n', "WordNet's index of nouns (lines «lemma n ...»)",
-                [&](std::string_view noun) { forms.AddNoun(noun); });
+  result.status = ReadWordNetIndex((base / "index.noun").string(), 'n',
+                                   "WordNet's index of nouns (lines «lemma n ...»)",
+                                   [&](std::string_view noun) { forms.AddNoun(noun); });
   if (!result.status) return result;
-  result.status =
-      ReadIndex(base / "index.verb", 'v', "WordNet's index of verbs (lines «lemma v ...»)",
-                [&](std::string_view verb) { forms.AddVerb(verb); });
+  result.status = ReadWordNetIndex((base / "index.verb").string(), 'v',
+                                   "WordNet's index of verbs (lines «lemma v ...»)",
+                                   [&](std::string_view verb) { forms.AddVerb(verb); });
   if (!result.status) return result;
-  result.status =
-      ReadIndex(base / "index.adj", 'a', "WordNet's index of adjectives (lines «lemma a ...»)",
-                [&](std::string_view adjective) { forms.AddAdjective(adjective); });
+  result.status = ReadWordNetIndex(
+      (base / "index.adj").string(), 'a', "WordNet's index of adjectives (lines «lemma a ...»)",
+      [&](std::string_view adjective) { forms.AddAdjective(adjective); });
   if (!result.status) return result;
-  result.status = ReadIrregular(
-      base / "noun.exc", "WordNet's irregular plurals (lines «form noun»)",
+  result.status = ReadWordNetForms(
+      (base / "noun.exc").string(), "WordNet's irregular plurals (lines «form noun»)",
       [&](std::string_view form, std::string_view noun) { forms.AddIrregularPlural(form, noun); });
   if (!result.status) return result;
-  result.status = ReadIrregular(base / "verb.exc", "WordNet's irregular forms (lines «form verb»)",
-                                [&](std::string_view form, std::string_view verb) {
-                                  forms.AddIrregularVerbForm(form, verb);
-                                });
+  result.status = ReadWordNetForms((base / "verb.exc").string(),
+                                   "WordNet's irregular forms (lines «form verb»)",
+                                   [&](std::string_view form, std::string_view verb) {
+                                     forms.AddIrregularVerbForm(form, verb);
+                                   });
   if (!result.status) return result;
-  result.status =
-      ReadIrregular(base / "adj.exc", "WordNet's irregular comparatives (lines «form adjective»)",
-                    [&](std::string_view form, std::string_view adjective) {
-                      forms.AddIrregularComparison(form, adjective);
-                    });
+  result.status = ReadWordNetForms((base / "adj.exc").string(),
+                                   "WordNet's irregular comparatives (lines «form adjective»)",
+                                   [&](std::string_view form, std::string_view adjective) {
+                                     forms.AddIrregularComparison(form, adjective);
+                                   });
   return result;
 }
 

@@ -8,16 +8,12 @@ namespace corvane {
 
 StoreResult<EnglishVerbs> EnglishVerbs::Read(const std::string& file) {
   StoreResult<EnglishVerbs> result;
-  result.status = ReadWordNetLines(
-      file, "WordNet's index of verbs (lines «lemma v ...»)", [&](std::string_view line) {
-        if (line.empty() || line.front() == ' ') return false;
-        const size_t end = line.find(' ');
-        if (end == std::string_view::npos || line.substr(end, 3) != " v ") return false;
-        std::string lemma(line.substr(0, end));
-        std::replace(lemma.begin(), lemma.end(), '_', ' ');
-        result.value.Add(lemma);
-        return true;
-      });
+  result.status = ReadWordNetIndex(file, 'v', "WordNet's index of verbs (lines «lemma v ...»)",
+                                   [&](std::string_view written) {
+                                     std::string lemma(written);
+                                     std::replace(lemma.begin(), lemma.end(), '_', ' ');
+                                     result.value.Add(lemma);
+                                   });
   return result;
 }
 

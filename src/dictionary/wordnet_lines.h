@@ -18,6 +18,18 @@ namespace corvane {
 StoreStatus ReadWordNetLines(const std::string& file, std::string_view expected,
                              const std::function<bool(std::string_view)>& take);
 
+// Reads an index of one part of speech (WordNet's index.noun, index.verb, index.adj): a
+// line per lemma, «lemma p ...» with `part` for p (words of a lemma apart by '_'), after
+// lines that open with a blank (the licence); calls `add` with each lemma as written.
+StoreStatus ReadWordNetIndex(const std::string& file, char part, std::string_view expected,
+                             const std::function<void(std::string_view)>& add);
+
+// Reads a list of forms, lines «form word [word ...]» (WordNet's noun.exc, verb.exc,
+// adj.exc), calling `add` with each form and each word it is a form of; refused as
+// ReadWordNetLines refuses.
+StoreStatus ReadWordNetForms(const std::string& file, std::string_view expected,
+                             const std::function<void(std::string_view, std::string_view)>& add);
+
 }  // namespace corvane
 
 #endif  // CORVANE_DICTIONARY_WORDNET_LINES_H_
