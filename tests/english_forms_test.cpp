@@ -25,7 +25,8 @@ Forms FormsOf(const EnglishForms& forms, std::string_view word) {
 TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
   EnglishForms forms;
   for (const char* noun :
-       {"house", "city", "box", "church", "day", "photo", "child", "walk", "sheep", "kiss"}) {
+       {"house", "city", "box", "church", "day", "photo", "child", "walk", "sheep", "kiss", "bus",
+        "index", "woman", "fire", "fireman", "police", "policewoman", "human"}) {
     forms.AddNoun(noun);
   }
   for (const char* verb :
@@ -41,6 +42,8 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
   forms.AddIrregularComparison("best", "good");
   forms.AddIrregularPlural("children", "child");
   forms.AddIrregularPlural("sheep", "sheep");
+  forms.AddIrregularPlural("busses", "bus");
+  forms.AddIrregularPlural("indices", "index");
   for (const auto& [form, verb] :
        std::vector<std::pair<const char*, const char*>>{{"went", "go"},
                                                         {"gone", "go"},
@@ -64,6 +67,14 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
       {"day", {{"days", kPlural}}},
       {"photo", {{"photos", kPlural}}},
       {"child", {{"children", kPlural}}},
+      // the list's plurals in «-s» are spellings beside the regular one
+      {"bus", {{"busses", kPlural}, {"buses", kPlural}}},
+      {"index", {{"indices", kPlural}, {"indexes", kPlural}}},
+      // a word of «man», which the list leaves to a rule
+      {"woman", {{"women", kPlural}}},
+      {"fireman", {{"firemen", kPlural}}},
+      {"policewoman", {{"policewomen", kPlural}}},
+      {"human", {{"humans", kPlural}}},
       // a plural spelled like the word gives nothing: the word has its meanings
       {"sheep", {}},
       // a noun and a verb: one «-s» form of both

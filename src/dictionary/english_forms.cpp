@@ -123,6 +123,13 @@ void EnglishForms::AddIrregularComparison(std::string_view form, std::string_vie
   }
 }
 
+bool EnglishForms::IsCompoundOfMan(std::string_view word) const {
+  if (!word.ends_with("man")) return false;
+  std::string_view before = word.substr(0, word.size() - 3);
+  if (before.ends_with("wo")) before.remove_suffix(2);
+  return before.empty() || nouns_.contains(before);
+}
+
 std::vector<EnglishForms::Form> EnglishForms::Of(std::string_view word) const {
   std::vector<Form> forms;
   if (!IsPlainWord(word)) return forms;
@@ -137,9 +144,19 @@ std::vector<EnglishForms::Form> EnglishForms::Of(std::string_view word) const {
     forms.push_back({std::move(text), of});
   };
   if (nouns_.contains(word)) {
+    // The list's plurals; the regular one too, unless one of them is not in «-s»: it
+    // gives «children» for «child», but «busses» beside «buses», «indices» beside
+    // «indexes».
+    bool regular = true;
     if (auto irregular = plurals_.find(word); irregular != plurals_.end()) {
-      for (const std::string& plural : irregular->second) add(plural, kPlural);
-    } else {
+      for (const std::string& plural : irregular->second) {
+        add(plural, kPlural);
+        regular = regular && plural.ends_with("s");
+      }
+    }
+    if (regular && IsCompoundOfMan(word)) {
+      add(std::string(word.substr(0, word.size() - 3)) + "men", kPlural);
+    } else if (regular) {
       add(WithS(word, false), kPlural);
     }
   }

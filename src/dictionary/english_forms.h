@@ -58,6 +58,10 @@ class EnglishForms {
   bool empty() const { return nouns_.empty() && verbs_.empty() && adjectives_.empty(); }
 
  private:
+  // «woman», «fireman», «policewoman»: a word of «man» whose plural is in «-men», which
+  // WordNet's list leaves to a rule; not «human», «German» («hu», «ger» are no nouns).
+  bool IsCompoundOfMan(std::string_view word) const;
+
   std::unordered_set<std::string, TextHash, std::equal_to<>> nouns_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> verbs_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> adjectives_;
