@@ -440,7 +440,7 @@ void EntryImporter::RankPending() {
     }
   }
   RankFormsAsTheirWords(groups[1]);
-  if (!inflections_.empty()) AddEnglishForms(groups[0]);
+  if (!inflections_.empty()) AddEnglishForms(groups[0], groups[1]);
 }
 
 namespace {
@@ -451,33 +451,36 @@ uint8_t PartBit(PartOfSpeech part) {
 
 }  // namespace
 
-void EntryImporter::AddEnglishForms(const SideGroups& english) {
+void EntryImporter::AddEnglishForms(const SideGroups& english, const SideGroups& other) {
   const std::vector<uint32_t>& rows = english.rows;
   const std::vector<uint32_t>& starts = english.starts;
-  GivenTexts given;
-  for (size_t group = 0; group + 1 < starts.size(); ++group) {
-    given.insert(pending_[rows[starts[group]]].source);
-  }
-  // Per form the pair lacks, the words it is a form of (their groups) and of what kind.
+  // Per form, the words it is a form of (their groups) and of what kind; then without
+  // the forms the pairs given have as texts.
   TextMap<std::vector<std::pair<uint32_t, uint8_t>>> forms;
   for (uint32_t group = 0; group + 1 < starts.size(); ++group) {
     for (EnglishForms::Form& form : inflections_.Of(pending_[rows[starts[group]]].source)) {
-      if (given.contains(form.text)) continue;
       forms[std::move(form.text)].emplace_back(group, form.of);
     }
   }
+  for (size_t group = 0; group + 1 < starts.size() && !forms.empty(); ++group) {
+    if (auto given = forms.find(pending_[rows[starts[group]]].source); given != forms.end()) {
+      forms.erase(given);
+    }
+  }
+  if (forms.empty()) return;
   std::vector<std::string_view> texts;
   texts.reserve(forms.size());
   for (const auto& [text, words] : forms) texts.push_back(text);
   std::sort(texts.begin(), texts.end());  // the rows in the same order each time
-  // The other texts' highest ranks so far: a form's row comes after their own.
-  TextCounter last_ranks;
-  for (const PendingRow& row : pending_) {
-    bool created = false;
-    int64_t& last = last_ranks.CountOf(row.trg, &created);
-    last = std::max(last, row.trg1);
+  // Per row, the highest rank of its other text so far: a form's row comes after those.
+  std::vector<uint32_t> other_group(pending_.size());
+  std::vector<int64_t> last_ranks(other.starts.size() - 1);
+  for (uint32_t group = 0; group + 1 < other.starts.size(); ++group) {
+    for (uint32_t i = other.starts[group]; i < other.starts[group + 1]; ++i) {
+      other_group[other.rows[i]] = group;
+      last_ranks[group] = std::max(last_ranks[group], pending_[other.rows[i]].trg1);
+    }
   }
-  const size_t first_added = pending_.size();
   std::vector<PendingRow> added;
   for (const std::string_view text : texts) {
     const std::string src = EncodeEntry(text, english_.language);
@@ -506,8 +509,7 @@ void EntryImporter::AddEnglishForms(const SideGroups& english) {
         row.src = src;
         row.trg = word_row.trg;
         row.src1 = ++rank;
-        bool created = false;
-        row.trg1 = ++last_ranks.CountOf(word_row.trg, &created);
+        row.trg1 = ++last_ranks[other_group[rows[i]]];
         row.source = std::string(text);
         row.target = word_row.target;
         added.push_back(std::move(row));
@@ -518,18 +520,14 @@ void EntryImporter::AddEnglishForms(const SideGroups& english) {
   }
   if (!error_.ok()) return;
   counts_.english_forms += static_cast<int64_t>(added.size());
-  for (PendingRow& row : added) pending_.push_back(std::move(row));
-  // Into the order of the English index (that of the stored texts), each text's rows by
-  // rank.
-  std::vector<uint32_t> new_rows(pending_.size() - first_added);
-  for (size_t i = 0; i < new_rows.size(); ++i) new_rows[i] = static_cast<uint32_t>(first_added + i);
-  auto before = [&](uint32_t a, uint32_t b) { return pending_[a].src < pending_[b].src; };
-  std::stable_sort(new_rows.begin(), new_rows.end(), before);
-  std::vector<uint32_t> merged;
-  merged.reserve(pending_.size());
-  std::merge(write_order_.begin(), write_order_.end(), new_rows.begin(), new_rows.end(),
-             std::back_inserter(merged), before);
-  write_order_ = std::move(merged);
+  // Written after the others, in the English index's order among themselves.
+  std::stable_sort(added.begin(), added.end(),
+                   [](const PendingRow& a, const PendingRow& b) { return a.src < b.src; });
+  pending_.reserve(pending_.size() + added.size());
+  for (PendingRow& row : added) {
+    write_order_.push_back(static_cast<uint32_t>(pending_.size()));
+    pending_.push_back(std::move(row));
+  }
 }
 
 bool EntryImporter::IsCommonWord(std::string_view english, uint32_t least_uses) const {

@@ -242,9 +242,9 @@ class EntryImporter {
   // among the word's («trägt»: «carries» before «bears», as «tragen»: «carry», «bear»),
   // once both sides are ranked; `groups` holds the other side's texts' rows by rank.
   void RankFormsAsTheirWords(const SideGroups& groups);
-  // Adds the rows of UseEnglishForms, ranked, to pending_ and write_order_; `english`
-  // holds the English texts' rows by rank.
-  void AddEnglishForms(const SideGroups& english);
+  // Adds the rows of UseEnglishForms, ranked, to pending_ and write_order_; `english` and
+  // `other` hold each side's texts' rows by rank.
+  void AddEnglishForms(const SideGroups& english, const SideGroups& other);
 
   bool PrepareWriting();
   // Drops the table's indexes, giving the statements that build them again.
