@@ -547,6 +547,30 @@ TEST(ReadFreedictTest, ReadsEntriesInIndexOrder) {
   }
 }
 
+// FreeDict's English-Swedish, English-Spanish and English-Serbian cut some phrases to
+// their first word and kept the phrase's pronunciation («the /ðæntɑːktik/: Sydpolen»):
+// such an entry is left out and counted, so that «the» does not mean «Sydpolen». A
+// pronunciation with stresses or syllable marks, or no longer than a word's, is kept.
+TEST(FreedictReaderTest, AnEntryWhoseHeadwordIsCutToItsFirstWordIsLeftOut) {
+  DictdFixture dict("freedict-eng-swe");
+  dict.Add("00databaseshort", "English - Swedish test dictionary\n");
+  dict.Add("the", "the /\xC3\xB0\xC3\xA6nt\xC9\x91\xCB\x90kt\xC9\xAAk/\nSydpolen\n");
+  dict.Add("a", "a /\xC9\x99l\xC9\x94\xC5\x8Bta\xC9\xAAm/\nl\xC3\xA4nge\n");
+  dict.Add("the", "the /\xC3\xB0\xC9\x99/\nden\n");
+  dict.Add("house", "house /ha\xCA\x8As/\nhus\n");
+  dict.Add("tv", "tv /t\xCB\x8Ci\xCB\x90v\xCB\x88i\xCB\x90/\nteve\n");
+  dict.Add("rsvp", "RSVP /\xC9\x9B.\xCA\x81\xE2\x80\xBF\xC9\x9Bs.ve.pe/\nosa\n");
+  dict.Write();
+  std::vector<FreedictEntry> entries;
+  FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
+    entries.push_back(entry);
+    return true;
+  });
+  ASSERT_TRUE(result.ok()) << result.status.message();
+  EXPECT_EQ(Lines(entries), (Strings{"the: den;", "house: hus;", "tv: teve;", "RSVP: osa;"}));
+  EXPECT_EQ(result.counts.cut_headword, 2);
+}
+
 // Every entry of `dict`, in the order read; a failed read fails the test.
 std::vector<FreedictEntry> ReadAll(const DictdFixture& dict) {
   std::vector<FreedictEntry> entries;

@@ -26,7 +26,10 @@ std::string ReaderReport(const std::string& index_file, const FreedictCounts& co
          " translations; entries left out: " + std::to_string(counts.meta_entries) +
          " about the dictionary, " + std::to_string(counts.without_headword) +
          " with a headword of symbols only, " + std::to_string(counts.without_translation) +
-         " without a translation, " + std::to_string(counts.not_utf8) + " not in UTF-8";
+         " without a translation, " + std::to_string(counts.not_utf8) + " not in UTF-8" +
+         (counts.cut_headword > 0 ? ", " + std::to_string(counts.cut_headword) +
+                                        " of a phrase whose headword is cut to its first word"
+                                  : "");
 }
 
 // The headwords of a dictd index as its reader counts them: the lines that follow each

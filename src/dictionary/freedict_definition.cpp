@@ -889,11 +889,47 @@ std::string DictdSearchForm(std::string_view text) {
   return form;
 }
 
+// A first line «word /pronunciation/» whose pronunciation, written without blanks,
+// stresses or syllable marks (the way of FreeDict's English-Swedish, English-Spanish and
+// English-Serbian), has twice as many sounds as the word has letters and three more, or
+// more: the pronunciation of a phrase the dictionary cut to its first word.
+bool IsCutHeadword(std::string_view first_line) {
+  const size_t open = first_line.find(" /");
+  if (open == std::string_view::npos || open == 0) return false;
+  const std::string_view word = first_line.substr(0, open);
+  const size_t close = first_line.find('/', open + 2);
+  if (close == std::string_view::npos || Trim(first_line.substr(close + 1)).size() > 0) {
+    return false;
+  }
+  const std::string_view sounds = first_line.substr(open + 2, close - open - 2);
+  auto count = [](std::string_view text, bool letters_only) {
+    int n = 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+      UChar32 c = 0;
+      U8_NEXT(text.data(), i, static_cast<int32_t>(text.size()), c);
+      if (letters_only && !u_isalpha(c)) return -1;
+      if (c != 0x02D0) ++n;  // a long sound's mark is no sound of its own
+    }
+    return n;
+  };
+  if (sounds.find_first_of(" .") != std::string_view::npos ||
+      sounds.find("\xCB\x88") != std::string_view::npos ||  // ˈ
+      sounds.find("\xCB\x8C") != std::string_view::npos) {  // ˌ
+    return false;
+  }
+  const int letters = count(word, true);
+  return letters > 0 && count(sounds, false) >= 2 * letters + 3;
+}
+
 FreedictDefinition ParseFreedictDefinition(std::string_view index_headword,
                                            std::string_view definition, bool sentence_lines) {
   FreedictDefinition result;
   size_t line_end = definition.find('\n');
   std::string_view first_line = definition.substr(0, line_end);
+  if (IsCutHeadword(first_line)) {
+    result.cut_headword = true;
+    return result;
+  }
   const std::string spelled = RemovePronunciations(NormalizeCharacters(first_line));
   result.headword = HeadwordOfLine(index_headword, spelled, result.short_form);
   if (result.headword.empty() || line_end == std::string_view::npos) return result;

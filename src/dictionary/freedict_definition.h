@@ -35,6 +35,10 @@ struct FreedictDefinition {
   // Of a headword without grammar tags, the text its entry refers to first («trägt»: see
   // «tragen»): mostly the word it is a form of.
   std::string lemma;
+  // The dictionary cut the headword to its first word and kept the whole phrase's
+  // pronunciation («the /ðæntɑːktik/: Sydpolen», «a /əlɔŋtaim/: länge»): the entry is of
+  // a phrase it does not name, and gives nothing.
+  bool cut_headword = false;
 };
 
 // Parses the text of one dictd definition (UTF-8). The first line names the headword; the

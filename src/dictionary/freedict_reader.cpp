@@ -244,7 +244,14 @@ class EntryMerger {
 
 // One index line's definition, parsed, or why it is left out.
 struct ParsedDefinition {
-  enum Kind { kUsable, kMeta, kNotUtf8, kWithoutHeadword, kWithoutTranslation } kind = kUsable;
+  enum Kind {
+    kUsable,
+    kMeta,
+    kNotUtf8,
+    kWithoutHeadword,
+    kWithoutTranslation,
+    kCutHeadword
+  } kind = kUsable;
   FreedictDefinition definition;
 };
 
@@ -264,7 +271,9 @@ ParsedDefinition ParseEntry(const DictdIndexLine& entry, std::string_view text, 
       layout == DictdLayout::kMueller
           ? ParseMuellerDefinition(entry.headword, definition_text)
           : ParseFreedictDefinition(entry.headword, definition_text, sentence_lines);
-  if (parsed.definition.headword.empty()) {
+  if (parsed.definition.cut_headword) {
+    parsed.kind = ParsedDefinition::kCutHeadword;
+  } else if (parsed.definition.headword.empty()) {
     parsed.kind = ParsedDefinition::kWithoutHeadword;
   } else if (parsed.definition.translations.empty()) {
     parsed.kind = ParsedDefinition::kWithoutTranslation;
@@ -399,6 +408,9 @@ FreedictResult ReadFreedict(const std::string& index_path, const FreedictEntryHa
           continue;
         case ParsedDefinition::kWithoutTranslation:
           ++result.counts.without_translation;
+          continue;
+        case ParsedDefinition::kCutHeadword:
+          ++result.counts.cut_headword;
           continue;
         case ParsedDefinition::kUsable:
           break;

@@ -47,6 +47,8 @@ struct FreedictCounts {
   int64_t without_headword = 0;     // headwords of symbols only, skipped
   int64_t without_translation = 0;  // definitions that give no translation, skipped
   int64_t not_utf8 = 0;             // entries that are not valid UTF-8, skipped
+  int64_t cut_headword = 0;         // entries of a phrase cut to its first word, skipped
+                                    // (FreedictDefinition::cut_headword)
   int64_t entries = 0;              // entries handed over (one per headword run)
   int64_t translations = 0;         // translations handed over
 };
