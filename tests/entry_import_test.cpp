@@ -434,6 +434,41 @@ TEST(EntryImporterFormsTest, FormsTheDictionariesLackGetTheirWordsMeanings) {
                                                             {"walks", "spaziergang", 2, 2}}));
 }
 
+// A verb form gets the verb's meanings that the dictionaries say are a verb's, not a
+// first meaning of no part of speech said («looted»: «plündern», not «beute»); where
+// none is said to be one, those of no part of speech said («ran»: «rannte»).
+TEST(EntryImporterFormsTest, AFormTakesTheMeaningsSaidToBeOfItsPartOfSpeechFirst) {
+  TempFolder folder;
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Create(folder / "engger.dic").ok());
+  EnglishForms forms;
+  forms.AddVerb("loot");
+  forms.AddVerb("run");
+  forms.AddIrregularVerbForm("ran", "run");
+  forms.AddIrregularVerbForm("running", "run");
+  EntryImporter importer(*db, kEnglishText, TextLanguage{kGerman, 0});
+  importer.RankByEvidence();
+  importer.UseEnglishForms(std::move(forms));
+  MeaningEvidence verb = PlacedEvidence(1, 0, 0);
+  verb.english_part = PartOfSpeech::kVerb;
+  MeaningEvidence noun = PlacedEvidence(2, 0, 0);
+  noun.english_part = PartOfSpeech::kNoun;
+  ASSERT_EQ(importer.Add("loot", "beute", PlacedEvidence(0, 0, 0)).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("loot", "pluendern", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("run", "rennen", PlacedEvidence(0, 0, 0)).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("run", "lauf", noun).value, ImportResult::kStored);
+  ASSERT_TRUE(importer.Finish().ok());
+  std::vector<Row> rows = AllRows(db, kGerman);
+  std::erase_if(
+      rows, [](const Row& row) { return std::get<0>(row) == "loot" || std::get<0>(row) == "run"; });
+  EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"looted", "pluendern", 1, 2},
+                                            {"looting", "pluendern", 1, 3},
+                                            {"loots", "pluendern", 1, 4},
+                                            {"ran", "rennen", 1, 2},
+                                            {"running", "rennen", 1, 3},
+                                            {"runs", "rennen", 1, 4}}));
+}
+
 // Meanings the evidence cannot tell apart keep the order they were given in, on each
 // side, whatever the rows of other texts given between them; so do a text's rows after
 // the dictionary's first thousand texts, and when the rows come in no order of the texts.

@@ -488,19 +488,27 @@ void EntryImporter::AddEnglishForms(const SideGroups& english, const SideGroups&
     const size_t before = added.size();
     int64_t rank = 0;
     for (const auto& [group, of] : forms.find(text)->second) {
+      // Of the word's meanings, those of the form's part of speech; only where the
+      // dictionaries say of none, those of no part of speech said («looted»: «piller»,
+      // not «butin» that comes first for «loot»).
+      const uint8_t wanted =
+          ((of & EnglishForms::kPlural) ? PartBit(PartOfSpeech::kNoun) : 0) |
+          ((of & EnglishForms::kVerbForm) ? PartBit(PartOfSpeech::kVerb) : 0) |
+          ((of & EnglishForms::kComparison) ? PartBit(PartOfSpeech::kAdjective) : 0);
+      auto parts_of = [&](const PendingRow& row) {
+        const MeaningEvidence& evidence = row.evidence;
+        return static_cast<uint8_t>(evidence.english_parts | evidence.other_parts |
+                                    PartBit(evidence.english_part) | PartBit(evidence.other_part));
+      };
+      bool said = false;
+      for (size_t i = starts[group]; i < starts[group + 1] && !said; ++i) {
+        said = (parts_of(pending_[rows[i]]) & wanted) != 0;
+      }
       int taken = 0;
       for (size_t i = starts[group]; i < starts[group + 1] && taken < kFormMeanings; ++i) {
         const PendingRow& word_row = pending_[rows[i]];
-        // Of the word's meanings, those of the form's part of speech, or of none said.
-        const MeaningEvidence& evidence = word_row.evidence;
-        const uint8_t parts = evidence.english_parts | evidence.other_parts |
-                              PartBit(evidence.english_part) | PartBit(evidence.other_part);
-        const bool fits =
-            parts == 0 ||
-            ((of & EnglishForms::kPlural) && (parts & PartBit(PartOfSpeech::kNoun))) ||
-            ((of & EnglishForms::kVerbForm) && (parts & PartBit(PartOfSpeech::kVerb))) ||
-            ((of & EnglishForms::kComparison) && (parts & PartBit(PartOfSpeech::kAdjective)));
-        if (!fits) continue;
+        const uint8_t parts = parts_of(word_row);
+        if (said ? (parts & wanted) == 0 : parts != 0) continue;
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
                         [&](const PendingRow& row) { return row.trg == word_row.trg; });

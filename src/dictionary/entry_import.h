@@ -146,10 +146,10 @@ class EntryImporter {
   // `form_of`): «written» is «write»'s; without them, only regular endings count.
   void UseEnglishBaseForms(EnglishBaseForms forms) { english_forms_ = std::move(forms); }
   // Once ranked, an English noun's plural, a verb's forms and an adjective's comparative
-  // and superlative (EnglishForms) that neither
-  // a pair given nor a stored row has get the word's first meanings of that part of
-  // speech, up to kFormMeanings, in the word's order, each after the meaning's other
-  // English texts. Only with RankByEvidence.
+  // and superlative (EnglishForms) that neither a pair given nor a stored row has get the
+  // word's first meanings of that part of speech (where the dictionaries give the word
+  // none, those of no part of speech said), up to kFormMeanings, in the word's order,
+  // each after the meaning's other English texts. Only with RankByEvidence.
   void UseEnglishForms(EnglishForms forms) { inflections_ = std::move(forms); }
   static constexpr int kFormMeanings = 3;
 
