@@ -504,7 +504,8 @@ TEST_F(CliFreedictTest, EnglishFormsTheDictionariesLackGetTheirWordsMeanings) {
   };
   CliResult result = import(true);
   ASSERT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_NE(result.out.find("5 meanings of 5 English plurals, verb forms and comparatives"), std::string::npos)
+  EXPECT_NE(result.out.find("5 meanings of 5 English plurals, verb forms and comparatives"),
+            std::string::npos)
       << result.out;
   EXPECT_EQ(Lookup("houses"), "haus\n");
   EXPECT_EQ(Lookup("went"), "gehen\n");
@@ -524,6 +525,32 @@ TEST_F(CliFreedictTest, EnglishFormsTheDictionariesLackGetTheirWordsMeanings) {
       Run({"import", "--lang", "ger", "--freedict", english_german.IndexPath(), "--english-forms"});
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.err.find("--english-forms"), std::string::npos) << result.err;
+}
+
+// With --german-forms, German verbs' present forms and plurals' datives that neither
+// dictionary has get their words' meanings («Ich trinke» reads «I drink»); the option is
+// for the German pair and FreeDict imports only.
+TEST_F(CliFreedictTest, GermanFormsTheDictionariesLackGetTheirWordsMeanings) {
+  DictdFixture german_english("freedict-deu-eng");
+  AddEntries(german_english,
+             {{"trinken", "trinken /x/ <v>\ndrink <v>\n"}, {"hunde", "Hunde /x/ <pl>\ndogs\n"}});
+  german_english.Write();
+  CliResult result = Run({"import", "--lang", "ger", "--freedict", german_english.IndexPath(),
+                          "--german-forms", "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_NE(result.out.find("3 meanings of 3 German verbs' present forms and datives plural"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(Lookup("trinke", true), "drink\n");
+  EXPECT_EQ(Lookup("trinkt", true), "drink\n");
+  EXPECT_EQ(Lookup("hunden", true), "dogs\n");
+  EXPECT_EQ(Lookup("drink"), "trinken\ntrinke\ntrinkt\n");
+
+  result =
+      Run({"import", "--lang", "fre", "--freedict", german_english.IndexPath(), "--german-forms"});
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.err.find("--german-forms is for the German pair"), std::string::npos)
+      << result.err;
 }
 
 TEST_F(CliFreedictTest, WordNetsCountsPutTheMainPartOfSpeechFirst) {

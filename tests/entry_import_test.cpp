@@ -469,6 +469,38 @@ TEST(EntryImporterFormsTest, AFormTakesTheMeaningsSaidToBeOfItsPartOfSpeechFirst
                                             {"runs", "rennen", 1, 4}}));
 }
 
+// A German pair's verbs get their present forms and its plurals their datives, where no
+// pair gives them: the word's first meanings, after the English texts' own meanings.
+TEST(EntryImporterFormsTest, GermanPresentFormsAndDativesGetTheirWordsMeanings) {
+  TempFolder folder;
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Create(folder / "engger.dic").ok());
+  EntryImporter importer(*db, kEnglishText, TextLanguage{kGerman, 0});
+  importer.RankByEvidence();
+  importer.UseGermanForms();
+  MeaningEvidence verb = PlacedEvidence(0, 0, 0);
+  verb.other_part = PartOfSpeech::kVerb;
+  MeaningEvidence plural = PlacedEvidence(0, 0, 0);
+  plural.other_gender = Gender::kPlural;
+  ASSERT_EQ(importer.Add("drink", "trinken", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("drink", "getraenk", PlacedEvidence(1, 0, 0)).value,
+            ImportResult::kStored);
+  ASSERT_EQ(importer.Add("drinks", "trinkt", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("dogs", "hunde", plural).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("cars", "autos", plural).value, ImportResult::kStored);
+  ASSERT_TRUE(importer.Finish().ok());
+  EXPECT_EQ(importer.counts().german_forms, 2);
+  EXPECT_EQ(importer.counts().german_form_texts, 2);
+  // «trinkt» is given already; «autos» is its own dative.
+  EXPECT_EQ(Sorted(AllRows(db, kGerman)), (std::vector<Row>{{"cars", "autos", 1, 1},
+                                                            {"dogs", "hunde", 1, 1},
+                                                            {"dogs", "hunden", 2, 1},
+                                                            {"drink", "getraenk", 2, 1},
+                                                            {"drink", "trinke", 3, 1},
+                                                            {"drink", "trinken", 1, 1},
+                                                            {"drinks", "trinkt", 1, 1}}));
+}
+
 // Meanings the evidence cannot tell apart keep the order they were given in, on each
 // side, whatever the rows of other texts given between them; so do a text's rows after
 // the dictionary's first thousand texts, and when the rows come in no order of the texts.

@@ -39,7 +39,7 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
     {"import",
      "--lang CODE (--tsv FILE | --freedict INDEX_FILE [--freedict INDEX_FILE]\n"
      "      [--bridge DICTIONARY_FILE --bridge-freedict INDEX_FILE ... [--bridge-fill]]\n"
-     "      [--wordnet FILE [--english-forms]]) [--replace]",
+     "      [--wordnet FILE [--english-forms]] [--german-forms]) [--replace]",
      "builds or extends the pair's dictionary",
      "  --tsv reads lines english<TAB>other, the meanings of a text in preference order.\n"
      "  --freedict reads a dictd index of FreeDict (the .dict.dz beside it) whose languages,\n"
@@ -62,9 +62,11 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  verb given with «to» («to eat») is stored without it («eat»). --english-forms gives\n"
      "  English plurals, verb forms and comparatives that no dictionary has («houses»,\n"
      "  «walked», «went», «older») their words' first meanings, by WordNet's index.noun,\n"
-     "  index.verb, index.adj, noun.exc, verb.exc and adj.exc beside FILE.\n",
+     "  index.verb, index.adj, noun.exc, verb.exc and adj.exc beside FILE. --german-forms\n"
+     "  (the German pair only) gives German verbs' present forms and plurals' datives\n"
+     "  that no dictionary has («trinke», «trinkt», «Hunden») their words' first meanings.\n",
      "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --english-forms "
-     "--replace"},
+     "--german-forms --replace"},
     {"export", "[--lang CODE] [--reverse]",
      "writes every row as english<TAB>other (UTF-8) in the direction's index order",
      "  import --tsv of the output builds the same dictionary again.\n", "--lang --reverse"},
@@ -72,7 +74,7 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  On a terminal it shows its progress.\n", "--lang"},
 }};
 
-constexpr std::array<OptionHelp, 15> kOptions = {{
+constexpr std::array<OptionHelp, 16> kOptions = {{
     {"--lang", "CODE", "the pair: its code (ger), file code (engger) or English name (German),\n"
                        "      in any letter case; also --lang=CODE. Without it, the pair of the\n"
                        "      settings file, as at start-up"},
@@ -96,6 +98,8 @@ constexpr std::array<OptionHelp, 15> kOptions = {{
     {"--english-forms", "", "English plurals, verb forms and comparatives the dictionaries\n"
                             "      lack get their words' meanings (WordNet's files beside\n"
                             "      --wordnet FILE)"},
+    {"--german-forms", "", "German verbs' present forms and plurals' datives the dictionaries\n"
+                           "      lack get their words' meanings (the German pair)"},
     {"--replace", "", "start the dictionary empty instead of adding to it"},
     {"--", "", "what follows is no option, even when it starts with dashes"},
 }};

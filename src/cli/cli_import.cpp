@@ -63,6 +63,13 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
         static_cast<long long>(counts.english_forms),
         static_cast<long long>(counts.english_form_texts));
   }
+  if (const ImportCounts& counts = run.importer().counts(); counts.german_forms > 0) {
+    std::printf(
+        "%lld meanings of %lld German verbs' present forms and datives plural the "
+        "dictionaries lack, given their words' first meanings\n",
+        static_cast<long long>(counts.german_forms),
+        static_cast<long long>(counts.german_form_texts));
+  }
   if (const CognateCount& cognates = run.importer().counts().cognates; cognates.words > 0) {
     std::printf(
         "%lld of %lld common English words with a meaning spelled like them and a first "
@@ -228,7 +235,7 @@ int RunImport(const CliOptions& options) {
   std::string usage =
       CheckUsage(options,
                  {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict",
-                  "--bridge-fill", "--wordnet", "--english-forms"},
+                  "--bridge-fill", "--wordnet", "--english-forms", "--german-forms"},
                  0);
   if (usage.empty() && !options.has_lang) usage = "import needs --lang CODE";
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
@@ -250,6 +257,9 @@ int RunImport(const CliOptions& options) {
   if (usage.empty() && options.english_forms && options.wordnet.empty()) {
     usage = "--english-forms reads WordNet's files beside --wordnet FILE; it needs one";
   }
+  if (usage.empty() && options.german_forms && options.freedict.empty()) {
+    usage = "--german-forms adds forms to the meanings of --freedict; --tsv keeps its rows";
+  }
   if (usage.empty() && options.freedict.size() > 4) {
     usage = "import takes at most four dictionaries in one go";
   }
@@ -259,10 +269,14 @@ int RunImport(const CliOptions& options) {
   LoadSession(session);
   const LanguageId language = LanguageOfUserName(options.lang);
   if (language == 0) return FailUnknownLanguage(options.lang);
+  if (options.german_forms && language != kGerman) {
+    return FailUsage(options, "--german-forms is for the German pair (--lang ger)");
+  }
   const std::filesystem::path path = session.folder / DictionaryFileName(language);
   if (!options.freedict.empty()) {
     const RankingBridge bridge{options.bridge, options.bridge_freedict, options.bridge_fill};
-    return ImportFreedict(options.freedict, bridge, {options.wordnet, options.english_forms}, path,
+    return ImportFreedict(options.freedict, bridge,
+                          {options.wordnet, options.english_forms, options.german_forms}, path,
                           options.replace, session, language);
   }
 

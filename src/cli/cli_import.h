@@ -110,10 +110,12 @@ struct RankingBridge {
 
 // WordNet's files an import ranks by: its tagged counts (cntlist.rev; none when empty),
 // and with `english_forms` the forms of English words made from its indexes and lists of
-// irregular forms beside them.
+// irregular forms beside them; with `german_forms`, the forms of German words too
+// (EntryImporter::UseGermanForms).
 struct WordNetUse {
   std::string counts_file;
   bool english_forms = false;
+  bool german_forms = false;
 };
 
 // Imports the FreeDict dictionaries of `index_files` (one or both directions of the pair

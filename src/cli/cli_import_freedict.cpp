@@ -97,6 +97,7 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
     for (MeaningBridge& third : read.value.bridges) importer.AddBridge(std::move(third));
     if (bridge.fill) importer.AddMissingThroughBridges();
   }
+  if (wordnet.german_forms) importer.UseGermanForms();
   if (!wordnet_file.empty()) {
     // A WordNet file that cannot be read stops the import before anything is stored.
     auto refused = [](const StoreStatus& status) {

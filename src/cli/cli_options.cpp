@@ -17,6 +17,7 @@ constexpr KnownOption kOptions[] = {
     {"--tsv", true},           {"--freedict", true},        {"--limit", false},
     {"--keep-lines", false},   {"--bridge", true},          {"--bridge-freedict", true},
     {"--bridge-fill", false},  {"--wordnet", true},         {"--english-forms", false},
+    {"--german-forms", false},
 };
 
 void Store(CliOptions& options, std::string_view name, std::string value) {
@@ -51,6 +52,8 @@ void Store(CliOptions& options, std::string_view name, std::string value) {
     options.wordnet = std::move(value);
   } else if (name == "--english-forms") {
     options.english_forms = true;
+  } else if (name == "--german-forms") {
+    options.german_forms = true;
   }
 }
 

@@ -36,6 +36,7 @@ struct CliOptions {
   bool bridge_fill = false;                  // --bridge-fill
   std::string wordnet;                       // --wordnet FILE
   bool english_forms = false;                // --english-forms
+  bool german_forms = false;                 // --german-forms
   std::vector<std::string> flags_given;      // every option as written, "--lang" ...
   std::vector<std::string> arguments;        // the rest, in order ("--" ends the options)
 };

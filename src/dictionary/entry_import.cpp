@@ -17,6 +17,7 @@
 #include "base/text_map.h"
 #include "dictionary/article_phrases.h"
 #include "dictionary/entry_codec.h"
+#include "dictionary/german_forms.h"
 #include "dictionary/meaning_ranking_words.h"
 #include "dictionary/phrase_words.h"
 
@@ -441,6 +442,7 @@ void EntryImporter::RankPending() {
   }
   RankFormsAsTheirWords(groups[1]);
   if (!inflections_.empty()) AddEnglishForms(groups[0], groups[1]);
+  if (german_forms_) AddGermanForms(groups[0], groups[1]);
 }
 
 namespace {
@@ -528,7 +530,10 @@ void EntryImporter::AddEnglishForms(const SideGroups& english, const SideGroups&
   }
   if (!error_.ok()) return;
   counts_.english_forms += static_cast<int64_t>(added.size());
-  // Written after the others, in the English index's order among themselves.
+  AppendFormRows(std::move(added));
+}
+
+void EntryImporter::AppendFormRows(std::vector<PendingRow> added) {
   std::stable_sort(added.begin(), added.end(),
                    [](const PendingRow& a, const PendingRow& b) { return a.src < b.src; });
   pending_.reserve(pending_.size() + added.size());
@@ -536,6 +541,86 @@ void EntryImporter::AddEnglishForms(const SideGroups& english, const SideGroups&
     write_order_.push_back(static_cast<uint32_t>(pending_.size()));
     pending_.push_back(std::move(row));
   }
+}
+
+void EntryImporter::AddGermanForms(const SideGroups& english, const SideGroups& other) {
+  // Per form, the German words it is a form of (their groups).
+  TextMap<std::vector<uint32_t>> forms;
+  const uint8_t verb = PartBit(PartOfSpeech::kVerb);
+  for (uint32_t group = 0; group + 1 < other.starts.size(); ++group) {
+    bool is_verb = false;
+    bool is_plural = false;
+    for (uint32_t i = other.starts[group]; i < other.starts[group + 1]; ++i) {
+      const MeaningEvidence& evidence = pending_[other.rows[i]].evidence;
+      is_verb = is_verb || ((evidence.other_parts | PartBit(evidence.other_part)) & verb) != 0;
+      is_plural = is_plural || evidence.other_gender == Gender::kPlural;
+    }
+    const std::string& word = pending_[other.rows[other.starts[group]]].target;
+    if (is_verb) {
+      for (std::string& form : GermanPresentForms(word)) forms[std::move(form)].push_back(group);
+    }
+    if (is_plural) {
+      if (std::string form = GermanDativePlural(word); !form.empty()) {
+        forms[std::move(form)].push_back(group);
+      }
+    }
+  }
+  for (size_t group = 0; group + 1 < other.starts.size() && !forms.empty(); ++group) {
+    if (auto given = forms.find(pending_[other.rows[other.starts[group]]].target);
+        given != forms.end()) {
+      forms.erase(given);
+    }
+  }
+  if (forms.empty()) return;
+  std::vector<std::string_view> texts;
+  texts.reserve(forms.size());
+  for (const auto& [text, words] : forms) texts.push_back(text);
+  std::sort(texts.begin(), texts.end());  // the rows in the same order each time
+  // Per row, the highest rank of its English text so far: a form's row comes after those.
+  std::vector<uint32_t> english_group(pending_.size());
+  std::vector<int64_t> last_ranks(english.starts.size() - 1);
+  for (uint32_t group = 0; group + 1 < english.starts.size(); ++group) {
+    for (uint32_t i = english.starts[group]; i < english.starts[group + 1]; ++i) {
+      english_group[english.rows[i]] = group;
+      last_ranks[group] = std::max(last_ranks[group], pending_[english.rows[i]].src1);
+    }
+  }
+  std::vector<PendingRow> added;
+  std::vector<uint32_t> by_rank;
+  for (const std::string_view text : texts) {
+    const std::string trg = EncodeEntry(text, other_.language);
+    if (extending_ && MaxStoredRank(trg, 1) > 0) continue;
+    const size_t before = added.size();
+    int64_t rank = 0;
+    for (const uint32_t group : forms.find(text)->second) {
+      // The word's meanings by their rank among its own (trg1).
+      by_rank.assign(other.rows.begin() + other.starts[group],
+                     other.rows.begin() + other.starts[group + 1]);
+      std::sort(by_rank.begin(), by_rank.end(),
+                [&](uint32_t a, uint32_t b) { return pending_[a].trg1 < pending_[b].trg1; });
+      int taken = 0;
+      for (size_t i = 0; i < by_rank.size() && taken < kFormMeanings; ++i) {
+        const PendingRow& word_row = pending_[by_rank[i]];
+        const bool repeated =
+            std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
+                        [&](const PendingRow& row) { return row.src == word_row.src; });
+        if (repeated) continue;
+        PendingRow row;
+        row.src = word_row.src;
+        row.trg = trg;
+        row.src1 = ++last_ranks[english_group[by_rank[i]]];
+        row.trg1 = ++rank;
+        row.source = word_row.source;
+        row.target = std::string(text);
+        added.push_back(std::move(row));
+        ++taken;
+      }
+    }
+    if (added.size() > before) ++counts_.german_form_texts;
+  }
+  if (!error_.ok()) return;
+  counts_.german_forms += static_cast<int64_t>(added.size());
+  AppendFormRows(std::move(added));
 }
 
 bool EntryImporter::IsCommonWord(std::string_view english, uint32_t least_uses) const {

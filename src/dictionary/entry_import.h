@@ -68,6 +68,9 @@ struct ImportCounts {
   // words' meanings (UseEnglishForms), and those forms.
   int64_t english_forms = 0;
   int64_t english_form_texts = 0;
+  // The same for German forms (UseGermanForms).
+  int64_t german_forms = 0;
+  int64_t german_form_texts = 0;
   // What the pair's dictionaries give first for the common English words (by WordNet's
   // uses) that have a meaning spelled like them (IsCognate) and one not; with Prefers(),
   // such meanings of English texts were ranked first where they stood near alike.
@@ -151,6 +154,11 @@ class EntryImporter {
   // none, those of no part of speech said), up to kFormMeanings, in the word's order,
   // each after the meaning's other English texts. Only with RankByEvidence.
   void UseEnglishForms(EnglishForms forms) { inflections_ = std::move(forms); }
+  // Likewise, for a German pair, a German verb's present forms and a plural's dative
+  // (GermanPresentForms, GermanDativePlural) that no pair gives nor the file holds get the
+  // word's first meanings, up to kFormMeanings, each after the English text's own
+  // meanings. Only with RankByEvidence.
+  void UseGermanForms() { german_forms_ = true; }
   static constexpr int kFormMeanings = 3;
 
   // kFailed means the dictionary could not be written; the status says why, every later
@@ -245,6 +253,11 @@ class EntryImporter {
   // Adds the rows of UseEnglishForms, ranked, to pending_ and write_order_; `english` and
   // `other` hold each side's texts' rows by rank.
   void AddEnglishForms(const SideGroups& english, const SideGroups& other);
+  // The same for UseGermanForms.
+  void AddGermanForms(const SideGroups& english, const SideGroups& other);
+  // Puts `added` (rows of one side's forms) after the pending rows, in the order of the
+  // English index among themselves.
+  void AppendFormRows(std::vector<PendingRow> added);
 
   bool PrepareWriting();
   // Drops the table's indexes, giving the statements that build them again.
@@ -279,6 +292,7 @@ class EntryImporter {
   bool sense_orders_differ_ = false;  // and how common their meanings are, more
   EnglishBaseForms english_forms_;
   EnglishForms inflections_;
+  bool german_forms_ = false;
   bool add_missing_ = false;
   TextCounter pending_pairs_;  // ranked rows: the pair's key -> its place in pending_ + 1
   std::string pair_key_;

@@ -1,0 +1,61 @@
+#include "dictionary/german_forms.h"
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+// A letter of folded German in its 8-bit code page (windows-1252): a to z, ä, ö, ü, ß.
+bool IsGermanLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'a' && byte <= 'z') || byte == 0xE4 || byte == 0xF6 || byte == 0xFC ||
+         byte == 0xDF;
+}
+
+bool IsGermanWord(std::string_view text) {
+  return text.size() >= 3 && std::all_of(text.begin(), text.end(), IsGermanLetter);
+}
+
+bool IsVowel(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || byte == 0xE4 ||
+         byte == 0xF6 || byte == 0xFC;
+}
+
+// An «e» comes before the ending «-t» after «d» and «t», and after «m» or «n» that follow
+// a consonant other than «l», «r», «h», «m», «n» («arbeitet», «atmet», «öffnet»,
+// «rechnet»; «lernt», «wohnt»).
+bool TakesLinkingE(std::string_view stem) {
+  const char last = stem.back();
+  if (last == 'd' || last == 't') return true;
+  if ((last != 'm' && last != 'n') || stem.size() < 2) return false;
+  const char before = stem[stem.size() - 2];
+  if (before == 'h') return stem.size() >= 3 && stem[stem.size() - 3] == 'c';  // «rechn»
+  return !IsVowel(before) && before != 'l' && before != 'r' && before != 'm' && before != 'n';
+}
+
+}  // namespace
+
+std::vector<std::string> GermanPresentForms(std::string_view infinitive) {
+  if (!IsGermanWord(infinitive)) return {};
+  const std::string word(infinitive);
+  if (word.ends_with("eln") && word.size() >= 5) {
+    // «sammeln»: «sammle», «sammelt».
+    return {word.substr(0, word.size() - 3) + "le", word.substr(0, word.size() - 1) + "t"};
+  }
+  if (word.ends_with("ern") && word.size() >= 5) {
+    // «wandern»: «wandere», «wandert».
+    const std::string stem = word.substr(0, word.size() - 1);
+    return {stem + "e", stem + "t"};
+  }
+  if (!word.ends_with("en") || word.size() < 4) return {};
+  const std::string stem = word.substr(0, word.size() - 2);
+  return {stem + "e", stem + (TakesLinkingE(stem) ? "et" : "t")};
+}
+
+std::string GermanDativePlural(std::string_view plural) {
+  if (!IsGermanWord(plural) || plural.ends_with("n") || plural.ends_with("s")) return {};
+  return std::string(plural) + "n";
+}
+
+}  // namespace corvane
