@@ -46,8 +46,8 @@ TEST_F(CliHelpTest, EveryWayToAskForHelpPrintsTheWholeUsage) {
     EXPECT_NE(help.out.find(std::string("  corvane-cli ") + command), std::string::npos) << command;
   }
   for (const char* option :
-       {"--lang CODE", "--reverse", "--alternatives", "--include-source", "--limit",
-        "--keep-lines", "--tsv FILE", "--freedict INDEX_FILE", "--replace", "--\n"}) {
+       {"--lang CODE", "--reverse", "--alternatives", "--include-source", "--limit", "--keep-lines",
+        "--tsv FILE", "--freedict INDEX_FILE", "--replace", "--\n"}) {
     EXPECT_NE(help.out.find(std::string("\n  ") + option), std::string::npos) << option;
   }
   for (LanguageId id = 2; id <= kLastLanguage; ++id) {

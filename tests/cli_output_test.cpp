@@ -69,7 +69,8 @@ TEST_F(CliOutputTest, AnInputThatCannotBeReadIsNamedWithTheReason) {
     CliResult result = Run({"translate", "--lang", "ger", c.input.string()});
     EXPECT_EQ(result.exit_status, 2) << c.input;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "corvane-cli: " + c.input.string() + ": cannot be read: " + c.reason + "\n");
+    EXPECT_EQ(result.err,
+              "corvane-cli: " + c.input.string() + ": cannot be read: " + c.reason + "\n");
   }
   // Standard input that is a folder.
   CliResult result = cli_.Run({"translate", "--lang", "ger"}, folder_ / "a folder");

@@ -96,8 +96,8 @@ std::vector<RealWords> RealWordCases() {
 // also for the codes the code page leaves unassigned.
 TEST(CodePage, ByteCodePagesReadAsIcuReadsTheWholeText) {
   const std::vector<TextLanguage> languages = {
-      {kEnglish, 0}, {kRussian, 204}, {kPolish, 238}, {kGreek, 161},
-      {kTurkish, 162}, {kThai, 0},    {kHebrew, 0},   {kArabic, 0},
+      {kEnglish, 0},   {kRussian, 204}, {kPolish, 238}, {kGreek, 161},
+      {kTurkish, 162}, {kThai, 0},      {kHebrew, 0},   {kArabic, 0},
   };
   std::string bytes;
   for (int byte = 0; byte < 256; ++byte) bytes.push_back(static_cast<char>(byte));

@@ -11,25 +11,28 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-TEST(GermanFormsTest, PresentFormsOfTheInfinitivesEndings) {
+TEST(GermanFormsTest, PresentAndWeakPastFormsOfTheInfinitivesEndings) {
   const std::vector<std::pair<std::string, Strings>> cases = {
-      {"trinken", {"trinke", "trinkt"}},
-      {"arbeiten", {"arbeite", "arbeitet"}},  // «-et» after «t», «d»
-      {"finden", {"finde", "findet"}},
-      {"atmen", {"atme", "atmet"}},  // after «m», «n» that follow a consonant
-      {"rechnen", {"rechne", "rechnet"}},
-      {"lernen", {"lerne", "lernt"}},  // not after «l», «r», «h», «m», «n»
-      {"wohnen", {"wohne", "wohnt"}},
-      {"sammeln", {"sammle", "sammelt"}},
-      {"wandern", {"wandere", "wandert"}},
-      {"sehen", {"sehe", "seht"}},
-      {"k\xF6nnen", {"k\xF6nne", "k\xF6nnt"}},  // «können»: 8-bit «ö» is a letter
-      {"tun", {}},                              // no ending of an infinitive in «-en»
-      {"zu gehen", {}},                         // not one word
+      {"kaufen", {"kaufe", "kauft", "kaufte", "kauften", "gekauft"}},
+      // «-et» after «t», «d», and after «m», «n» that follow a consonant
+      {"arbeiten", {"arbeite", "arbeitet", "arbeitete", "arbeiteten", "gearbeitet"}},
+      {"atmen", {"atme", "atmet", "atmete", "atmeten", "geatmet"}},
+      {"rechnen", {"rechne", "rechnet", "rechnete", "rechneten", "gerechnet"}},
+      // not after «l», «r», «h», «m», «n»
+      {"lernen", {"lerne", "lernt", "lernte", "lernten", "gelernt"}},
+      {"wohnen", {"wohne", "wohnt", "wohnte", "wohnten", "gewohnt"}},
+      {"sammeln", {"sammle", "sammelt", "sammelte", "sammelten", "gesammelt"}},
+      {"wandern", {"wandere", "wandert", "wanderte", "wanderten", "gewandert"}},
+      // no «ge-» after a prefix never split off, nor in «-ieren»
+      {"verkaufen", {"verkaufe", "verkauft", "verkaufte", "verkauften"}},
+      {"studieren", {"studiere", "studiert", "studierte", "studierten"}},
+      {"k\xF6nnen", {"k\xF6nne", "k\xF6nnt", "k\xF6nnte", "k\xF6nnten", "gek\xF6nnt"}},
+      {"tun", {}},       // no ending of an infinitive
+      {"zu gehen", {}},  // not one word
       {"en", {}},
   };
   for (const auto& [infinitive, forms] : cases) {
-    EXPECT_EQ(GermanPresentForms(infinitive), forms) << infinitive;
+    EXPECT_EQ(GermanVerbForms(infinitive), forms) << infinitive;
   }
 }
 

@@ -105,7 +105,7 @@ struct AppliedCaptions {
 };
 
 StoreStatus Apply(int16_t lang, ProgramState& state, AppliedCaptions& applied,
-                 std::vector<int16_t>& saved_with, StoreStatus save_result = StoreStatus::Ok()) {
+                  std::vector<int16_t>& saved_with, StoreStatus save_result = StoreStatus::Ok()) {
   return ApplyInterfaceLanguage(
       lang, state,
       [&] {
@@ -159,8 +159,8 @@ TEST(ApplyInterfaceLanguageTest, AFailedSaveIsReportedAndTheCaptionsStillChange)
   ProgramState state;
   AppliedCaptions applied;
   std::vector<int16_t> saved_with;
-  StoreStatus status =
-      Apply(2, state, applied, saved_with, StoreStatus::Error("/ro/corvane.ini: cannot be written"));
+  StoreStatus status = Apply(2, state, applied, saved_with,
+                             StoreStatus::Error("/ro/corvane.ini: cannot be written"));
   EXPECT_EQ(status.message(), "/ro/corvane.ini: cannot be written");
   EXPECT_EQ(applied.order.size(), 41u);
   EXPECT_EQ(state.interface_language, 2);

@@ -126,8 +126,8 @@ TEST(SentenceLinesTest, TheReaderReadsEachDictionaryAsItIsWritten) {
                            "male: erkek. male chauvinist kad\xC4\xB1nlar\xC4\xB1 hor "
                            "g\xC3\xB6ren erkek.; erkek \xC3\xA7i\xC3\xA7"
                            "ek;",
-                           "museum: m\xC3\xBCze.;", "abode: abide; mesken;",
-                           "tomato: -es domates;", "zzz: usw.;"}));
+                           "museum: m\xC3\xBCze.;", "abode: abide; mesken;", "tomato: -es domates;",
+                           "zzz: usw.;"}));
     }
   }
 }

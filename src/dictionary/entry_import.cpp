@@ -557,7 +557,7 @@ void EntryImporter::AddGermanForms(const SideGroups& english, const SideGroups& 
     }
     const std::string& word = pending_[other.rows[other.starts[group]]].target;
     if (is_verb) {
-      for (std::string& form : GermanPresentForms(word)) forms[std::move(form)].push_back(group);
+      for (std::string& form : GermanVerbForms(word)) forms[std::move(form)].push_back(group);
     }
     if (is_plural) {
       if (std::string form = GermanDativePlural(word); !form.empty()) {

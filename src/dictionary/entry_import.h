@@ -154,10 +154,10 @@ class EntryImporter {
   // none, those of no part of speech said), up to kFormMeanings, in the word's order,
   // each after the meaning's other English texts. Only with RankByEvidence.
   void UseEnglishForms(EnglishForms forms) { inflections_ = std::move(forms); }
-  // Likewise, for a German pair, a German verb's present forms and a plural's dative
-  // (GermanPresentForms, GermanDativePlural) that no pair gives nor the file holds get the
-  // word's first meanings, up to kFormMeanings, each after the English text's own
-  // meanings. Only with RankByEvidence.
+  // Likewise, for a German pair, a German verb's present and weak past forms and a
+  // plural's dative (GermanVerbForms, GermanDativePlural) that no pair gives nor the file holds get
+  // the word's first meanings, up to kFormMeanings, each after the English text's own meanings.
+  // Only with RankByEvidence.
   void UseGermanForms() { german_forms_ = true; }
   static constexpr int kFormMeanings = 3;
 

@@ -36,21 +36,35 @@ bool TakesLinkingE(std::string_view stem) {
 
 }  // namespace
 
-std::vector<std::string> GermanPresentForms(std::string_view infinitive) {
+// The participle's «ge-» comes before the stem unless the verb begins with a prefix that
+// is never split off («verkaufen»: «verkauft») or ends in «-ieren» («studiert»).
+bool TakesGe(std::string_view infinitive) {
+  if (infinitive.ends_with("ieren")) return false;
+  for (const std::string_view prefix : {"be", "ge", "er", "ver", "zer", "ent", "emp", "miss"}) {
+    if (infinitive.starts_with(prefix)) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> GermanVerbForms(std::string_view infinitive) {
   if (!IsGermanWord(infinitive)) return {};
   const std::string word(infinitive);
-  if (word.ends_with("eln") && word.size() >= 5) {
-    // «sammeln»: «sammle», «sammelt».
-    return {word.substr(0, word.size() - 3) + "le", word.substr(0, word.size() - 1) + "t"};
+  std::string first;  // «ich ...»
+  std::string stem;   // before the endings «-t», «-te», «-ten»
+  if ((word.ends_with("eln") || word.ends_with("ern")) && word.size() >= 5) {
+    // «sammeln»: «sammle», «sammelt»; «wandern»: «wandere», «wandert».
+    stem = word.substr(0, word.size() - 1);
+    first = word.ends_with("eln") ? word.substr(0, word.size() - 3) + "le" : stem + "e";
+  } else if (word.ends_with("en") && word.size() >= 4) {
+    stem = word.substr(0, word.size() - 2);
+    first = stem + "e";
+    if (TakesLinkingE(stem)) stem += 'e';
+  } else {
+    return {};
   }
-  if (word.ends_with("ern") && word.size() >= 5) {
-    // «wandern»: «wandere», «wandert».
-    const std::string stem = word.substr(0, word.size() - 1);
-    return {stem + "e", stem + "t"};
-  }
-  if (!word.ends_with("en") || word.size() < 4) return {};
-  const std::string stem = word.substr(0, word.size() - 2);
-  return {stem + "e", stem + (TakesLinkingE(stem) ? "et" : "t")};
+  std::vector<std::string> forms = {first, stem + "t", stem + "te", stem + "ten"};
+  if (TakesGe(word)) forms.push_back("ge" + stem + "t");  // else the participle is «... -t»
+  return forms;
 }
 
 std::string GermanDativePlural(std::string_view plural) {
