@@ -441,8 +441,27 @@ void EntryImporter::RankPending() {
     }
   }
   RankFormsAsTheirWords(groups[1]);
-  if (!inflections_.empty()) AddEnglishForms(groups[0], groups[1]);
-  if (german_forms_) AddGermanForms(groups[0], groups[1]);
+  // The forms of each side read the rows only; into a new dictionary they are found side
+  // by side (their ranks are of different texts), and then added.
+  std::vector<PendingRow> english_forms;
+  std::vector<PendingRow> german_forms;
+  auto find_english = [&] {
+    if (!inflections_.empty()) english_forms = EnglishFormRows(groups[0], groups[1]);
+  };
+  auto find_german = [&] {
+    if (german_forms_) german_forms = GermanFormRows(groups[0], groups[1]);
+  };
+  if (extending_) {
+    find_english();
+    find_german();
+  } else {
+    std::thread german_side(find_german);
+    find_english();
+    german_side.join();
+  }
+  if (!error_.ok()) return;
+  AppendFormRows(std::move(english_forms));
+  AppendFormRows(std::move(german_forms));
 }
 
 namespace {
@@ -453,7 +472,8 @@ uint8_t PartBit(PartOfSpeech part) {
 
 }  // namespace
 
-void EntryImporter::AddEnglishForms(const SideGroups& english, const SideGroups& other) {
+std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(const SideGroups& english,
+                                                                      const SideGroups& other) {
   const std::vector<uint32_t>& rows = english.rows;
   const std::vector<uint32_t>& starts = english.starts;
   // Per form, the words it is a form of (their groups) and of what kind; then without
@@ -469,7 +489,7 @@ void EntryImporter::AddEnglishForms(const SideGroups& english, const SideGroups&
       forms.erase(given);
     }
   }
-  if (forms.empty()) return;
+  if (forms.empty()) return {};
   std::vector<std::string_view> texts;
   texts.reserve(forms.size());
   for (const auto& [text, words] : forms) texts.push_back(text);
@@ -528,22 +548,24 @@ void EntryImporter::AddEnglishForms(const SideGroups& english, const SideGroups&
     }
     if (added.size() > before) ++counts_.english_form_texts;
   }
-  if (!error_.ok()) return;
   counts_.english_forms += static_cast<int64_t>(added.size());
-  AppendFormRows(std::move(added));
+  return added;
 }
 
 void EntryImporter::AppendFormRows(std::vector<PendingRow> added) {
-  std::stable_sort(added.begin(), added.end(),
-                   [](const PendingRow& a, const PendingRow& b) { return a.src < b.src; });
-  pending_.reserve(pending_.size() + added.size());
-  for (PendingRow& row : added) {
-    write_order_.push_back(static_cast<uint32_t>(pending_.size()));
-    pending_.push_back(std::move(row));
+  std::vector<uint32_t> order(added.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return added[a].src < added[b].src; });
+  form_rows_.reserve(form_rows_.size() + added.size());
+  for (const uint32_t i : order) {
+    write_order_.push_back(static_cast<uint32_t>(pending_.size() + form_rows_.size()));
+    form_rows_.push_back(std::move(added[i]));
   }
 }
 
-void EntryImporter::AddGermanForms(const SideGroups& english, const SideGroups& other) {
+std::vector<EntryImporter::PendingRow> EntryImporter::GermanFormRows(const SideGroups& english,
+                                                                     const SideGroups& other) {
   // Per form, the German words it is a form of (their groups).
   TextMap<std::vector<uint32_t>> forms;
   const uint8_t verb = PartBit(PartOfSpeech::kVerb);
@@ -571,7 +593,7 @@ void EntryImporter::AddGermanForms(const SideGroups& english, const SideGroups& 
       forms.erase(given);
     }
   }
-  if (forms.empty()) return;
+  if (forms.empty()) return {};
   std::vector<std::string_view> texts;
   texts.reserve(forms.size());
   for (const auto& [text, words] : forms) texts.push_back(text);
@@ -586,18 +608,27 @@ void EntryImporter::AddGermanForms(const SideGroups& english, const SideGroups& 
     }
   }
   std::vector<PendingRow> added;
-  std::vector<uint32_t> by_rank;
+  // Per word, its first meanings by their rank among its own (trg1), found once for all
+  // its forms.
+  std::unordered_map<uint32_t, std::vector<uint32_t>> firsts;
+  auto first_meanings = [&](uint32_t group) -> const std::vector<uint32_t>& {
+    auto [found, created] = firsts.try_emplace(group);
+    if (created) {
+      std::vector<uint32_t>& by_rank = found->second;
+      by_rank.assign(other.rows.begin() + other.starts[group],
+                     other.rows.begin() + other.starts[group + 1]);
+      std::sort(by_rank.begin(), by_rank.end(),
+                [&](uint32_t a, uint32_t b) { return pending_[a].trg1 < pending_[b].trg1; });
+    }
+    return found->second;
+  };
   for (const std::string_view text : texts) {
     const std::string trg = EncodeEntry(text, other_.language);
     if (extending_ && MaxStoredRank(trg, 1) > 0) continue;
     const size_t before = added.size();
     int64_t rank = 0;
     for (const uint32_t group : forms.find(text)->second) {
-      // The word's meanings by their rank among its own (trg1).
-      by_rank.assign(other.rows.begin() + other.starts[group],
-                     other.rows.begin() + other.starts[group + 1]);
-      std::sort(by_rank.begin(), by_rank.end(),
-                [&](uint32_t a, uint32_t b) { return pending_[a].trg1 < pending_[b].trg1; });
+      const std::vector<uint32_t>& by_rank = first_meanings(group);
       int taken = 0;
       for (size_t i = 0; i < by_rank.size() && taken < kFormMeanings; ++i) {
         const PendingRow& word_row = pending_[by_rank[i]];
@@ -618,9 +649,8 @@ void EntryImporter::AddGermanForms(const SideGroups& english, const SideGroups& 
     }
     if (added.size() > before) ++counts_.german_form_texts;
   }
-  if (!error_.ok()) return;
   counts_.german_forms += static_cast<int64_t>(added.size());
-  AppendFormRows(std::move(added));
+  return added;
 }
 
 bool EntryImporter::IsCommonWord(std::string_view english, uint32_t least_uses) const {
@@ -846,7 +876,8 @@ bool EntryImporter::Flush() {
     for (uint32_t i = 0; i < pending_.size(); ++i) write_order_[i] = i;
   }
   for (uint32_t place : write_order_) {
-    const PendingRow& row = pending_[place];
+    const PendingRow& row =
+        place < pending_.size() ? pending_[place] : form_rows_[place - pending_.size()];
     BindBytes(insert_, 1, row.src);
     BindBytes(insert_, 2, row.trg);
     sqlite3_bind_int64(insert_, 3, row.src1);
@@ -868,8 +899,9 @@ bool EntryImporter::Flush() {
       return false;
     }
   }
-  written_ += static_cast<int64_t>(pending_.size());
+  written_ += static_cast<int64_t>(pending_.size() + form_rows_.size());
   pending_.clear();
+  form_rows_.clear();
   write_order_.clear();
   return true;
 }

@@ -250,13 +250,14 @@ class EntryImporter {
   // among the word's («trägt»: «carries» before «bears», as «tragen»: «carry», «bear»),
   // once both sides are ranked; `groups` holds the other side's texts' rows by rank.
   void RankFormsAsTheirWords(const SideGroups& groups);
-  // Adds the rows of UseEnglishForms, ranked, to pending_ and write_order_; `english` and
-  // `other` hold each side's texts' rows by rank.
-  void AddEnglishForms(const SideGroups& english, const SideGroups& other);
+  // The rows of UseEnglishForms, ranked, for AppendFormRows; `english` and `other` hold
+  // each side's texts' rows by rank. Reads the pending rows only (and the dictionary's
+  // ranks when extending).
+  std::vector<PendingRow> EnglishFormRows(const SideGroups& english, const SideGroups& other);
   // The same for UseGermanForms.
-  void AddGermanForms(const SideGroups& english, const SideGroups& other);
-  // Puts `added` (rows of one side's forms) after the pending rows, in the order of the
-  // English index among themselves.
+  std::vector<PendingRow> GermanFormRows(const SideGroups& english, const SideGroups& other);
+  // Puts `added` (rows of one side's forms) into form_rows_, written after the pending
+  // rows, in the order of the English index among themselves.
   void AppendFormRows(std::vector<PendingRow> added);
 
   bool PrepareWriting();
@@ -271,7 +272,12 @@ class EntryImporter {
   TextLanguage other_;
   int64_t batch_rows_;
   std::vector<PendingRow> pending_;
-  std::vector<uint32_t> write_order_;  // places in pending_, in the English index's order
+  // Rows of the forms (UseEnglishForms, UseGermanForms), kept apart so that the pending
+  // rows are not moved for them.
+  std::vector<PendingRow> form_rows_;
+  // Places in pending_ (and from pending_.size() on, in form_rows_), in the English
+  // index's order.
+  std::vector<uint32_t> write_order_;
   std::optional<WriteTransaction> transaction_;
   int64_t written_ = 0;
   bool extending_ = false;
