@@ -470,7 +470,7 @@ TEST(EntryImporterFormsTest, AFormTakesTheMeaningsSaidToBeOfItsPartOfSpeechFirst
 }
 
 // A German pair's verbs get their present and weak past forms and its plurals their
-// datives, where no pair gives them: the word's first meanings, after the English texts'
+// datives, where no pair gives them: the word's first meaning, after the English text's
 // own meanings.
 TEST(EntryImporterFormsTest, GermanVerbFormsAndDativesGetTheirWordsMeanings) {
   TempFolder folder;
@@ -490,10 +490,10 @@ TEST(EntryImporterFormsTest, GermanVerbFormsAndDativesGetTheirWordsMeanings) {
   ASSERT_EQ(importer.Add("dogs", "hunde", plural).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("cars", "autos", plural).value, ImportResult::kStored);
   ASSERT_TRUE(importer.Finish().ok());
-  EXPECT_EQ(importer.counts().german_forms, 9);
+  EXPECT_EQ(importer.counts().german_forms, 5);
   EXPECT_EQ(importer.counts().german_form_texts, 5);
-  // «kauft» is given already; «autos» is its own dative; each form has «kaufen»'s
-  // meanings in its order, and comes after «kaufen» among theirs.
+  // «kauft» is given already; «autos» is its own dative; each form has «kaufen»'s first
+  // meaning, «buy» (not «purchase»), and comes after «kaufen» among its meanings.
   std::vector<Row> rows = AllRows(db, kGerman);
   std::erase_if(rows, [](const Row& row) { return std::get<0>(row) != "buy"; });
   EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"buy", "gekauft", 2, 1},
@@ -506,10 +506,9 @@ TEST(EntryImporterFormsTest, GermanVerbFormsAndDativesGetTheirWordsMeanings) {
     return std::get<1>(row) != "kaufte" && std::get<1>(row) != "hunden" &&
            std::get<1>(row) != "autos";
   });
-  EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"buy", "kaufte", 4, 1},
-                                            {"cars", "autos", 1, 1},
-                                            {"dogs", "hunden", 2, 1},
-                                            {"purchase", "kaufte", 4, 2}}));
+  EXPECT_EQ(Sorted(rows),
+            (std::vector<Row>{
+                {"buy", "kaufte", 4, 1}, {"cars", "autos", 1, 1}, {"dogs", "hunden", 2, 1}}));
 }
 
 // Meanings the evidence cannot tell apart keep the order they were given in, on each

@@ -65,7 +65,7 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  index.verb, index.adj, noun.exc, verb.exc and adj.exc beside FILE. --german-forms\n"
      "  (the German pair only) gives German verbs' present and weak past forms and plurals'\n"
      "  datives that no dictionary has («kaufe», «kaufte», «gekauft», «Hunden») their\n"
-     "  words' first meanings.\n",
+     "  words' first meaning.\n",
      "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --english-forms "
      "--german-forms --replace"},
     {"export", "[--lang CODE] [--reverse]",

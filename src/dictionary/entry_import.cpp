@@ -630,7 +630,7 @@ std::vector<EntryImporter::PendingRow> EntryImporter::GermanFormRows(const SideG
     for (const uint32_t group : forms.find(text)->second) {
       const std::vector<uint32_t>& by_rank = first_meanings(group);
       int taken = 0;
-      for (size_t i = 0; i < by_rank.size() && taken < kFormMeanings; ++i) {
+      for (size_t i = 0; i < by_rank.size() && taken < kGermanFormMeanings; ++i) {
         const PendingRow& word_row = pending_[by_rank[i]];
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),

@@ -155,11 +155,14 @@ class EntryImporter {
   // each after the meaning's other English texts. Only with RankByEvidence.
   void UseEnglishForms(EnglishForms forms) { inflections_ = std::move(forms); }
   // Likewise, for a German pair, a German verb's present and weak past forms and a
-  // plural's dative (GermanVerbForms, GermanDativePlural) that no pair gives nor the file holds get
-  // the word's first meanings, up to kFormMeanings, each after the English text's own meanings.
-  // Only with RankByEvidence.
+  // plural's dative (GermanVerbForms, GermanDativePlural) that no pair gives nor the file
+  // holds get the word's first meaning (kGermanFormMeanings), after the English text's own
+  // meanings. Only with RankByEvidence.
   void UseGermanForms() { german_forms_ = true; }
   static constexpr int kFormMeanings = 3;
+  // A German form gets its word's first meaning only: German's forms are many (five a
+  // verb), and the import of English-German stays under ten seconds so.
+  static constexpr int kGermanFormMeanings = 1;
 
   // kFailed means the dictionary could not be written; the status says why, every later
   // Add fails too, and nothing of the import is stored. `evidence` counts only after
