@@ -484,25 +484,11 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(const Side
       forms[std::move(form.text)].emplace_back(group, form.of);
     }
   }
-  for (size_t group = 0; group + 1 < starts.size() && !forms.empty(); ++group) {
-    if (auto given = forms.find(pending_[rows[starts[group]]].source); given != forms.end()) {
-      forms.erase(given);
-    }
-  }
-  if (forms.empty()) return {};
-  std::vector<std::string_view> texts;
-  texts.reserve(forms.size());
-  for (const auto& [text, words] : forms) texts.push_back(text);
-  std::sort(texts.begin(), texts.end());  // the rows in the same order each time
+  const std::vector<std::string_view> texts = FormTextsNotGiven(forms, english, 0);
+  if (texts.empty()) return {};
   // Per row, the highest rank of its other text so far: a form's row comes after those.
-  std::vector<uint32_t> other_group(pending_.size());
-  std::vector<int64_t> last_ranks(other.starts.size() - 1);
-  for (uint32_t group = 0; group + 1 < other.starts.size(); ++group) {
-    for (uint32_t i = other.starts[group]; i < other.starts[group + 1]; ++i) {
-      other_group[other.rows[i]] = group;
-      last_ranks[group] = std::max(last_ranks[group], pending_[other.rows[i]].trg1);
-    }
-  }
+  std::vector<uint32_t> other_group;
+  std::vector<int64_t> last_ranks = LastRanks(other, 1, other_group);
   std::vector<PendingRow> added;
   for (const std::string_view text : texts) {
     const std::string src = EncodeEntry(text, english_.language);
@@ -552,6 +538,37 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(const Side
   return added;
 }
 
+template <class Words>
+std::vector<std::string_view> EntryImporter::FormTextsNotGiven(TextMap<Words>& forms,
+                                                               const SideGroups& side,
+                                                               int which) const {
+  for (size_t group = 0; group + 1 < side.starts.size() && !forms.empty(); ++group) {
+    const PendingRow& row = pending_[side.rows[side.starts[group]]];
+    if (auto given = forms.find(which == 0 ? row.source : row.target); given != forms.end()) {
+      forms.erase(given);
+    }
+  }
+  std::vector<std::string_view> texts;
+  texts.reserve(forms.size());
+  for (const auto& [text, words] : forms) texts.push_back(text);
+  std::sort(texts.begin(), texts.end());  // the rows in the same order each time
+  return texts;
+}
+
+std::vector<int64_t> EntryImporter::LastRanks(const SideGroups& side, int which,
+                                              std::vector<uint32_t>& group_of) const {
+  group_of.assign(pending_.size(), 0);
+  std::vector<int64_t> last(side.starts.size() - 1);
+  for (uint32_t group = 0; group + 1 < side.starts.size(); ++group) {
+    for (uint32_t i = side.starts[group]; i < side.starts[group + 1]; ++i) {
+      const PendingRow& row = pending_[side.rows[i]];
+      group_of[side.rows[i]] = group;
+      last[group] = std::max(last[group], which == 0 ? row.src1 : row.trg1);
+    }
+  }
+  return last;
+}
+
 void EntryImporter::AppendFormRows(std::vector<PendingRow> added) {
   std::vector<uint32_t> order(added.size());
   for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -587,26 +604,11 @@ std::vector<EntryImporter::PendingRow> EntryImporter::GermanFormRows(const SideG
       }
     }
   }
-  for (size_t group = 0; group + 1 < other.starts.size() && !forms.empty(); ++group) {
-    if (auto given = forms.find(pending_[other.rows[other.starts[group]]].target);
-        given != forms.end()) {
-      forms.erase(given);
-    }
-  }
-  if (forms.empty()) return {};
-  std::vector<std::string_view> texts;
-  texts.reserve(forms.size());
-  for (const auto& [text, words] : forms) texts.push_back(text);
-  std::sort(texts.begin(), texts.end());  // the rows in the same order each time
+  const std::vector<std::string_view> texts = FormTextsNotGiven(forms, other, 1);
+  if (texts.empty()) return {};
   // Per row, the highest rank of its English text so far: a form's row comes after those.
-  std::vector<uint32_t> english_group(pending_.size());
-  std::vector<int64_t> last_ranks(english.starts.size() - 1);
-  for (uint32_t group = 0; group + 1 < english.starts.size(); ++group) {
-    for (uint32_t i = english.starts[group]; i < english.starts[group + 1]; ++i) {
-      english_group[english.rows[i]] = group;
-      last_ranks[group] = std::max(last_ranks[group], pending_[english.rows[i]].src1);
-    }
-  }
+  std::vector<uint32_t> english_group;
+  std::vector<int64_t> last_ranks = LastRanks(english, 0, english_group);
   std::vector<PendingRow> added;
   // Per word, its first meanings by their rank among its own (trg1), found once for all
   // its forms.

@@ -259,6 +259,15 @@ class EntryImporter {
   std::vector<PendingRow> EnglishFormRows(const SideGroups& english, const SideGroups& other);
   // The same for UseGermanForms.
   std::vector<PendingRow> GermanFormRows(const SideGroups& english, const SideGroups& other);
+  // The texts of `forms` (8-bit, folded) that no text of `side` (0 English, 1 the other
+  // language) is, sorted; those that are are taken out of `forms`.
+  template <class Words>
+  std::vector<std::string_view> FormTextsNotGiven(TextMap<Words>& forms, const SideGroups& side,
+                                                  int which) const;
+  // Per text of `side`, its highest rank (src1 of side 0, trg1 of 1) among the pending
+  // rows; `group_of` gets each pending row's text there.
+  std::vector<int64_t> LastRanks(const SideGroups& side, int which,
+                                 std::vector<uint32_t>& group_of) const;
   // Puts `added` (rows of one side's forms) into form_rows_, written after the pending
   // rows, in the order of the English index among themselves.
   void AppendFormRows(std::vector<PendingRow> added);
