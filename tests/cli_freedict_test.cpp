@@ -527,26 +527,24 @@ TEST_F(CliFreedictTest, EnglishFormsTheDictionariesLackGetTheirWordsMeanings) {
   EXPECT_NE(result.err.find("--english-forms"), std::string::npos) << result.err;
 }
 
-// With --german-forms, German verbs' present and weak past forms and plurals' datives that
-// neither dictionary has get their words' meanings («Ich kaufe», «kaufte» read «I buy»);
-// the option is for the German pair and FreeDict imports only.
+// With --german-forms, German verbs' present forms and plurals' datives that neither
+// dictionary has get their words' first meaning («Ich trinke» reads «I drink»); the
+// option is for the German pair only.
 TEST_F(CliFreedictTest, GermanFormsTheDictionariesLackGetTheirWordsMeanings) {
   DictdFixture german_english("freedict-deu-eng");
   AddEntries(german_english,
-             {{"kaufen", "kaufen /x/ <v>\nbuy <v>\n"}, {"hunde", "Hunde /x/ <pl>\ndogs\n"}});
+             {{"trinken", "trinken /x/ <v>\ndrink <v>\n"}, {"hunde", "Hunde /x/ <pl>\ndogs\n"}});
   german_english.Write();
   CliResult result = Run({"import", "--lang", "ger", "--freedict", german_english.IndexPath(),
                           "--german-forms", "--replace"});
   ASSERT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_NE(
-      result.out.find("6 meanings of 6 German verbs' present and past forms and datives plural"),
-      std::string::npos)
+  EXPECT_NE(result.out.find("3 meanings of 3 German verbs' present forms and datives plural"),
+            std::string::npos)
       << result.out;
-  EXPECT_EQ(Lookup("kaufe", true), "buy\n");
-  EXPECT_EQ(Lookup("kaufte", true), "buy\n");
-  EXPECT_EQ(Lookup("gekauft", true), "buy\n");
+  EXPECT_EQ(Lookup("trinke", true), "drink\n");
+  EXPECT_EQ(Lookup("trinkt", true), "drink\n");
   EXPECT_EQ(Lookup("hunden", true), "dogs\n");
-  EXPECT_EQ(Lookup("buy"), "kaufen\ngekauft\nkaufe\nkauft\nkaufte\nkauften\n");
+  EXPECT_EQ(Lookup("drink"), "trinken\ntrinke\ntrinkt\n");
 
   result =
       Run({"import", "--lang", "fre", "--freedict", german_english.IndexPath(), "--german-forms"});

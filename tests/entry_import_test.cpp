@@ -469,10 +469,9 @@ TEST(EntryImporterFormsTest, AFormTakesTheMeaningsSaidToBeOfItsPartOfSpeechFirst
                                             {"runs", "rennen", 1, 4}}));
 }
 
-// A German pair's verbs get their present and weak past forms and its plurals their
-// datives, where no pair gives them: the word's first meaning, after the English text's
-// own meanings.
-TEST(EntryImporterFormsTest, GermanVerbFormsAndDativesGetTheirWordsMeanings) {
+// A German pair's verbs get their present forms and its plurals their datives, where no
+// pair gives them: the word's first meaning, after the English text's own meanings.
+TEST(EntryImporterFormsTest, GermanPresentFormsAndDativesGetTheirWordsMeanings) {
   TempFolder folder;
   auto db = std::make_shared<DictionaryDatabase>();
   ASSERT_TRUE(db->Create(folder / "engger.dic").ok());
@@ -483,32 +482,23 @@ TEST(EntryImporterFormsTest, GermanVerbFormsAndDativesGetTheirWordsMeanings) {
   verb.other_part = PartOfSpeech::kVerb;
   MeaningEvidence plural = PlacedEvidence(0, 0, 0);
   plural.other_gender = Gender::kPlural;
-  ASSERT_EQ(importer.Add("buy", "kaufen", verb).value, ImportResult::kStored);
-  ASSERT_EQ(importer.Add("purchase", "kaufen", PlacedEvidence(0, 0, 1)).value,
-            ImportResult::kStored);
-  ASSERT_EQ(importer.Add("buys", "kauft", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("drink", "trinken", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("booze", "trinken", PlacedEvidence(0, 0, 1)).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("drinks", "trinkt", verb).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("dogs", "hunde", plural).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("cars", "autos", plural).value, ImportResult::kStored);
   ASSERT_TRUE(importer.Finish().ok());
-  EXPECT_EQ(importer.counts().german_forms, 5);
-  EXPECT_EQ(importer.counts().german_form_texts, 5);
-  // «kauft» is given already; «autos» is its own dative; each form has «kaufen»'s first
-  // meaning, «buy» (not «purchase»), and comes after «kaufen» among its meanings.
-  std::vector<Row> rows = AllRows(db, kGerman);
-  std::erase_if(rows, [](const Row& row) { return std::get<0>(row) != "buy"; });
-  EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"buy", "gekauft", 2, 1},
-                                            {"buy", "kaufe", 3, 1},
-                                            {"buy", "kaufen", 1, 1},
-                                            {"buy", "kaufte", 4, 1},
-                                            {"buy", "kauften", 5, 1}}));
-  rows = AllRows(db, kGerman);
-  std::erase_if(rows, [](const Row& row) {
-    return std::get<1>(row) != "kaufte" && std::get<1>(row) != "hunden" &&
-           std::get<1>(row) != "autos";
-  });
-  EXPECT_EQ(Sorted(rows),
-            (std::vector<Row>{
-                {"buy", "kaufte", 4, 1}, {"cars", "autos", 1, 1}, {"dogs", "hunden", 2, 1}}));
+  EXPECT_EQ(importer.counts().german_forms, 2);
+  EXPECT_EQ(importer.counts().german_form_texts, 2);
+  // «trinkt» is given already; «autos» is its own dative; «trinke» has «trinken»'s first
+  // meaning, «drink» (not «booze»), and comes after «trinken» among its meanings.
+  EXPECT_EQ(Sorted(AllRows(db, kGerman)), (std::vector<Row>{{"booze", "trinken", 1, 2},
+                                                            {"cars", "autos", 1, 1},
+                                                            {"dogs", "hunde", 1, 1},
+                                                            {"dogs", "hunden", 2, 1},
+                                                            {"drink", "trinke", 2, 1},
+                                                            {"drink", "trinken", 1, 1},
+                                                            {"drinks", "trinkt", 1, 1}}));
 }
 
 // Meanings the evidence cannot tell apart keep the order they were given in, on each

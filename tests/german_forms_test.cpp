@@ -11,28 +11,27 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-TEST(GermanFormsTest, PresentAndWeakPastFormsOfTheInfinitivesEndings) {
+TEST(GermanFormsTest, PresentFormsOfTheInfinitivesEndings) {
   const std::vector<std::pair<std::string, Strings>> cases = {
-      {"kaufen", {"kaufe", "kauft", "kaufte", "kauften", "gekauft"}},
+      {"trinken", {"trinke", "trinkt"}},
       // «-et» after «t», «d», and after «m», «n» that follow a consonant
-      {"arbeiten", {"arbeite", "arbeitet", "arbeitete", "arbeiteten", "gearbeitet"}},
-      {"atmen", {"atme", "atmet", "atmete", "atmeten", "geatmet"}},
-      {"rechnen", {"rechne", "rechnet", "rechnete", "rechneten", "gerechnet"}},
+      {"arbeiten", {"arbeite", "arbeitet"}},
+      {"finden", {"finde", "findet"}},
+      {"atmen", {"atme", "atmet"}},
+      {"rechnen", {"rechne", "rechnet"}},
       // not after «l», «r», «h», «m», «n»
-      {"lernen", {"lerne", "lernt", "lernte", "lernten", "gelernt"}},
-      {"wohnen", {"wohne", "wohnt", "wohnte", "wohnten", "gewohnt"}},
-      {"sammeln", {"sammle", "sammelt", "sammelte", "sammelten", "gesammelt"}},
-      {"wandern", {"wandere", "wandert", "wanderte", "wanderten", "gewandert"}},
-      // no «ge-» after a prefix never split off, nor in «-ieren»
-      {"verkaufen", {"verkaufe", "verkauft", "verkaufte", "verkauften"}},
-      {"studieren", {"studiere", "studiert", "studierte", "studierten"}},
-      {"k\xF6nnen", {"k\xF6nne", "k\xF6nnt", "k\xF6nnte", "k\xF6nnten", "gek\xF6nnt"}},
-      {"tun", {}},       // no ending of an infinitive
-      {"zu gehen", {}},  // not one word
+      {"lernen", {"lerne", "lernt"}},
+      {"wohnen", {"wohne", "wohnt"}},
+      {"sammeln", {"sammle", "sammelt"}},
+      {"wandern", {"wandere", "wandert"}},
+      {"sehen", {"sehe", "seht"}},
+      {"k\xF6nnen", {"k\xF6nne", "k\xF6nnt"}},  // 8-bit «ö» is a letter
+      {"tun", {}},                              // no ending of an infinitive
+      {"zu gehen", {}},                         // not one word
       {"en", {}},
   };
   for (const auto& [infinitive, forms] : cases) {
-    EXPECT_EQ(GermanVerbForms(infinitive), forms) << infinitive;
+    EXPECT_EQ(GermanPresentForms(infinitive), forms) << infinitive;
   }
 }
 

@@ -63,9 +63,8 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  English plurals, verb forms and comparatives that no dictionary has («houses»,\n"
      "  «walked», «went», «older») their words' first meanings, by WordNet's index.noun,\n"
      "  index.verb, index.adj, noun.exc, verb.exc and adj.exc beside FILE. --german-forms\n"
-     "  (the German pair only) gives German verbs' present and weak past forms and plurals'\n"
-     "  datives that no dictionary has («kaufe», «kaufte», «gekauft», «Hunden») their\n"
-     "  words' first meaning.\n",
+     "  (the German pair only) gives German verbs' present forms and plurals' datives that\n"
+     "  no dictionary has («trinke», «trinkt», «Hunden») their words' first meaning.\n",
      "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --english-forms "
      "--german-forms --replace"},
     {"export", "[--lang CODE] [--reverse]",
@@ -99,9 +98,8 @@ constexpr std::array<OptionHelp, 16> kOptions = {{
     {"--english-forms", "", "English plurals, verb forms and comparatives the dictionaries\n"
                             "      lack get their words' meanings (WordNet's files beside\n"
                             "      --wordnet FILE)"},
-    {"--german-forms", "", "German verbs' present and weak past forms and plurals' datives\n"
-                           "      the dictionaries lack get their words' meanings (the German\n"
-                           "      pair)"},
+    {"--german-forms", "", "German verbs' present forms and plurals' datives the dictionaries\n"
+                           "      lack get their words' meaning (the German pair)"},
     {"--replace", "", "start the dictionary empty instead of adding to it"},
     {"--", "", "what follows is no option, even when it starts with dashes"},
 }};

@@ -65,7 +65,7 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
   }
   if (const ImportCounts& counts = run.importer().counts(); counts.german_forms > 0) {
     std::printf(
-        "%lld meanings of %lld German verbs' present and past forms and datives plural the "
+        "%lld meanings of %lld German verbs' present forms and datives plural the "
         "dictionaries lack, given their words' first meanings\n",
         static_cast<long long>(counts.german_forms),
         static_cast<long long>(counts.german_form_texts));

@@ -596,7 +596,7 @@ std::vector<EntryImporter::PendingRow> EntryImporter::GermanFormRows(const SideG
     }
     const std::string& word = pending_[other.rows[other.starts[group]]].target;
     if (is_verb) {
-      for (std::string& form : GermanVerbForms(word)) forms[std::move(form)].push_back(group);
+      for (std::string& form : GermanPresentForms(word)) forms[std::move(form)].push_back(group);
     }
     if (is_plural) {
       if (std::string form = GermanDativePlural(word); !form.empty()) {

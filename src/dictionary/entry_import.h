@@ -154,8 +154,8 @@ class EntryImporter {
   // none, those of no part of speech said), up to kFormMeanings, in the word's order,
   // each after the meaning's other English texts. Only with RankByEvidence.
   void UseEnglishForms(EnglishForms forms) { inflections_ = std::move(forms); }
-  // Likewise, for a German pair, a German verb's present and weak past forms and a
-  // plural's dative (GermanVerbForms, GermanDativePlural) that no pair gives nor the file
+  // Likewise, for a German pair, a German verb's present forms and a plural's dative
+  // (GermanPresentForms, GermanDativePlural) that no pair gives nor the file
   // holds get the word's first meaning (kGermanFormMeanings), after the English text's own
   // meanings. Only with RankByEvidence.
   void UseGermanForms() { german_forms_ = true; }

@@ -36,35 +36,18 @@ bool TakesLinkingE(std::string_view stem) {
 
 }  // namespace
 
-// The participle's «ge-» comes before the stem unless the verb begins with a prefix that
-// is never split off («verkaufen»: «verkauft») or ends in «-ieren» («studiert»).
-bool TakesGe(std::string_view infinitive) {
-  if (infinitive.ends_with("ieren")) return false;
-  for (const std::string_view prefix : {"be", "ge", "er", "ver", "zer", "ent", "emp", "miss"}) {
-    if (infinitive.starts_with(prefix)) return false;
-  }
-  return true;
-}
-
-std::vector<std::string> GermanVerbForms(std::string_view infinitive) {
+std::vector<std::string> GermanPresentForms(std::string_view infinitive) {
   if (!IsGermanWord(infinitive)) return {};
   const std::string word(infinitive);
-  std::string first;  // «ich ...»
-  std::string stem;   // before the endings «-t», «-te», «-ten»
   if ((word.ends_with("eln") || word.ends_with("ern")) && word.size() >= 5) {
     // «sammeln»: «sammle», «sammelt»; «wandern»: «wandere», «wandert».
-    stem = word.substr(0, word.size() - 1);
-    first = word.ends_with("eln") ? word.substr(0, word.size() - 3) + "le" : stem + "e";
-  } else if (word.ends_with("en") && word.size() >= 4) {
-    stem = word.substr(0, word.size() - 2);
-    first = stem + "e";
-    if (TakesLinkingE(stem)) stem += 'e';
-  } else {
-    return {};
+    const std::string stem = word.substr(0, word.size() - 1);
+    return {word.ends_with("eln") ? word.substr(0, word.size() - 3) + "le" : stem + "e",
+            stem + "t"};
   }
-  std::vector<std::string> forms = {first, stem + "t", stem + "te", stem + "ten"};
-  if (TakesGe(word)) forms.push_back("ge" + stem + "t");  // else the participle is «... -t»
-  return forms;
+  if (!word.ends_with("en") || word.size() < 4) return {};
+  const std::string stem = word.substr(0, word.size() - 2);
+  return {stem + "e", stem + (TakesLinkingE(stem) ? "et" : "t")};
 }
 
 std::string GermanDativePlural(std::string_view plural) {
