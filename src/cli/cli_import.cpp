@@ -39,6 +39,18 @@ int ImportFailed(std::string_view why) {
               std::string(why) + "; the import stored nothing, the dictionary is as it was");
 }
 
+namespace {
+
+// The report line of the meanings an import added for texts it lacked: "N meanings of M
+// WHAT"; none when it added none.
+void ReportAdded(int64_t meanings, int64_t texts, const char* what) {
+  if (meanings <= 0) return;
+  std::printf("%lld meanings of %lld %s\n", static_cast<long long>(meanings),
+              static_cast<long long>(texts), what);
+}
+
+}  // namespace
+
 int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::string& more,
                  bool filled) {
   if (status != kExitDone) return status;
@@ -50,26 +62,15 @@ int FinishImport(int status, ImportRun& run, ImportTarget& target, const std::st
     std::printf("%lld meanings that read a text of an article and a word as its words\n",
                 static_cast<long long>(added));
   }
-  if (const ImportCounts& counts = run.importer().counts(); counts.phrase_words > 0) {
-    std::printf("%lld meanings of %lld words that only phrases hold, read from those phrases\n",
-                static_cast<long long>(counts.phrase_words),
-                static_cast<long long>(counts.phrase_word_texts));
-  }
-  if (const ImportCounts& counts = run.importer().counts(); counts.english_forms > 0) {
-    std::printf(
-        "%lld meanings of %lld English plurals, verb forms and comparatives the dictionaries "
-        "lack, "
-        "given their words' first meanings\n",
-        static_cast<long long>(counts.english_forms),
-        static_cast<long long>(counts.english_form_texts));
-  }
-  if (const ImportCounts& counts = run.importer().counts(); counts.german_forms > 0) {
-    std::printf(
-        "%lld meanings of %lld German verbs' present forms and datives plural the "
-        "dictionaries lack, given their words' first meanings\n",
-        static_cast<long long>(counts.german_forms),
-        static_cast<long long>(counts.german_form_texts));
-  }
+  const ImportCounts& added = run.importer().counts();
+  ReportAdded(added.phrase_words, added.phrase_word_texts,
+              "words that only phrases hold, read from those phrases");
+  ReportAdded(added.english_forms, added.english_form_texts,
+              "English plurals, verb forms and comparatives the dictionaries lack, given their "
+              "words' first meanings");
+  ReportAdded(added.german_forms, added.german_form_texts,
+              "German verbs' present forms and datives plural the dictionaries lack, given "
+              "their words' first meanings");
   if (const CognateCount& cognates = run.importer().counts().cognates; cognates.words > 0) {
     std::printf(
         "%lld of %lld common English words with a meaning spelled like them and a first "
