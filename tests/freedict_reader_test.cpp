@@ -547,6 +547,19 @@ TEST(ReadFreedictTest, ReadsEntriesInIndexOrder) {
   }
 }
 
+// Every entry of `dict`, in the order read, and what the reader counted into `counts`
+// when given; a failed read fails the test.
+std::vector<FreedictEntry> ReadAll(const DictdFixture& dict, FreedictCounts* counts = nullptr) {
+  std::vector<FreedictEntry> entries;
+  const FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
+    entries.push_back(entry);
+    return true;
+  });
+  EXPECT_TRUE(result.ok()) << result.status.message();
+  if (counts != nullptr) *counts = result.counts;
+  return entries;
+}
+
 // FreeDict's English-Swedish, English-Spanish and English-Serbian cut some phrases to
 // their first word and kept the phrase's pronunciation («the /ðæntɑːktik/: Sydpolen»):
 // such an entry is left out and counted, so that «the» does not mean «Sydpolen». A
@@ -561,25 +574,10 @@ TEST(FreedictReaderTest, AnEntryWhoseHeadwordIsCutToItsFirstWordIsLeftOut) {
   dict.Add("tv", "tv /t\xCB\x8Ci\xCB\x90v\xCB\x88i\xCB\x90/\nteve\n");
   dict.Add("rsvp", "RSVP /\xC9\x9B.\xCA\x81\xE2\x80\xBF\xC9\x9Bs.ve.pe/\nosa\n");
   dict.Write();
-  std::vector<FreedictEntry> entries;
-  FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
-    entries.push_back(entry);
-    return true;
-  });
-  ASSERT_TRUE(result.ok()) << result.status.message();
-  EXPECT_EQ(Lines(entries), (Strings{"the: den;", "house: hus;", "tv: teve;", "RSVP: osa;"}));
-  EXPECT_EQ(result.counts.cut_headword, 2);
-}
-
-// Every entry of `dict`, in the order read; a failed read fails the test.
-std::vector<FreedictEntry> ReadAll(const DictdFixture& dict) {
-  std::vector<FreedictEntry> entries;
-  const FreedictResult result = ReadFreedict(dict.IndexPath(), [&](const FreedictEntry& entry) {
-    entries.push_back(entry);
-    return true;
-  });
-  EXPECT_TRUE(result.ok()) << result.status.message();
-  return entries;
+  FreedictCounts counts;
+  EXPECT_EQ(Lines(ReadAll(dict, &counts)),
+            (Strings{"the: den;", "house: hus;", "tv: teve;", "RSVP: osa;"}));
+  EXPECT_EQ(counts.cut_headword, 2);
 }
 
 // The main part of speech is the one most senses have; a labelled sense, one of
