@@ -2,7 +2,7 @@
 # scripts/install-dictionaries on small dictd dictionaries written here, with the built
 # corvane-cli: a pair is imported both ways and ranked through German (French through
 # Finnish as well, Russian through French, with the English forms it lacks), German
-# through French; English words the pair lacks get German's meanings; WordNet's counts rank by
+# through French; the third languages ranked again through German; English words the pair lacks get German's meanings; WordNet's counts rank by
 # part of speech; a bridge that cannot be built is said and the pair imported without it.
 #
 #   tests/install_dictionaries_test.sh BUILD_DIR
@@ -42,24 +42,36 @@ dictionary() {
 # FreeDict's order gives «émaner» first for «spring»; German means «Frühling». English-French
 # has no «hot»: German leads to «chaud». «fast» is mostly an adjective (WordNet's counts).
 dictionary eng-fra spring 'spring /x/\n1. \xc3\xa9maner, sortir de\n2. source\n3. printemps\n' \
-  fast 'fast /x/\n1. je\xc3\xbbner\n2. rapide\n' lazy 'lazy /x/\n1. las\n2. paresseux\n'
+  fast 'fast /x/\n1. je\xc3\xbbner\n2. rapide\n' lazy 'lazy /x/\n1. las\n2. paresseux\n' \
+  bright 'bright /x/\nbrillant, vif\n'
 dictionary fra-eng printemps 'printemps /x/ <n, masc>\nspring, springtime\n' \
   "$(printf '\xc3\xa9maner')" '\xc3\xa9maner /x/ <vt>\nspring, well up\n' \
-  "$(printf 'je\xc3\xbbner')" 'je\xc3\xbbner /x/ <v>\nfast\n' rapide 'rapide /x/ <adj>\nfast\n'
+  "$(printf 'je\xc3\xbbner')" 'je\xc3\xbbner /x/ <v>\nfast\n' rapide 'rapide /x/ <adj>\nfast\n' \
+  vif 'vif /x/ <adj>\nbright\n' brillant 'brillant /x/ <adj>\nbright\n'
 dictionary eng-deu spring 'spring /x/\nFeder <fem> [techn.]\n' \
-  spring 'spring /x/\nFr\xc3\xbchling <masc>\n' hot 'hot /x/\nhei\xc3\x9f <adj>\n'
+  spring 'spring /x/\nFr\xc3\xbchling <masc>\n' hot 'hot /x/\nhei\xc3\x9f <adj>\n' \
+  bright 'bright /x/\nhell <adj>\n'
 dictionary deu-eng feder 'Feder /x/ <fem, n, sg>\nfeather <n>, quill <n>\n' \
-  "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <masc, n, sg>\nspring <n>\n'
+  "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <masc, n, sg>\nspring <n>\n' \
+  hell 'hell /x/ <adj>\nbright <adj>\n'
 dictionary deu-fra "$(printf 'fr\xc3\xbchling')" 'Fr\xc3\xbchling /x/ <n, masc>\nprintemps\n' \
   "$(printf 'hei\xc3\x9f')" 'hei\xc3\x9f /x/ <adj>\nchaud\n'
 dictionary fra-deu printemps 'printemps /x/ <n, masc>\nFr\xc3\xbchling\n' \
   chaud 'chaud /x/ <adj>\nhei\xc3\x9f\n'
 # «lazy»: FreeDict gives «las» first, German nothing; Finnish leads to «paresseux». Of
 # several third languages, two must know «hot» for it to get meanings.
-dictionary eng-fin hot 'hot /x/\nkuuma\n' lazy 'lazy /x/\nlaiska\n'
-dictionary fin-eng kuuma 'kuuma /x/\nhot\n' laiska 'laiska /x/\nlazy\n'
-dictionary fin-fra kuuma 'kuuma /x/\nchaud\n' laiska 'laiska /x/\nparesseux\n'
+dictionary eng-fin hot 'hot /x/\nkuuma\n' lazy 'lazy /x/\nlaiska\n' \
+  bright 'bright /x/\n1. hele\xc3\xa4\n2. kirkas\n'
+dictionary fin-eng kuuma 'kuuma /x/\nhot\n' laiska 'laiska /x/\nlazy\n' \
+  "$(printf 'hele\xc3\xa4')" 'hele\xc3\xa4 /x/\nbright\n' kirkas 'kirkas /x/\nclear, bright\n'
+dictionary fin-fra kuuma 'kuuma /x/\nchaud\n' laiska 'laiska /x/\nparesseux\n' \
+  "$(printf 'hele\xc3\xa4')" 'hele\xc3\xa4 /x/\nvif\n' kirkas 'kirkas /x/\nbrillant\n'
 dictionary fra-fin chaud 'chaud /x/\nkuuma\n' paresseux 'paresseux /x/\nlaiska\n'
+# «bright»: English-French gives «brillant» and «vif» alike, Finnish alone «heleä» first,
+# which leads to «vif»; Finnish ranked again through German («hell» -> «kirkas») leads to
+# «brillant».
+dictionary deu-fin hell 'hell /x/ <adj>\nkirkas\n'
+dictionary fin-deu kirkas 'kirkas /x/\nhell\n'
 printf 'fast%%2:34:00:: 1 1\nfast%%3:00:01:: 1 18\n' >"$work/cntlist.rev"
 
 install() {
@@ -84,6 +96,10 @@ grep -qF "ranked through engfin.dic" <<<"$out" || fail "French not ranked throug
 grep -qF "engfre: not ranked through engrus, whose dictionaries are not all installed" \
   <<<"$out" || fail "the missing Russian dictionaries are not said: $out"
 [[ "$(first "$work/a" fre lazy)" == paresseux ]] || fail "lazy: $(first "$work/a" fre lazy)"
+# Finnish ranked a second time, through German.
+grep -qF "ranking through engfin: importing eng-fin fin-eng again, through engger" <<<"$out" ||
+  fail "Finnish not ranked again through German: $out"
+[[ "$(first "$work/a" fre bright)" == brillant ]] || fail "bright: $(first "$work/a" fre bright)"
 
 # German through French.
 out=$(install --home "$work/a" ger 2>&1) || fail "install ger: $out"
