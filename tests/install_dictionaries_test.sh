@@ -2,8 +2,9 @@
 # scripts/install-dictionaries on small dictd dictionaries written here, with the built
 # corvane-cli: a pair is imported both ways and ranked through German (French through
 # Finnish as well, Russian through French, with the English forms it lacks), German
-# through French; the third languages ranked again through German; English words the pair lacks get German's meanings; WordNet's counts rank by
-# part of speech; a bridge that cannot be built is said and the pair imported without it.
+# through French; the third languages are ranked again through German; English words the
+# pair lacks get German's meanings; WordNet's counts rank by part of speech; a bridge
+# that cannot be built is said and the pair imported without it.
 #
 #   tests/install_dictionaries_test.sh BUILD_DIR
 set -euo pipefail
