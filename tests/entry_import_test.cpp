@@ -316,6 +316,36 @@ TEST(EntryImporterCognateTest, ANearTieGoesToTheCognateWhereThePairPrefersThem) 
   EXPECT_EQ(other_first, "compter");
 }
 
+// A pair that neither entry tags with a part of speech (an English-into-language entry
+// that tags none, a meaning reached through a third language) takes the parts the
+// meaning's own entries give it: «golden» is mostly an adjective, so «doré» (an
+// adjective's entry) comes before «or» (a noun's), given first.
+TEST(EntryImporterPartTest, AnUntaggedPairTakesThePartOfTheMeaningsOwnEntries) {
+  TempFolder folder;
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Create(folder / "engfre.dic").ok());
+  EntryImporter importer(*db, kEnglishText, TextLanguage{kFrench, 0});
+  importer.RankByEvidence();
+  EnglishWordUses uses;
+  uses.Add("golden", PartOfSpeech::kAdjective, 30);
+  importer.UseEnglishWordUses(std::move(uses));
+  const uint16_t kAbsent = MeaningEvidence::kAbsent;
+  ASSERT_EQ(importer.Add("golden", "or", PlacedEvidence(0, 0, kAbsent)).value,
+            ImportResult::kStored);
+  ASSERT_EQ(importer.Add("golden", "dore", PlacedEvidence(0, 1, kAbsent)).value,
+            ImportResult::kStored);
+  MeaningEvidence noun = PlacedEvidence(kAbsent, 0, 0);
+  noun.other_part = PartOfSpeech::kNoun;
+  MeaningEvidence adjective = PlacedEvidence(kAbsent, 0, 0);
+  adjective.other_part = PartOfSpeech::kAdjective;
+  ASSERT_EQ(importer.Add("gold", "or", noun).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("gilded", "dore", adjective).value, ImportResult::kStored);
+  ASSERT_TRUE(importer.Finish().ok());
+  std::vector<Row> rows = AllRows(db, kFrench);
+  std::erase_if(rows, [](const Row& row) { return std::get<0>(row) != "golden"; });
+  EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"golden", "dore", 1, 1}, {"golden", "or", 2, 2}}));
+}
+
 // Where the pair's dictionaries order their senses each in its own way (the meaning an
 // English entry gives first seldom gives the word back first), how common a meaning is
 // counts more than where the entries place it: «house» -> «ház», a word of many texts

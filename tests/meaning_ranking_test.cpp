@@ -213,6 +213,7 @@ TEST(MeaningCostTest, AnEnglishTextsMainUseOrdersItsMeanings) {
     PartOfSpeech english_part;
     PartOfSpeech other_part;
     uint16_t english_sense = 0;
+    PartOfSpeech meaning_part = PartOfSpeech::kUnknown;  // of the meaning's own entries
   };
   struct Case {
     std::string name;
@@ -240,6 +241,18 @@ TEST(MeaningCostTest, AnEnglishTextsMainUseOrdersItsMeanings) {
        &fast,
        {kUnknown, kVerb},
        {kUnknown, kAdjective},
+       true},
+      {"the meaning's own entries' part where neither entry tags the pair",
+       RankedSide::kEnglish,
+       &fast,
+       {kUnknown, kUnknown, 0, kVerb},
+       {kUnknown, kUnknown, 0, kAdjective},
+       true},
+      {"the pair's part before that of the meaning's own entries",
+       RankedSide::kEnglish,
+       &fast,
+       {kUnknown, kVerb, 0, kAdjective},
+       {kUnknown, kAdjective, 0, kVerb},
        true},
       {"the English entry's part before the other's",
        RankedSide::kEnglish,
@@ -285,6 +298,9 @@ TEST(MeaningCostTest, AnEnglishTextsMainUseOrdersItsMeanings) {
     evidence.other_part = pair.other_part;
     MeaningContext context;
     context.english_uses = uses;
+    if (pair.meaning_part != PartOfSpeech::kUnknown) {
+      context.meaning_parts = static_cast<uint8_t>(1u << static_cast<int>(pair.meaning_part));
+    }
     const bool english = side == RankedSide::kEnglish;
     return MeaningCost(evidence, side, english ? "fast" : meaning, english ? meaning : "fast",
                        context);

@@ -249,7 +249,8 @@ std::pair<std::string_view, std::string_view> EntryImporter::CostedTexts(const P
   return {english.substr(english.find(' ') + 1), other.substr(other.find(' ') + 1)};
 }
 
-void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words) {
+void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words,
+                             std::span<const uint8_t> meaning_parts) {
   const bool english = which == 0;
   const RankedSide side = english ? RankedSide::kEnglish : RankedSide::kOther;
   auto text_of = [&](uint32_t row) -> const std::string& {
@@ -344,6 +345,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         if (english) context.english_uses = english_uses_.UsesOf(source);
         context.cognate = english && cognates_first_ && IsCognate(source, meaning);
         context.sense_orders_differ = english && sense_orders_differ_;
+        if (!meaning_parts.empty()) context.meaning_parts = meaning_parts[rows[i]];
         if (bridges > 0) {
           context.bridge_places =
               std::span<const int>(row_places).subspan((i - start) * bridges, bridges);
@@ -422,12 +424,15 @@ void EntryImporter::RankPending() {
   // The English texts' rows in the dictionaries' order, for ranking them again.
   std::vector<uint32_t> given_order;
   if (!english_uses_.empty()) given_order = groups[0].rows;
+  // Per row, the parts of speech the other text's own entries give it.
+  std::vector<uint8_t> other_parts;
+  if (!english_uses_.empty()) other_parts = HeadwordParts(groups[1]);
   if (extending_) {
-    RankSide(0, groups[0], groups[1].words);
+    RankSide(0, groups[0], groups[1].words, other_parts);
     RankSide(1, groups[1], groups[0].words);
   } else {
     std::thread other_side([&] { RankSide(1, groups[1], groups[0].words); });
-    RankSide(0, groups[0], groups[1].words);
+    RankSide(0, groups[0], groups[1].words, other_parts);
     other_side.join();
   }
   // Where the pair's dictionaries mostly give a meaning spelled like the English word
@@ -437,7 +442,7 @@ void EntryImporter::RankPending() {
     if (counts_.cognates.Prefers()) {
       cognates_first_ = true;
       groups[0].rows = std::move(given_order);
-      RankSide(0, groups[0], groups[1].words);
+      RankSide(0, groups[0], groups[1].words, other_parts);
     }
   }
   RankFormsAsTheirWords(groups[1]);
@@ -471,6 +476,22 @@ uint8_t PartBit(PartOfSpeech part) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> EntryImporter::HeadwordParts(const SideGroups& other) const {
+  std::vector<uint8_t> parts(pending_.size(), 0);
+  for (size_t group = 0; group + 1 < other.starts.size(); ++group) {
+    uint8_t given = 0;
+    for (uint32_t i = other.starts[group]; i < other.starts[group + 1]; ++i) {
+      const MeaningEvidence& evidence = pending_[other.rows[i]].evidence;
+      if (evidence.other_sense == MeaningEvidence::kAbsent) continue;
+      given |= static_cast<uint8_t>(evidence.other_parts | PartBit(evidence.other_part));
+    }
+    for (uint32_t i = other.starts[group]; i < other.starts[group + 1]; ++i) {
+      parts[other.rows[i]] = given;
+    }
+  }
+  return parts;
+}
 
 std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(const SideGroups& english,
                                                                       const SideGroups& other) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -239,7 +240,11 @@ class EntryImporter {
   void GroupSide(int which, SideGroups& groups) const;
   // Orders each text's rows in `groups` and numbers them: src1 and write_order_ (which
   // 0) or trg1 (1). `meaning_words`: the word counts of the meanings' language.
-  void RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words);
+  // Per pending row, the parts of speech (PartBit bits) that the entries of its other
+  // text in the language-into-English dictionary give it; 0 where none says.
+  std::vector<uint8_t> HeadwordParts(const SideGroups& other) const;
+  void RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words,
+                std::span<const uint8_t> meaning_parts = {});
   // An English text's ways through each bridge (bridge_ways_); nullptr when it has none.
   using BridgeWays = std::vector<const MeaningBridge::Ways*>;
   const BridgeWays* WaysThroughBridges(std::string_view english) const;

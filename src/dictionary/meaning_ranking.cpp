@@ -249,8 +249,9 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
   if (english && context.english_uses != nullptr) {
     // The English entry's senses say the English part of speech best; else the other's.
     const uint8_t english_parts = evidence.english_parts | PartBit(evidence.english_part);
-    const uint8_t parts =
+    uint8_t parts =
         english_parts != 0 ? english_parts : evidence.other_parts | PartBit(evidence.other_part);
+    if (parts == 0) parts = context.meaning_parts;
     cost += PartsCost(parts, *context.english_uses);
   }
   return cost;

@@ -82,6 +82,10 @@ struct MeaningContext {
   // The pair's dictionaries order their senses each in its own way (SenseOrderCount): the
   // places count less and how common the meaning is more; only for an English text's.
   bool sense_orders_differ = false;
+  // The parts of speech (PartBit bits) the meaning's own entries give it as a headword,
+  // for a pair that neither entry tags («golden» -> «or», reached through a third
+  // language: «or» is a noun); only for ranking an English text's.
+  uint8_t meaning_parts = 0;
 };
 
 // True when `meaning` is one word that begins or ends with `other`, a shorter word of at
