@@ -75,6 +75,28 @@ TEST(MeaningBridgeTest, AMeaningGivenAgainKeepsItsBetterPlace) {
   EXPECT_EQ(bridge.Place("will", "volonté"), 0 + 1 + MeaningBridge::kMissingPlace);
 }
 
+// English-French writes «cling» -> «s'accrocher», French-German «accrocher»; English-German
+// «cling» -> «sich klammern», German-French «klammern»: one verb either way. Not so in a
+// language that writes no pronoun before the verb.
+TEST(MeaningBridgeTest, AVerbWithItsReflexivePronounLeadsOnThroughTheVerbWithout) {
+  MeaningBridge french(kFrench);
+  french.AddThirdMeaning("accrocher", "festhalten", 0, true);
+  french.AddEnglishMeaning("cling", "s'accrocher", 0);
+  EXPECT_EQ(french.Place("cling", "festhalten"), 0 + 0 + MeaningBridge::kMissingPlace);
+  MeaningBridge german(kGerman);
+  german.AddThirdMeaning("sich klammern", "accrocher", 1, false);
+  german.AddEnglishMeaning("cling", "klammern", 0);
+  EXPECT_EQ(german.Place("cling", "accrocher"), 0 + MeaningBridge::kMissingPlace + 1);
+  MeaningBridge esperanto(kEsperanto);  // «se ne»: if not
+  esperanto.AddThirdMeaning("ne", "nicht", 0, true);
+  esperanto.AddEnglishMeaning("if not", "se ne", 0);
+  EXPECT_EQ(esperanto.Place("if not", "nicht"), -1);
+  MeaningBridge unknown;  // a bridge of no language said
+  unknown.AddThirdMeaning("accrocher", "festhalten", 0, true);
+  unknown.AddEnglishMeaning("cling", "s'accrocher", 0);
+  EXPECT_EQ(unknown.Place("cling", "festhalten"), -1);
+}
+
 // German between English and French. «hot»: heiß first, scharf second, warm third,
 // given in another order; «cold», «mild» and «remote» lead on by longer ways; the meaning
 // of «leap» leads nowhere.

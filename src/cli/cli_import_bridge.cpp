@@ -83,6 +83,7 @@ StoreResult<MeaningBridge> ReadBridge(const std::string& dictionary_file, Langua
                                       const std::vector<std::string>& index_files,
                                       const CliSession& session, LanguageId other) {
   StoreResult<MeaningBridge> result;
+  result.value = MeaningBridge(third_language);
   const TextLanguage third = LanguageText(session.state, third_language);
   const TextLanguage other_text = LanguageText(session.state, other);
   DictionaryDatabase db;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "dictionary/reflexive_pronoun.h"
+
 namespace corvane {
 
 void MeaningBridge::AddThirdMeaning(std::string_view third, std::string_view other, int place,
                                     bool third_headword) {
   if (place < 0 || third.empty() || other.empty()) return;
   place = std::min(place, kMissingPlace);
+  third = WithoutReflexivePronoun(third, third_language_);
   auto found = third_.find(third);
   if (found == third_.end()) {
     found = third_.emplace(std::string(third), std::vector<Meaning>()).first;
@@ -25,7 +28,7 @@ void MeaningBridge::AddThirdMeaning(std::string_view third, std::string_view oth
 void MeaningBridge::AddEnglishMeaning(std::string_view english, std::string_view third, int place) {
   if (place < 0 || place >= kEnglishMeanings || english.empty()) return;
   // The map's values stay where they are while it grows.
-  const auto meanings = third_.find(third);
+  const auto meanings = third_.find(WithoutReflexivePronoun(third, third_language_));
   if (meanings == third_.end()) return;
   auto found = english_.find(english);
   if (found == english_.end()) found = english_.emplace(std::string(english), Ways()).first;

@@ -15,12 +15,17 @@
 #include <vector>
 
 #include "base/text_map.h"
+#include "languages/language_catalogue.h"
 
 namespace corvane {
 
 class MeaningBridge {
  public:
   MeaningBridge() = default;
+  // A bridge through the language `third`, whose verbs one dictionary writes with their
+  // reflexive pronoun and another without (ReflexivePronounLength): English-French
+  // «cling» -> «s'accrocher», French-German «accrocher».
+  explicit MeaningBridge(LanguageId third) : third_language_(third) {}
   // The English texts' ways point into the bridge's own map, which a move keeps and a
   // copy would not.
   MeaningBridge(const MeaningBridge&) = delete;
@@ -105,8 +110,10 @@ class MeaningBridge {
   size_t third_texts() const { return third_.size(); }
 
  private:
-  TextMap<Ways> english_;                // English text -> its ways on
-  TextMap<std::vector<Meaning>> third_;  // third-language text -> other-language texts
+  LanguageId third_language_ = 0;
+  TextMap<Ways> english_;  // English text -> its ways on
+  // Third-language text, without its reflexive pronoun -> other-language texts.
+  TextMap<std::vector<Meaning>> third_;
 };
 
 }  // namespace corvane
