@@ -299,6 +299,8 @@ TEST(MeaningCostTest, AnEnglishTextsMainUseOrdersItsMeanings) {
     MeaningContext context;
     context.english_uses = uses;
     if (pair.meaning_part != PartOfSpeech::kUnknown) {
+      // Only the English entry gives the pair.
+      evidence.other_sense = MeaningEvidence::kAbsent;
       context.meaning_parts = static_cast<uint8_t>(1u << static_cast<int>(pair.meaning_part));
     }
     const bool english = side == RankedSide::kEnglish;
@@ -316,6 +318,16 @@ TEST(MeaningCostTest, AnEnglishTextsMainUseOrdersItsMeanings) {
       EXPECT_EQ(adjective, cost(c.side, c.adjective, "rapide", nullptr)) << c.name;
     }
   }
+  // The parts of the meaning's entries do not count where one of them gives the pair
+  // untagged: they may be another word's spelled alike («was» -> «war», beside a noun).
+  MeaningEvidence given = Evidence(0, 0);
+  MeaningContext noun_entries;
+  noun_entries.english_uses = &fast;
+  noun_entries.meaning_parts = static_cast<uint8_t>(1u << static_cast<int>(PartOfSpeech::kNoun));
+  MeaningContext counted;
+  counted.english_uses = &fast;
+  EXPECT_EQ(MeaningCost(given, RankedSide::kEnglish, "fast", "rapide", noun_entries),
+            MeaningCost(given, RankedSide::kEnglish, "fast", "rapide", counted));
   // Without counts the two cost the same and keep the order they are given in.
   EXPECT_EQ(cost(RankedSide::kEnglish, {kVerb, kUnknown}, jeuner, nullptr),
             cost(RankedSide::kEnglish, {kAdjective, kUnknown}, "rapide", nullptr));

@@ -251,7 +251,11 @@ int MeaningCost(const MeaningEvidence& evidence, RankedSide side, std::string_vi
     const uint8_t english_parts = evidence.english_parts | PartBit(evidence.english_part);
     uint8_t parts =
         english_parts != 0 ? english_parts : evidence.other_parts | PartBit(evidence.other_part);
-    if (parts == 0) parts = context.meaning_parts;
+    // Where the meaning's own entries give the pair untagged, the parts of their other
+    // senses may be another word's spelled alike.
+    if (parts == 0 && evidence.other_sense == MeaningEvidence::kAbsent) {
+      parts = context.meaning_parts;
+    }
     cost += PartsCost(parts, *context.english_uses);
   }
   return cost;

@@ -83,8 +83,9 @@ struct MeaningContext {
   // places count less and how common the meaning is more; only for an English text's.
   bool sense_orders_differ = false;
   // The parts of speech (PartBit bits) the meaning's own entries give it as a headword,
-  // for a pair that neither entry tags («golden» -> «or», reached through a third
-  // language: «or» is a noun); only for ranking an English text's.
+  // for a pair that neither entry tags and the meaning's entries do not give («golden» ->
+  // «or», reached through a third language: «or» is a noun); only for ranking an English
+  // text's.
   uint8_t meaning_parts = 0;
 };
 
