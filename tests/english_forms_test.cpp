@@ -25,15 +25,17 @@ Forms FormsOf(const EnglishForms& forms, std::string_view word) {
 TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
   EnglishForms forms;
   for (const char* noun :
-       {"house", "city", "box", "church", "day", "photo", "child", "walk", "sheep", "kiss", "bus",
-        "index", "woman", "fire", "fireman", "police", "policewoman", "human"}) {
+       {"house",       "city",  "box",  "church", "day",   "photo",   "child",   "walk",
+        "sheep",       "kiss",  "bus",  "index",  "woman", "fire",    "fireman", "police",
+        "policewoman", "human", "pile", "piles",  "news",  "physics", "species", "glass",
+        "glasses",     "gas",   "ga",   "axe",    "axes"}) {
     forms.AddNoun(noun);
   }
   for (const char* verb :
        {"walk", "carry", "live", "go", "be", "stop", "see", "die", "play", "kiss", "echo", "cut"}) {
     forms.AddVerb(verb);
   }
-  for (const char* adjective : {"old", "large", "big", "good", "careful", "free", "grey"}) {
+  for (const char* adjective : {"old", "large", "big", "good", "careful", "free", "grey", "new"}) {
     forms.AddAdjective(adjective);
   }
   forms.AddIrregularComparison("bigger", "big");
@@ -77,6 +79,15 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
       {"human", {{"humans", kPlural}}},
       // a plural spelled like the word gives nothing: the word has its meanings
       {"sheep", {}},
+      // a noun that reads as a plural has none of its own; «gas» is none («ga» is a symbol)
+      {"piles", {}},
+      {"news", {}},
+      {"physics", {}},
+      {"species", {}},
+      {"glasses", {}},
+      {"axes", {}},
+      {"glass", {{"glasses", kPlural}}},
+      {"gas", {{"gases", kPlural}}},
       // a noun and a verb: one «-s» form of both
       {"walk", {{"walks", kPlural | kVerb}, {"walked", kVerb}, {"walking", kVerb}}},
       {"kiss", {{"kisses", kPlural | kVerb}, {"kissed", kVerb}, {"kissing", kVerb}}},

@@ -130,6 +130,18 @@ bool EnglishForms::IsCompoundOfMan(std::string_view word) const {
   return before.empty() || nouns_.contains(before);
 }
 
+bool EnglishForms::ReadsAsPlural(std::string_view word) const {
+  if (!word.ends_with('s') || word.ends_with("ss")) return false;
+  if (word.ends_with("ics") || word.ends_with("ies")) return true;
+  // Stems of one or two letters are WordNet's symbols and abbreviations («ga» beside «gas»).
+  auto is_word = [&](std::string_view stem) {
+    return stem.size() >= 3 &&
+           (nouns_.contains(stem) || verbs_.contains(stem) || adjectives_.contains(stem));
+  };
+  return is_word(word.substr(0, word.size() - 1)) ||
+         (word.ends_with("es") && is_word(word.substr(0, word.size() - 2)));
+}
+
 std::vector<EnglishForms::Form> EnglishForms::Of(std::string_view word) const {
   std::vector<Form> forms;
   if (!IsPlainWord(word)) return forms;
@@ -154,7 +166,9 @@ std::vector<EnglishForms::Form> EnglishForms::Of(std::string_view word) const {
         regular = regular && plural.ends_with("s");
       }
     }
-    if (regular && IsCompoundOfMan(word)) {
+    if (ReadsAsPlural(word)) {
+      // «piles», «works», «news», «physics», «species»: no «pileses».
+    } else if (regular && IsCompoundOfMan(word)) {
       add(std::string(word.substr(0, word.size() - 3)) + "men", kPlural);
     } else if (regular) {
       add(WithS(word, false), kPlural);

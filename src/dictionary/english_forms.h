@@ -61,6 +61,10 @@ class EnglishForms {
   // «woman», «fireman», «policewoman»: a word of «man» whose plural is in «-men», which
   // WordNet's list leaves to a rule; not «human», «German» («hu», «ger» are no nouns).
   bool IsCompoundOfMan(std::string_view word) const;
+  // A noun in «-s» that reads as a plural, which WordNet lists many of: its stem without
+  // «-s» or «-es» is a word («piles», «works», «news», «glasses»), or it ends in «-ics» or
+  // «-ies» («physics», «species»). It gets no plural of its own («pileses»).
+  bool ReadsAsPlural(std::string_view word) const;
 
   std::unordered_set<std::string, TextHash, std::equal_to<>> nouns_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> verbs_;
