@@ -253,6 +253,59 @@ TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLead
   EXPECT_NE(result.err.find("--bridge-fill"), std::string::npos) << result.err;
 }
 
+// With --english-forms as well, the plural of a noun the pair gives gets the noun's
+// meanings, not those a third language leads to from it: «books» -> «Bucht» (a slip of
+// the German pair) -> «baie» is not taken, «book»'s «livre» is.
+TEST_F(CliBridgeTest, APluralTakesItsNounsMeaningsBeforeTheThirdLanguages) {
+  WriteFileBytes(folder_ / "german-books.tsv", "books\tBucht\nbook\tBuch\n");
+  ASSERT_EQ(Run({"import", "--lang", "ger", "--tsv", (folder_ / "german-books.tsv").string()})
+                .exit_status,
+            0);
+  DictdFixture german_french("freedict-deu-fra");
+  Fill(german_french, {{"Bucht", "Bucht /x/ <n, fem>\nbaie\n"}});
+  DictdFixture french_german("freedict-fra-deu");
+  Fill(french_german, {{"baie", "baie /x/ <n, fem>\nBucht\n"}});
+  DictdFixture english_french("freedict-eng-fra");
+  Fill(english_french, {{"book", "book /x/\nlivre\n"}});
+  DictdFixture french_english("freedict-fra-eng");
+  Fill(french_english, {{"livre", "livre /x/ <n, masc>\nbook\n"}});
+  WriteFileBytes(folder_ / "cntlist.rev", "book%1:10:00:: 1 100\n");
+  WriteFileBytes(folder_ / "index.noun", "book n 11 6 @ ~ #m #p %p + 11 5 06410904  \n");
+  WriteFileBytes(folder_ / "index.verb", "book v 4 2 @ ~ 4 1 02286204  \n");
+  WriteFileBytes(folder_ / "index.adj", "old a 8 6 ! & ^ = + 8 4 01643620  \n");
+  WriteFileBytes(folder_ / "noun.exc", "mice mouse\n");
+  WriteFileBytes(folder_ / "verb.exc", "went go\n");
+  WriteFileBytes(folder_ / "adj.exc", "better good\n");
+  auto import = [&](bool forms) {
+    std::vector<std::string> arguments = {"import",
+                                          "--lang",
+                                          "fre",
+                                          "--freedict",
+                                          english_french.IndexPath(),
+                                          "--freedict",
+                                          french_english.IndexPath(),
+                                          "--bridge",
+                                          (home_ / "engger.dic").string(),
+                                          "--bridge-freedict",
+                                          german_french.IndexPath(),
+                                          "--bridge-freedict",
+                                          french_german.IndexPath(),
+                                          "--bridge-fill",
+                                          "--wordnet",
+                                          (folder_ / "cntlist.rev").string(),
+                                          "--replace"};
+    if (forms) arguments.push_back("--english-forms");
+    return Run(arguments);
+  };
+  CliResult result = import(false);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("books"), "baie\n");  // without the forms, what German leads to
+  result = import(true);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("books"), "livre\n");
+  EXPECT_EQ(Lookup("book"), "livre\n");
+}
+
 // With --bridge-fill a text FreeDict has gets a meaning it lacks when three third
 // languages lead to it alike, through dictionaries of both directions or of one («gem»);
 // two are not enough. Of several third languages, two must

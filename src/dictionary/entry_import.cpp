@@ -955,10 +955,30 @@ std::vector<std::string_view> EntryImporter::ComposedAlike(std::string_view engl
 bool EntryImporter::AddBridgedMeanings(const GivenTexts& given) {
   // Per English text, how many bridges lead from it; sorted, so that the rows come in
   // the same order each time.
+  // Plurals of the nouns given get their words' meanings (UseEnglishForms), which the
+  // pair's dictionaries rank, not the bridges' («books»: «livre», not «baie»): those of
+  // words with a meaning said to be a noun, or with none said to be of any part.
+  GivenTexts plurals;
+  if (!inflections_.empty()) {
+    TextMap<uint8_t> parts;
+    for (const PendingRow& row : pending_) {
+      const MeaningEvidence& evidence = row.evidence;
+      parts[row.source] |= static_cast<uint8_t>(evidence.english_parts | evidence.other_parts |
+                                                PartBit(evidence.english_part) |
+                                                PartBit(evidence.other_part));
+    }
+    const uint8_t noun = PartBit(PartOfSpeech::kNoun);
+    for (const auto& [text, said] : parts) {
+      if (said != 0 && (said & noun) == 0) continue;
+      for (EnglishForms::Form& form : inflections_.Of(text)) {
+        if (form.of & EnglishForms::kPlural) plurals.insert(std::move(form.text));
+      }
+    }
+  }
   std::map<std::string, size_t, std::less<>> missing;
   for (const MeaningBridge& bridge : bridges_) {
     bridge.ForEachEnglishText([&](std::string_view english) {
-      if (!given.contains(english)) ++missing[std::string(english)];
+      if (!given.contains(english) && !plurals.contains(english)) ++missing[std::string(english)];
     });
   }
   for (const auto& [english, leading] : missing) {
