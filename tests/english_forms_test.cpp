@@ -35,7 +35,8 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
        {"walk", "carry", "live", "go", "be", "stop", "see", "die", "play", "kiss", "echo", "cut"}) {
     forms.AddVerb(verb);
   }
-  for (const char* adjective : {"old", "large", "big", "good", "careful", "free", "grey", "new"}) {
+  for (const char* adjective :
+       {"old", "large", "big", "good", "careful", "free", "grey", "new", "dried", "dying"}) {
     forms.AddAdjective(adjective);
   }
   forms.AddIrregularComparison("bigger", "big");
@@ -114,6 +115,9 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
       {"big", {{"bigger", kComparison}, {"biggest", kComparison}}},
       {"good", {{"better", kComparison}, {"best", kComparison}}},
       {"careful", {}},
+      // a participle takes «more»
+      {"dried", {}},
+      {"dying", {}},
       // none of these, a phrase, or not letters a to z
       {"quickly", {}},
       {"ice cream", {}},

@@ -205,8 +205,9 @@ std::vector<EnglishForms::Form> EnglishForms::Of(std::string_view word) const {
   if (adjectives_.contains(word)) {
     if (auto listed = comparisons_.find(word); listed != comparisons_.end()) {
       for (const std::string& form : listed->second) add(form, kComparison);
-    } else if (Syllables(word) == 1) {
-      // «old» -> «older», «oldest»; «large» -> «larger», «largest».
+    } else if (Syllables(word) == 1 && !word.ends_with("ing") && !word.ends_with("ed")) {
+      // «old» -> «older», «oldest»; «large» -> «larger», «largest». A participle takes
+      // «more» («dried», «dying»: no «drieder», «dyinger»).
       const std::string stem =
           word.ends_with("e") ? std::string(word.substr(0, word.size() - 1)) : std::string(word);
       add(stem + "er", kComparison);
