@@ -28,15 +28,15 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
        {"house",       "city",  "box",  "church", "day",   "photo",   "child",   "walk",
         "sheep",       "kiss",  "bus",  "index",  "woman", "fire",    "fireman", "police",
         "policewoman", "human", "pile", "piles",  "news",  "physics", "species", "glass",
-        "glasses",     "gas",   "ga",   "axe",    "axes"}) {
+        "glasses",     "gas",   "ga",   "axe",    "axes",  "thesis"}) {
     forms.AddNoun(noun);
   }
-  for (const char* verb :
-       {"walk", "carry", "live", "go", "be", "stop", "see", "die", "play", "kiss", "echo", "cut"}) {
+  for (const char* verb : {"walk", "carry", "live", "go", "be", "stop", "see", "die", "play",
+                           "kiss", "echo", "cut", "sue"}) {
     forms.AddVerb(verb);
   }
-  for (const char* adjective :
-       {"old", "large", "big", "good", "careful", "free", "grey", "new", "dried", "dying"}) {
+  for (const char* adjective : {"old", "large", "big", "good", "careful", "free", "grey", "new",
+                                "dried", "dying", "loyal", "shy"}) {
     forms.AddAdjective(adjective);
   }
   forms.AddIrregularComparison("bigger", "big");
@@ -89,6 +89,7 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
       {"axes", {}},
       {"glass", {{"glasses", kPlural}}},
       {"gas", {{"gases", kPlural}}},
+      {"thesis", {{"theses", kPlural}}},
       // a noun and a verb: one «-s» form of both
       {"walk", {{"walks", kPlural | kVerb}, {"walked", kVerb}, {"walking", kVerb}}},
       {"kiss", {{"kisses", kPlural | kVerb}, {"kissed", kVerb}, {"kissing", kVerb}}},
@@ -96,6 +97,7 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
       {"live", {{"lives", kVerb}, {"lived", kVerb}, {"living", kVerb}}},
       {"play", {{"plays", kVerb}, {"played", kVerb}, {"playing", kVerb}}},
       {"echo", {{"echoes", kVerb}, {"echoed", kVerb}, {"echoing", kVerb}}},
+      {"sue", {{"sues", kVerb}, {"sued", kVerb}, {"suing", kVerb}}},
       // irregular forms stand for the past: no «goed»
       {"go", {{"went", kVerb}, {"gone", kVerb}, {"goes", kVerb}, {"going", kVerb}}},
       // «is» for the third person, the past's forms for the past: no «bes», «beed»; «being»
@@ -115,6 +117,8 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
       {"big", {{"bigger", kComparison}, {"biggest", kComparison}}},
       {"good", {{"better", kComparison}, {"best", kComparison}}},
       {"careful", {}},
+      {"loyal", {}},  // two syllables: the «y» before a vowel is none
+      {"shy", {{"shyer", kComparison}, {"shyest", kComparison}}},
       // a participle takes «more»
       {"dried", {}},
       {"dying", {}},

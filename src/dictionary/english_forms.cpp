@@ -10,13 +10,15 @@ namespace {
 
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
-// The groups of vowels in `word`, a final «e» not counted («large», «old»: one).
+// The groups of vowels in `word`, a final «e» not counted («large», «old»: one); a «y»
+// before a vowel is a consonant («loyal», «payable»: two).
 int Syllables(std::string_view word) {
   if (word.size() > 2 && word.ends_with("e")) word.remove_suffix(1);
   int groups = 0;
   bool in_vowels = false;
-  for (const char c : word) {
-    const bool vowel = IsVowel(c) || c == 'y';
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    const bool vowel = IsVowel(c) || (c == 'y' && (i + 1 == word.size() || !IsVowel(word[i + 1])));
     if (vowel && !in_vowels) ++groups;
     in_vowels = vowel;
   }
@@ -37,8 +39,11 @@ bool ConsonantBefore(std::string_view word, char last) {
 // (the last for verbs only: «photos», but «echoes»).
 std::string WithS(std::string_view word, bool verb) {
   std::string out(word);
-  if (word.ends_with("s") || word.ends_with("x") || word.ends_with("z") || word.ends_with("ch") ||
-      word.ends_with("sh") || (verb && ConsonantBefore(word, 'o'))) {
+  if (!verb && word.size() > 4 && word.ends_with("sis")) {
+    // «amanuensis» -> «amanuenses», as «analysis» -> «analyses».
+    out.replace(out.size() - 2, 2, "es");
+  } else if (word.ends_with("s") || word.ends_with("x") || word.ends_with("z") ||
+             word.ends_with("ch") || word.ends_with("sh") || (verb && ConsonantBefore(word, 'o'))) {
     out += "es";
   } else if (ConsonantBefore(word, 'y')) {
     out.back() = 'i';
@@ -64,9 +69,10 @@ std::string WithEd(std::string_view word) {
 
 std::string WithIng(std::string_view word) {
   std::string out(word);
-  // «live» -> «living», but «be» -> «being», «see» -> «seeing», «dye» -> «dyeing».
-  if (word.size() > 2 && word.ends_with("e") && !IsVowel(word[word.size() - 2]) &&
-      word[word.size() - 2] != 'y') {
+  // «live» -> «living», «sue» -> «suing», but «be» -> «being», «see» -> «seeing», «dye»
+  // -> «dyeing».
+  if (word.size() > 2 && word.ends_with("e") &&
+      ((!IsVowel(word[word.size() - 2]) && word[word.size() - 2] != 'y') || word.ends_with("ue"))) {
     out.pop_back();
   }
   out += "ing";
