@@ -36,7 +36,7 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
     forms.AddVerb(verb);
   }
   for (const char* adjective : {"old", "large", "big", "good", "careful", "free", "grey", "new",
-                                "dried", "dying", "loyal", "shy"}) {
+                                "dried", "dying", "loyal", "shy", "worn"}) {
     forms.AddAdjective(adjective);
   }
   forms.AddIrregularComparison("bigger", "big");
@@ -59,6 +59,7 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
                                                         {"seen", "see"},
                                                         {"dying", "die"},
                                                         {"cutting", "cut"},
+                                                        {"worn", "wear"},
                                                         {"to_be", "be"}}) {
     forms.AddIrregularVerbForm(form, verb);
   }
@@ -122,6 +123,7 @@ TEST(EnglishFormsTest, RegularEndingsAndTheListsIrregularForms) {
       // a participle takes «more»
       {"dried", {}},
       {"dying", {}},
+      {"worn", {}},
       // none of these, a phrase, or not letters a to z
       {"quickly", {}},
       {"ice cream", {}},

@@ -120,7 +120,10 @@ void EnglishForms::AddIrregularPlural(std::string_view form, std::string_view no
 }
 
 void EnglishForms::AddIrregularVerbForm(std::string_view form, std::string_view verb) {
-  if (IsPlainWord(form) && IsPlainWord(verb)) verb_forms_[std::string(verb)].emplace_back(form);
+  if (IsPlainWord(form) && IsPlainWord(verb)) {
+    verb_forms_[std::string(verb)].emplace_back(form);
+    irregular_verb_forms_.emplace(form);
+  }
 }
 
 void EnglishForms::AddIrregularComparison(std::string_view form, std::string_view adjective) {
@@ -211,9 +214,10 @@ std::vector<EnglishForms::Form> EnglishForms::Of(std::string_view word) const {
   if (adjectives_.contains(word)) {
     if (auto listed = comparisons_.find(word); listed != comparisons_.end()) {
       for (const std::string& form : listed->second) add(form, kComparison);
-    } else if (Syllables(word) == 1 && !word.ends_with("ing") && !word.ends_with("ed")) {
+    } else if (Syllables(word) == 1 && !word.ends_with("ing") && !word.ends_with("ed") &&
+               !irregular_verb_forms_.contains(word)) {
       // «old» -> «older», «oldest»; «large» -> «larger», «largest». A participle takes
-      // «more» («dried», «dying»: no «drieder», «dyinger»).
+      // «more» («dried», «dying», «worn», «lost»: no «drieder», «dyinger», «worner»).
       const std::string stem =
           word.ends_with("e") ? std::string(word.substr(0, word.size() - 1)) : std::string(word);
       add(stem + "er", kComparison);

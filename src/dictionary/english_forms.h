@@ -69,8 +69,9 @@ class EnglishForms {
   std::unordered_set<std::string, TextHash, std::equal_to<>> nouns_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> verbs_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> adjectives_;
-  TextMap<std::vector<std::string>> plurals_;      // noun -> its irregular plurals
-  TextMap<std::vector<std::string>> verb_forms_;   // verb -> its irregular forms
+  TextMap<std::vector<std::string>> plurals_;     // noun -> its irregular plurals
+  TextMap<std::vector<std::string>> verb_forms_;  // verb -> its irregular forms
+  std::unordered_set<std::string, TextHash, std::equal_to<>> irregular_verb_forms_;
   TextMap<std::vector<std::string>> comparisons_;  // adjective -> its listed forms
 };
 
