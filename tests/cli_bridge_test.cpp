@@ -17,6 +17,7 @@
 #include "support/cli_test.h"
 #include "support/dictd_fixture.h"
 #include "support/temp_folder.h"
+#include "support/wordnet_fixture.h"
 
 namespace corvane {
 namespace {
@@ -269,13 +270,11 @@ TEST_F(CliBridgeTest, APluralTakesItsNounsMeaningsBeforeTheThirdLanguages) {
   Fill(english_french, {{"book", "book /x/\nlivre\n"}});
   DictdFixture french_english("freedict-fra-eng");
   Fill(french_english, {{"livre", "livre /x/ <n, masc>\nbook\n"}});
-  WriteFileBytes(folder_ / "cntlist.rev", "book%1:10:00:: 1 100\n");
-  WriteFileBytes(folder_ / "index.noun", "book n 11 6 @ ~ #m #p %p + 11 5 06410904  \n");
-  WriteFileBytes(folder_ / "index.verb", "book v 4 2 @ ~ 4 1 02286204  \n");
-  WriteFileBytes(folder_ / "index.adj", "old a 8 6 ! & ^ = + 8 4 01643620  \n");
-  WriteFileBytes(folder_ / "noun.exc", "mice mouse\n");
-  WriteFileBytes(folder_ / "verb.exc", "went go\n");
-  WriteFileBytes(folder_ / "adj.exc", "better good\n");
+  testing::WordNetFiles wordnet;
+  wordnet.counts = "book%1:10:00:: 1 100\n";
+  wordnet.nouns = "book n 11 6 @ ~ #m #p %p + 11 5 06410904  \n";
+  wordnet.verbs = "book v 4 2 @ ~ 4 1 02286204  \n";
+  testing::WriteWordNetFiles(folder_.path(), wordnet);
   auto import = [&](bool forms) {
     std::vector<std::string> arguments = {"import",
                                           "--lang",

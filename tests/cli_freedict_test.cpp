@@ -10,6 +10,7 @@
 #include "support/cli_test.h"
 #include "support/dictd_fixture.h"
 #include "support/temp_folder.h"
+#include "support/wordnet_fixture.h"
 
 namespace corvane {
 namespace {
@@ -483,13 +484,9 @@ TEST_F(CliFreedictTest, EnglishFormsTheDictionariesLackGetTheirWordsMeanings) {
   english_german.Add("house", "house /x/ <n>\nHaus <n>\n");
   english_german.Add("go", "go /x/ <v>\ngehen <v>\n");
   english_german.Write();
-  WriteFileBytes(folder_ / "cntlist.rev", "house%1:06:00:: 1 100\n");
-  WriteFileBytes(folder_ / "index.noun", "house n 12 4 @ ~ #m %p 12 8 03544360  \n");
-  WriteFileBytes(folder_ / "index.verb", "go v 30 4 @ ~ * + 30 16 01835496  \n");
-  WriteFileBytes(folder_ / "noun.exc", "mice mouse\n");
-  WriteFileBytes(folder_ / "verb.exc", "went go\ngone go\n");
-  WriteFileBytes(folder_ / "index.adj", "old a 8 6 ! & ^ = + 8 4 01643620  \n");
-  WriteFileBytes(folder_ / "adj.exc", "better good\n");
+  testing::WordNetFiles wordnet;
+  wordnet.verb_forms = "went go\ngone go\n";
+  testing::WriteWordNetFiles(folder_.path(), wordnet);
   auto import = [&](bool forms) {
     std::vector<std::string> args = {"import",
                                      "--lang",
