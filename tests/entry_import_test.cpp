@@ -499,6 +499,64 @@ TEST(EntryImporterFormsTest, AFormTakesTheMeaningsSaidToBeOfItsPartOfSpeechFirst
                                             {"runs", "rennen", 1, 4}}));
 }
 
+// A verb form that the pairs give only as another part of speech, and whose verb is used
+// far more than it is, gets the verb's meanings first: «are» -> «sein» before «ar», the
+// measure of area. Not one with a meaning said of no part («does» -> «tut»), one used much
+// as itself («rose»), a participle in «-ing» («beginning»), nor a plural too («faces»).
+TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeaningsFirst) {
+  TempFolder folder;
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Create(folder / "engger.dic").ok());
+  EnglishForms forms;
+  for (const char* verb : {"be", "do", "rise", "begin", "face"}) forms.AddVerb(verb);
+  forms.AddNoun("face");
+  forms.AddIrregularVerbForm("are", "be");
+  forms.AddIrregularVerbForm("does", "do");
+  forms.AddIrregularVerbForm("rose", "rise");
+  EnglishWordUses uses;
+  for (const char* verb : {"be", "do", "rise", "begin", "face"}) {
+    uses.Add(verb, PartOfSpeech::kVerb, 1000);
+  }
+  uses.Add("rose", PartOfSpeech::kNoun, 20);
+  EntryImporter importer(*db, kEnglishText, TextLanguage{kGerman, 0});
+  importer.RankByEvidence();
+  importer.UseEnglishWordUses(std::move(uses));
+  importer.UseEnglishForms(std::move(forms));
+  MeaningEvidence verb = PlacedEvidence(0, 0, 0);
+  verb.english_part = PartOfSpeech::kVerb;
+  MeaningEvidence noun = PlacedEvidence(0, 0, 0);
+  noun.english_part = PartOfSpeech::kNoun;
+  const std::vector<std::tuple<const char*, const char*, MeaningEvidence>> pairs = {
+      {"be", "sein", verb},
+      {"do", "tun", verb},
+      {"rise", "steigen", verb},
+      {"begin", "beginnen", verb},
+      {"face", "gesicht", noun},
+      {"are", "ar", noun},
+      {"does", "tut", PlacedEvidence(0, 0, 0)},
+      {"does", "ricken", noun},
+      {"rose", "rose", noun},
+      {"beginning", "anfang", noun},
+      {"faces", "gesichter", noun}};
+  for (const auto& [english, german, evidence] : pairs) {
+    ASSERT_EQ(importer.Add(english, german, evidence).value, ImportResult::kStored) << english;
+  }
+  ASSERT_TRUE(importer.Finish().ok());
+  std::vector<Row> rows = AllRows(db, kGerman);
+  std::erase_if(rows, [](const Row& row) {
+    const std::string& english = std::get<0>(row);
+    return english != "are" && english != "does" && english != "rose" && english != "beginning" &&
+           english != "faces";
+  });
+  EXPECT_EQ(Sorted(rows), Sorted({{"are", "ar", 2, 1},
+                                  {"are", "sein", 1, 4},  // after «bes», «being»
+                                  {"beginning", "anfang", 1, 1},
+                                  {"does", "ricken", 2, 1},
+                                  {"does", "tut", 1, 1},
+                                  {"faces", "gesichter", 1, 1},
+                                  {"rose", "rose", 1, 1}}));
+}
+
 // A German pair's verbs get their present forms and its plurals their datives, where no
 // pair gives them: the word's first meaning, after the English text's own meanings.
 TEST(EntryImporterFormsTest, GermanPresentFormsAndDativesGetTheirWordsMeanings) {

@@ -450,8 +450,10 @@ void EntryImporter::RankPending() {
   // by side (their ranks are of different texts), and then added.
   std::vector<PendingRow> english_forms;
   std::vector<PendingRow> german_forms;
+  std::vector<RankShift> shifts;
   auto find_english = [&] {
-    if (!inflections_.empty()) english_forms = EnglishFormRows(groups[0], groups[1]);
+    if (!inflections_.empty())
+      english_forms = EnglishFormRows(groups[0], groups[1], other_parts, shifts);
   };
   auto find_german = [&] {
     if (german_forms_) german_forms = GermanFormRows(groups[0], groups[1]);
@@ -465,6 +467,12 @@ void EntryImporter::RankPending() {
     german_side.join();
   }
   if (!error_.ok()) return;
+  // The texts whose verb's meanings come first: their own after those.
+  for (const RankShift& shift : shifts) {
+    for (uint32_t i = groups[0].starts[shift.group]; i < groups[0].starts[shift.group + 1]; ++i) {
+      pending_[groups[0].rows[i]].src1 += shift.by;
+    }
+  }
   AppendFormRows(std::move(english_forms));
   AppendFormRows(std::move(german_forms));
 }
@@ -493,10 +501,17 @@ std::vector<uint8_t> EntryImporter::HeadwordParts(const SideGroups& other) const
   return parts;
 }
 
-std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(const SideGroups& english,
-                                                                      const SideGroups& other) {
+std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
+    const SideGroups& english, const SideGroups& other, std::span<const uint8_t> meaning_parts,
+    std::vector<RankShift>& shifts) {
   const std::vector<uint32_t>& rows = english.rows;
   const std::vector<uint32_t>& starts = english.starts;
+  auto parts_of = [&](const PendingRow& row) {
+    const MeaningEvidence& evidence = row.evidence;
+    return static_cast<uint8_t>(evidence.english_parts | evidence.other_parts |
+                                PartBit(evidence.english_part) | PartBit(evidence.other_part));
+  };
+  const uint8_t verb = PartBit(PartOfSpeech::kVerb);
   // Per form, the words it is a form of (their groups) and of what kind; then without
   // the forms the pairs given have as texts.
   TextMap<std::vector<std::pair<uint32_t, uint8_t>>> forms;
@@ -505,30 +520,77 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(const Side
       forms[std::move(form.text)].emplace_back(group, form.of);
     }
   }
+  // Verb forms that the pairs give, but only as another part of speech, and that their
+  // verb is used as far more than they are as theirs: «are», the measure of area, against
+  // «be». Their verb's meanings come first («être» before «are»). Per form: its group and
+  // the words' groups it is a verb form of.
+  struct FormFirst {
+    uint32_t group;
+    std::vector<std::pair<uint32_t, uint8_t>> words;
+  };
+  TextMap<FormFirst> verb_first;
+  if (!english_uses_.empty()) {
+    for (uint32_t group = 0; group + 1 < starts.size(); ++group) {
+      const std::string& text = pending_[rows[starts[group]]].source;
+      const auto found = forms.find(text);
+      // Not a plural too («faces», «remains»), nor a participle in «-ing», which is also a
+      // noun and an adjective («beginning», «including»).
+      if (found == forms.end() || text.ends_with("ing") ||
+          std::any_of(found->second.begin(), found->second.end(), [](const auto& word) {
+            return (word.second & EnglishForms::kPlural) != 0;
+          })) {
+        continue;
+      }
+      // Every meaning said to be of a part of speech, none a verb's: one said of none may
+      // be the form's own («does» -> «tut» beside «ricken», the does). A pair that no
+      // entry tags counts as of the parts its meaning's own entries give it, where they do
+      // not give the pair (HeadwordParts: «are» -> «are», the measure, through German).
+      bool other_parts = true;
+      for (size_t i = starts[group]; i < starts[group + 1] && other_parts; ++i) {
+        const PendingRow& row = pending_[rows[i]];
+        uint8_t parts = parts_of(row);
+        if (parts == 0 && !meaning_parts.empty() &&
+            row.evidence.other_sense == MeaningEvidence::kAbsent) {
+          parts = meaning_parts[rows[i]];
+        }
+        other_parts = parts != 0 && (parts & verb) == 0;
+      }
+      if (!other_parts) continue;
+      uint32_t own = 0;
+      if (const EnglishWordUses::Uses* uses = english_uses_.UsesOf(text)) {
+        for (const uint32_t count : *uses) own += count;
+      }
+      FormFirst first{group, {}};
+      for (const auto& [word_group, of] : found->second) {
+        if ((of & EnglishForms::kVerbForm) == 0) continue;
+        const EnglishWordUses::Uses* uses =
+            english_uses_.UsesOf(pending_[rows[starts[word_group]]].source);
+        if (uses != nullptr && (*uses)[1] >= kFormVerbDwarfs * std::max<uint32_t>(own, 1)) {
+          first.words.emplace_back(word_group, EnglishForms::kVerbForm);
+        }
+      }
+      if (!first.words.empty()) verb_first.emplace(text, std::move(first));
+    }
+  }
   const std::vector<std::string_view> texts = FormTextsNotGiven(forms, english, 0);
-  if (texts.empty()) return {};
+  if (texts.empty() && verb_first.empty()) return {};
   // Per row, the highest rank of its other text so far: a form's row comes after those.
   std::vector<uint32_t> other_group;
   std::vector<int64_t> last_ranks = LastRanks(other, 1, other_group);
   std::vector<PendingRow> added;
-  for (const std::string_view text : texts) {
-    const std::string src = EncodeEntry(text, english_.language);
-    if (extending_ && MaxStoredRank(src, 0) > 0) continue;
+  // The rows of `text`'s meanings as a form of the words `words`, ranked from 1.
+  auto add_form = [&](std::string_view text, const std::string& src,
+                      const std::vector<std::pair<uint32_t, uint8_t>>& words) {
     const size_t before = added.size();
     int64_t rank = 0;
-    for (const auto& [group, of] : forms.find(text)->second) {
+    for (const auto& [group, of] : words) {
       // Of the word's meanings, those of the form's part of speech; only where the
       // dictionaries say of none, those of no part of speech said («looted»: «piller»,
       // not «butin» that comes first for «loot»).
       const uint8_t wanted =
           ((of & EnglishForms::kPlural) ? PartBit(PartOfSpeech::kNoun) : 0) |
-          ((of & EnglishForms::kVerbForm) ? PartBit(PartOfSpeech::kVerb) : 0) |
+          ((of & EnglishForms::kVerbForm) ? verb : 0) |
           ((of & EnglishForms::kComparison) ? PartBit(PartOfSpeech::kAdjective) : 0);
-      auto parts_of = [&](const PendingRow& row) {
-        const MeaningEvidence& evidence = row.evidence;
-        return static_cast<uint8_t>(evidence.english_parts | evidence.other_parts |
-                                    PartBit(evidence.english_part) | PartBit(evidence.other_part));
-      };
       bool said = false;
       for (size_t i = starts[group]; i < starts[group + 1] && !said; ++i) {
         said = (parts_of(pending_[rows[i]]) & wanted) != 0;
@@ -554,6 +616,23 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(const Side
       }
     }
     if (added.size() > before) ++counts_.english_form_texts;
+    return rank;
+  };
+  for (const std::string_view text : texts) {
+    const std::string src = EncodeEntry(text, english_.language);
+    if (extending_ && MaxStoredRank(src, 0) > 0) continue;
+    add_form(text, src, forms.find(text)->second);
+  }
+  std::vector<std::string_view> firsts;
+  for (const auto& [text, first] : verb_first) firsts.push_back(text);
+  std::sort(firsts.begin(), firsts.end());  // the rows in the same order each time
+  for (const std::string_view text : firsts) {
+    const std::string src = EncodeEntry(text, english_.language);
+    // A text the dictionary holds keeps its ranks.
+    if (extending_ && MaxStoredRank(src, 0) > 0) continue;
+    const FormFirst& first = verb_first.find(text)->second;
+    const int64_t taken = add_form(text, src, first.words);
+    if (taken > 0) shifts.push_back({first.group, taken});
   }
   counts_.english_forms += static_cast<int64_t>(added.size());
   return added;
@@ -963,9 +1042,9 @@ bool EntryImporter::AddBridgedMeanings(const GivenTexts& given) {
     TextMap<uint8_t> parts;
     for (const PendingRow& row : pending_) {
       const MeaningEvidence& evidence = row.evidence;
-      parts[row.source] |= static_cast<uint8_t>(evidence.english_parts | evidence.other_parts |
-                                                PartBit(evidence.english_part) |
-                                                PartBit(evidence.other_part));
+      parts[row.source] |=
+          static_cast<uint8_t>(evidence.english_parts | evidence.other_parts |
+                               PartBit(evidence.english_part) | PartBit(evidence.other_part));
     }
     const uint8_t noun = PartBit(PartOfSpeech::kNoun);
     for (const auto& [text, said] : parts) {

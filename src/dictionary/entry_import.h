@@ -153,8 +153,14 @@ class EntryImporter {
   // and superlative (EnglishForms) that neither a pair given nor a stored row has get the
   // word's first meanings of that part of speech (where the dictionaries give the word
   // none, those of no part of speech said), up to kFormMeanings, in the word's order,
-  // each after the meaning's other English texts. Only with RankByEvidence.
+  // each after the meaning's other English texts. A verb form whose meanings the pairs
+  // all say are of another part of speech, and that its verb is used as kFormVerbDwarfs
+  // times as often as it is (WordNet's counts, UseEnglishWordUses), gets its verb's
+  // meanings before its own («are»: «être» before «are», the measure of area; not
+  // «rose», whose own uses are many, nor a plural too, nor a form in «-ing»: «faces»,
+  // «beginning»). Only with RankByEvidence.
   void UseEnglishForms(EnglishForms forms) { inflections_ = std::move(forms); }
+  static constexpr uint32_t kFormVerbDwarfs = 100;
   // Likewise, for a German pair, a German verb's present forms and a plural's dative
   // (GermanPresentForms, GermanDativePlural) that no pair gives nor the file
   // holds get the word's first meaning (kGermanFormMeanings), after the English text's own
@@ -261,7 +267,15 @@ class EntryImporter {
   // The rows of UseEnglishForms, ranked, for AppendFormRows; `english` and `other` hold
   // each side's texts' rows by rank. Reads the pending rows only (and the dictionary's
   // ranks when extending).
-  std::vector<PendingRow> EnglishFormRows(const SideGroups& english, const SideGroups& other);
+  // A text's own ranks moved down by `by`: its form's meanings come before them.
+  struct RankShift {
+    uint32_t group;
+    int64_t by;
+  };
+  // `meaning_parts`: HeadwordParts of `other`, or none.
+  std::vector<PendingRow> EnglishFormRows(const SideGroups& english, const SideGroups& other,
+                                          std::span<const uint8_t> meaning_parts,
+                                          std::vector<RankShift>& shifts);
   // The same for UseGermanForms.
   std::vector<PendingRow> GermanFormRows(const SideGroups& english, const SideGroups& other);
   // The texts of `forms` (8-bit, folded) that no text of `side` (0 English, 1 the other
