@@ -167,6 +167,11 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "\xE2\x80\xA6 and co. /and k\xCB\x88\xC9\x99\xCA\x8A/\n\xE2\x80\xA6 und Konsorten\n",
        "and co",
        {"und Konsorten"}},
+      {"a question with a gap at its end is no translation: «is ... ?» is not «is»",
+       "est-ce que ... ?",
+       "est-ce que ... ? /\xC9\x9B s\xC9\x99 k\xC9\x99/\nis ... ?, does ... ?, whether\n",
+       "est-ce que",
+       {"whether"}},
       {"a tag ends a translation; abbreviations keep their full stop",
        "abbreviation",
        "abbreviation /\xC9\x90"

@@ -295,6 +295,15 @@ void TrimString(std::string& text) {
   if (trimmed.size() != text.size()) text = std::string(trimmed);
 }
 
+// A question with a gap at its end («is ... ?», «What are the odds on …?»): without the
+// gap and the mark it would read as another text («is»), so it is no translation.
+bool IsQuestionFrame(std::string_view text) {
+  text = Trim(text);
+  if (!text.ends_with('?')) return false;
+  text = Trim(text.substr(0, text.size() - 1));
+  return text.ends_with("...") || text.ends_with("\xE2\x80\xA6");
+}
+
 // Ellipses, which stand for "something" in a set phrase, and dashes that introduce a
 // text, go from both ends.
 void StripEllipses(std::string& text) {
@@ -485,6 +494,7 @@ std::vector<std::string> TranslationsOfLine(std::string_view line, bool whole,
     pieces = SplitPieces(text);
   }
   for (std::string_view piece : pieces) {
+    if (IsQuestionFrame(piece)) continue;
     std::string translation = CollapseBlanks(piece);
     StripEllipses(translation);
     StripEnclosingQuotes(translation);
