@@ -172,6 +172,12 @@ const std::vector<DefinitionCase>& DefinitionCases() {
        "est-ce que ... ? /\xC9\x9B s\xC9\x99 k\xC9\x99/\nis ... ?, does ... ?, whether\n",
        "est-ce que",
        {"whether"}},
+      {"a word with an ellipsis glued to it stands for compounds, not for the word",
+       "after",
+       "after /\xCB\x88\x61\x66t\xC9\x99/\nHinter\xE2\x80\xA6, nach <prep>, \xE2\x80\xA6seitig, "
+       "so \xE2\x80\xA6 wie\n",
+       "after",
+       {"nach", "so \xE2\x80\xA6 wie"}},
       {"a tag ends a translation; abbreviations keep their full stop",
        "abbreviation",
        "abbreviation /\xC9\x90"

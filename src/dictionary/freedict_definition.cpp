@@ -304,6 +304,20 @@ bool IsQuestionFrame(std::string_view text) {
   return text.ends_with("...") || text.ends_with("\xE2\x80\xA6");
 }
 
+// «Hinter…», «Abschieds…», «…förmig», «bio…»: one word with an ellipsis glued to an end
+// stands for the compounds it begins or ends, not for the word alone («after» is not
+// «hinter», «farewell» not «abschieds»).
+bool IsAffixForm(std::string_view text) {
+  text = Trim(text);
+  if (text.empty() || text.find(' ') != std::string_view::npos) return false;
+  for (std::string_view ellipsis : {std::string_view("\xE2\x80\xA6"), std::string_view("...")}) {
+    if (text.size() > ellipsis.size() && (text.ends_with(ellipsis) || text.starts_with(ellipsis))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Ellipses, which stand for "something" in a set phrase, and dashes that introduce a
 // text, go from both ends.
 void StripEllipses(std::string& text) {
@@ -494,7 +508,7 @@ std::vector<std::string> TranslationsOfLine(std::string_view line, bool whole,
     pieces = SplitPieces(text);
   }
   for (std::string_view piece : pieces) {
-    if (IsQuestionFrame(piece)) continue;
+    if (IsQuestionFrame(piece) || (!whole && IsAffixForm(piece))) continue;
     std::string translation = CollapseBlanks(piece);
     StripEllipses(translation);
     StripEnclosingQuotes(translation);
