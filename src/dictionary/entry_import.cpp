@@ -483,6 +483,12 @@ uint8_t PartBit(PartOfSpeech part) {
   return part == PartOfSpeech::kUnknown ? 0 : static_cast<uint8_t>(1u << static_cast<int>(part));
 }
 
+// Every part of speech either entry gives a pair with (PartBit bits).
+uint8_t PartsSaid(const MeaningEvidence& evidence) {
+  return static_cast<uint8_t>(evidence.english_parts | evidence.other_parts |
+                              PartBit(evidence.english_part) | PartBit(evidence.other_part));
+}
+
 }  // namespace
 
 std::vector<uint8_t> EntryImporter::HeadwordParts(const SideGroups& other) const {
@@ -506,11 +512,6 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
     std::vector<RankShift>& shifts) {
   const std::vector<uint32_t>& rows = english.rows;
   const std::vector<uint32_t>& starts = english.starts;
-  auto parts_of = [&](const PendingRow& row) {
-    const MeaningEvidence& evidence = row.evidence;
-    return static_cast<uint8_t>(evidence.english_parts | evidence.other_parts |
-                                PartBit(evidence.english_part) | PartBit(evidence.other_part));
-  };
   const uint8_t verb = PartBit(PartOfSpeech::kVerb);
   // Per form, the words it is a form of (their groups) and of what kind; then without
   // the forms the pairs given have as texts.
@@ -548,7 +549,7 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
       bool other_parts = true;
       for (size_t i = starts[group]; i < starts[group + 1] && other_parts; ++i) {
         const PendingRow& row = pending_[rows[i]];
-        uint8_t parts = parts_of(row);
+        uint8_t parts = PartsSaid(row.evidence);
         if (parts == 0 && !meaning_parts.empty() &&
             row.evidence.other_sense == MeaningEvidence::kAbsent) {
           parts = meaning_parts[rows[i]];
@@ -593,12 +594,12 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
           ((of & EnglishForms::kComparison) ? PartBit(PartOfSpeech::kAdjective) : 0);
       bool said = false;
       for (size_t i = starts[group]; i < starts[group + 1] && !said; ++i) {
-        said = (parts_of(pending_[rows[i]]) & wanted) != 0;
+        said = (PartsSaid(pending_[rows[i]].evidence) & wanted) != 0;
       }
       int taken = 0;
       for (size_t i = starts[group]; i < starts[group + 1] && taken < kFormMeanings; ++i) {
         const PendingRow& word_row = pending_[rows[i]];
-        const uint8_t parts = parts_of(word_row);
+        const uint8_t parts = PartsSaid(word_row.evidence);
         if (said ? (parts & wanted) == 0 : parts != 0) continue;
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
@@ -1040,12 +1041,7 @@ bool EntryImporter::AddBridgedMeanings(const GivenTexts& given) {
   GivenTexts plurals;
   if (!inflections_.empty()) {
     TextMap<uint8_t> parts;
-    for (const PendingRow& row : pending_) {
-      const MeaningEvidence& evidence = row.evidence;
-      parts[row.source] |=
-          static_cast<uint8_t>(evidence.english_parts | evidence.other_parts |
-                               PartBit(evidence.english_part) | PartBit(evidence.other_part));
-    }
+    for (const PendingRow& row : pending_) parts[row.source] |= PartsSaid(row.evidence);
     const uint8_t noun = PartBit(PartOfSpeech::kNoun);
     for (const auto& [text, said] : parts) {
       if (said != 0 && (said & noun) == 0) continue;
