@@ -62,6 +62,10 @@ TEST(MuellerDefinitionTest, OneLineEntriesAndPointers) {
       {"mail-coach\n   [\xE2\x86\x97m\xC9\x9B\xC9\xAAl] = mail-cart 1\n", {}},
       // a sense of English only gives nothing
       {"ok\n   _n. OK\n", {}},
+      // a part of speech written without its underscore after the pronunciation («our»)
+      {"our\n   [a\xCA\x8A\xC9\x9C] prop _poss. \xD0\xBD\xD0\xB0\xD1\x88\n",
+       {"\xD0\xBD\xD0\xB0\xD1\x88"}},
+
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseMuellerDefinition("x", c.definition).translations, c.translations)

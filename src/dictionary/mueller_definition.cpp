@@ -154,6 +154,17 @@ bool IsUsageRemark(std::string_view text) {
                      [text](std::string_view word) { return StartsWithWord(text, word); });
 }
 
+// The length of a word of one to four small Latin letters that `text` begins with, when a
+// label («_poss.») follows it: after the pronunciation, a label written without its
+// underscore, as Mueller's «our» and «some» have «prop» for «_pron.»; 0 otherwise.
+size_t BareLabelLength(std::string_view text) {
+  size_t n = 0;
+  while (n < text.size() && text[n] >= 'a' && text[n] <= 'z') ++n;
+  if (n == 0 || n > 4 || n >= text.size() || text[n] != ' ') return 0;
+  const std::string_view rest = Trim(text.substr(n));
+  return rest.size() > 1 && rest[0] == '_' ? n : 0;
+}
+
 // One sense's text after its marks: the translations, and whether a label marked it.
 struct SenseText {
   std::vector<std::string> translations;
@@ -265,8 +276,11 @@ FreedictDefinition ParseMuellerDefinition(std::string_view index_headword,
     bool labelled = false;
     bool lettered = false;
     // The marks before the text: homonym, pronunciation, numbers, part of speech, labels.
+    bool after_pronunciation = false;
     for (;;) {
       text = Trim(text);
+      const bool pronounced = after_pronunciation;
+      after_pronunciation = false;
       if (size_t n = HomonymMarker(text)) {
         part = PartOfSpeech::kUnknown;
         text.remove_prefix(n);
@@ -276,9 +290,15 @@ FreedictDefinition ParseMuellerDefinition(std::string_view index_headword,
         lettered = true;
         text.remove_prefix(n);
       } else if (!text.empty() && (text.front() == '[' || text.front() == '(')) {
+        after_pronunciation = text.front() == '[';
         const size_t close = text.find(text.front() == '[' ? ']' : ')');
         if (close == std::string_view::npos) break;
         text.remove_prefix(close + 1);
+      } else if (size_t n = pronounced ? BareLabelLength(text) : 0) {
+        // «prop _poss.», «int _a.»: a part of speech written without its underscore.
+        const PartOfSpeech named = PartOfSpeechOfLabel(text.substr(0, n));
+        if (named != PartOfSpeech::kUnknown) part = named;
+        text.remove_prefix(n);
       } else if (text.size() > 1 && text[0] == '_') {
         size_t end = text.find_first_of(" \t");
         std::string_view label =
