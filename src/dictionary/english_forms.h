@@ -71,6 +71,7 @@ class EnglishForms {
   std::unordered_set<std::string, TextHash, std::equal_to<>> adjectives_;
   TextMap<std::vector<std::string>> plurals_;     // noun -> its irregular plurals
   TextMap<std::vector<std::string>> verb_forms_;  // verb -> its irregular forms
+  // Every form of verb_forms_ («went», «worn»), to tell an adjective that is one.
   std::unordered_set<std::string, TextHash, std::equal_to<>> irregular_verb_forms_;
   TextMap<std::vector<std::string>> comparisons_;  // adjective -> its listed forms
 };

@@ -264,15 +264,16 @@ class EntryImporter {
   // among the word's («trägt»: «carries» before «bears», as «tragen»: «carry», «bear»),
   // once both sides are ranked; `groups` holds the other side's texts' rows by rank.
   void RankFormsAsTheirWords(const SideGroups& groups);
-  // The rows of UseEnglishForms, ranked, for AppendFormRows; `english` and `other` hold
-  // each side's texts' rows by rank. Reads the pending rows only (and the dictionary's
-  // ranks when extending).
   // A text's own ranks moved down by `by`: its form's meanings come before them.
   struct RankShift {
     uint32_t group;
     int64_t by;
   };
-  // `meaning_parts`: HeadwordParts of `other`, or none.
+  // The rows of UseEnglishForms, ranked, for AppendFormRows; `english` and `other` hold
+  // each side's texts' rows by rank, `meaning_parts` HeadwordParts of `other` (or
+  // nothing). Into `shifts`, the English texts whose own rows move down, to be applied
+  // once no other thread reads the ranks. Reads the pending rows only (and the
+  // dictionary's ranks when extending).
   std::vector<PendingRow> EnglishFormRows(const SideGroups& english, const SideGroups& other,
                                           std::span<const uint8_t> meaning_parts,
                                           std::vector<RankShift>& shifts);
