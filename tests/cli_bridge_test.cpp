@@ -305,6 +305,60 @@ TEST_F(CliBridgeTest, APluralTakesItsNounsMeaningsBeforeTheThirdLanguages) {
   EXPECT_EQ(Lookup("book"), "livre\n");
 }
 
+// German writes its nouns with a capital: «cowardly» -> «feige» leads through German-French's
+// adjective «feige» to «lâche», not through its noun «Feige» to «figue», where WordNet's
+// index says «cowardly» is no noun.
+TEST_F(CliBridgeTest, AWordThatIsNoNounDoesNotGoThroughAGermanNoun) {
+  WriteFileBytes(folder_ / "german-coward.tsv", "cowardly\tfeige\n");
+  ASSERT_EQ(Run({"import", "--lang", "ger", "--tsv", (folder_ / "german-coward.tsv").string()})
+                .exit_status,
+            0);
+  DictdFixture german_french("freedict-deu-fra");
+  Fill(german_french, {{"Feige", "Feige /x/ <n, fem>\nfigue\n"},
+                       {"feige",
+                        "feige /x/ <adj>\nl\xC3\xA2"
+                        "che\n"}});
+  DictdFixture french_german("freedict-fra-deu");
+  Fill(french_german, {{"figue", "figue /x/ <n, fem>\nFeige\n"},
+                       {"l\xC3\xA2"
+                        "che",
+                        "l\xC3\xA2"
+                        "che /x/ <adj>\nfeige\n"}});
+  testing::WordNetFiles wordnet;
+  wordnet.adjectives = "cowardly a 1 1 & 1 0 00264776  \n";
+  testing::WriteWordNetFiles(folder_.path(), wordnet);
+  auto import = [&](bool forms) {
+    std::vector<std::string> arguments = {"import",
+                                          "--lang",
+                                          "fre",
+                                          "--freedict",
+                                          english_french_.IndexPath(),
+                                          "--freedict",
+                                          french_english_.IndexPath(),
+                                          "--bridge",
+                                          (home_ / "engger.dic").string(),
+                                          "--bridge-freedict",
+                                          german_french.IndexPath(),
+                                          "--bridge-freedict",
+                                          french_german.IndexPath(),
+                                          "--bridge-fill",
+                                          "--wordnet",
+                                          (folder_ / "cntlist.rev").string(),
+                                          "--replace"};
+    if (forms) arguments.push_back("--english-forms");
+    return Run(arguments);
+  };
+  CliResult result = import(false);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  // Without WordNet's index the two are one text «feige».
+  EXPECT_NE(Lookup("cowardly").find("figue"), std::string::npos) << Lookup("cowardly");
+  result = import(true);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(Lookup("cowardly"),
+            "l\xC3\xA2"
+            "che\n");
+}
+
 // With --bridge-fill a text FreeDict has gets a meaning it lacks when three third
 // languages lead to it alike, through dictionaries of both directions or of one («gem»);
 // two are not enough. Of several third languages, two must

@@ -97,6 +97,38 @@ TEST(MeaningBridgeTest, AVerbWithItsReflexivePronounLeadsOnThroughTheVerbWithout
   EXPECT_EQ(unknown.Place("cling", "festhalten"), -1);
 }
 
+// German writes its nouns with a capital, which the folded texts lose: «cowardly» ->
+// «feige» would lead to the noun «Feige»'s «figue». An English text never used as a noun
+// does not go through a German noun; a meaning that an entry of another word gives too
+// is no noun's alone.
+TEST(MeaningBridgeTest, AnEnglishTextThatIsNoNounDoesNotGoThroughAGermanNoun) {
+  MeaningBridge german(kGerman);
+  german.AddThirdMeaning("feige", "figue", 0, true, /*third_noun=*/true);
+  german.AddThirdMeaning("feige",
+                         "l\xE2"
+                         "che",
+                         1, true, /*third_noun=*/false);
+  german.AddThirdMeaning("essen", "manger", 0, true, /*third_noun=*/false);
+  german.AddThirdMeaning("essen", "manger", 0, false, /*third_noun=*/true);
+  german.AddEnglishMeaning("cowardly", "feige", 0);
+  german.AddEnglishMeaning("eat", "essen", 0);
+  const int missing = MeaningBridge::kMissingPlace;
+  EXPECT_EQ(german.Place("cowardly", "figue"), 0 + 0 + missing);
+  EXPECT_EQ(german.Place("cowardly", "figue", /*nouns_too=*/false), -1);
+  EXPECT_EQ(german.Place("cowardly",
+                         "l\xE2"
+                         "che",
+                         false),
+            0 + 1 + missing);
+  EXPECT_EQ(german.Place("eat", "manger", false), 0);
+  std::vector<std::string> composed;
+  for (const MeaningBridge::Reached& meaning : german.ReachedFrom("cowardly", 9, false)) {
+    composed.emplace_back(meaning.text);
+  }
+  EXPECT_EQ(composed, std::vector<std::string>{"l\xE2"
+                                               "che"});
+}
+
 // German between English and French. «hot»: heiß first, scharf second, warm third,
 // given in another order; «cold», «mild» and «remote» lead on by longer ways; the meaning
 // of «leap» leads nowhere.

@@ -11,6 +11,7 @@
 #include "dictionary/direction_fields.h"
 #include "dictionary/entry_codec.h"
 #include "dictionary/entry_editing.h"
+#include "dictionary/freedict_definition.h"
 #include "dictionary/freedict_import.h"
 #include "dictionary/row_scan.h"
 #include "languages/language_catalogue.h"
@@ -64,8 +65,10 @@ StoreStatus ReadThirdDictionary(const std::string& index_file, const TextLanguag
         // Folded, trimmed and without blanks where the language writes none, as the
         // import stores the texts the bridge is asked about.
         const PreparedEntry stored = PrepareNewEntry(*third_bytes, *other_bytes, third, other);
+        // German writes its nouns with a capital, which the folded texts lose.
         bridge.AddThirdMeaning(stored.source, stored.target, rank.sense + rank.position,
-                               pairing.english_headwords);
+                               pairing.english_headwords,
+                               third.language == kGerman && BeginsWithCapital(third_text));
         return true;
       });
   return read.status;

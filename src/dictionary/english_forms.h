@@ -56,6 +56,11 @@ class EnglishForms {
   std::vector<Form> Of(std::string_view word) const;
 
   bool empty() const { return nouns_.empty() && verbs_.empty() && adjectives_.empty(); }
+  // Whether `word` (8-bit, folded) is a noun; whether it is any of the three.
+  bool IsNoun(std::string_view word) const { return nouns_.contains(word); }
+  bool Knows(std::string_view word) const {
+    return nouns_.contains(word) || verbs_.contains(word) || adjectives_.contains(word);
+  }
 
  private:
   // «woman», «fireman», «policewoman»: a word of «man» whose plural is in «-men», which

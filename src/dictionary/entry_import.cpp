@@ -268,6 +268,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
   std::vector<uint32_t>& rows = groups.rows;
   const std::vector<uint32_t>& starts = groups.starts;
   std::vector<const BridgeWays*> row_ways;  // of the rows of the text being ranked
+  std::vector<bool> row_nouns_too;          // their English texts may be nouns (MayBeNoun)
   std::vector<int> bridge_places;  // of the rows of the text being ranked, bridge by bridge
   std::vector<int> row_places;     // the same row by row
   std::vector<Ranked> order;
@@ -293,18 +294,25 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       // Each row's English text's ways through the bridges, looked up once; an English
       // text's rows share them.
       row_ways.clear();
+      row_nouns_too.clear();
       if (!bridges_.empty()) {
         const BridgeWays* text_ways = nullptr;
         bool text_looked_up = false;
+        bool text_nouns_too = true;
         for (size_t i = start; i < end; ++i) {
           const PendingRow& row = pending_[rows[i]];
           const std::string_view source = CostedTexts(row).first;
           if (english && !row.article_composed) {
-            if (!text_looked_up) text_ways = WaysThroughBridges(source);
+            if (!text_looked_up) {
+              text_ways = WaysThroughBridges(source);
+              text_nouns_too = MayBeNoun(source);
+            }
             text_looked_up = true;
             row_ways.push_back(text_ways);
+            row_nouns_too.push_back(text_nouns_too);
           } else {
             row_ways.push_back(WaysThroughBridges(source));
+            row_nouns_too.push_back(MayBeNoun(source));
           }
         }
       }
@@ -314,8 +322,8 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
         for (size_t i = start; i < end; ++i) {
           const std::string_view target = CostedTexts(pending_[rows[i]]).second;
           const BridgeWays* ways = row_ways[i - start];
-          bridge_places.push_back(
-              MeaningBridge::Place(ways == nullptr ? nullptr : (*ways)[b], target));
+          bridge_places.push_back(MeaningBridge::Place(ways == nullptr ? nullptr : (*ways)[b],
+                                                       target, row_nouns_too[i - start]));
           leads = leads || bridge_places.back() >= 0;
         }
         if (leads) {
@@ -756,6 +764,16 @@ std::vector<EntryImporter::PendingRow> EntryImporter::GermanFormRows(const SideG
   return added;
 }
 
+bool EntryImporter::MayBeNoun(std::string_view english) const {
+  // WordNet's index of nouns knows best, where it is there and knows the word.
+  if (inflections_.Knows(english)) return inflections_.IsNoun(english);
+  const EnglishWordUses::Uses* uses = english_uses_.UsesOf(english);
+  if (uses == nullptr) return true;
+  uint32_t used = 0;
+  for (const uint32_t count_of_part : *uses) used += count_of_part;
+  return used < kNeverNounUses || (*uses)[0] > 0;
+}
+
 bool EntryImporter::IsCommonWord(std::string_view english, uint32_t least_uses) const {
   if (english.find(' ') != std::string_view::npos) return false;
   const EnglishWordUses::Uses* uses = english_uses_.UsesOf(english);
@@ -1011,11 +1029,12 @@ bool EntryImporter::Flush() {
 
 std::vector<std::string_view> EntryImporter::ComposedAlike(std::string_view english, size_t bridges,
                                                            bool one_way_too) const {
+  const bool nouns_too = MayBeNoun(english);
   std::vector<std::pair<std::string_view, size_t>> votes;
   for (const MeaningBridge& bridge : bridges_) {
     for (const MeaningBridge::Reached& meaning :
-         one_way_too ? bridge.ReachedFrom(english, MeaningBridge::kComposedPlace)
-                     : bridge.ComposedMeanings(english)) {
+         one_way_too ? bridge.ReachedFrom(english, MeaningBridge::kComposedPlace, nouns_too)
+                     : bridge.ComposedMeanings(english, nouns_too)) {
       auto vote = std::find_if(votes.begin(), votes.end(),
                                [&](const auto& other) { return other.first == meaning.text; });
       if (vote == votes.end()) {

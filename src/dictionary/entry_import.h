@@ -257,6 +257,11 @@ class EntryImporter {
   // Once both sides are ranked: CognateCount over the English texts of `english`.
   CognateCount CountCognatesFirst(const SideGroups& english) const;
   // `english` is one word that WordNet counts at least `least_uses` uses of.
+  // False for an English text that WordNet's indexes (UseEnglishForms) know, but not as
+  // a noun, or, without them, that its counts give kNeverNounUses times or more, never as
+  // a noun: its ways through the bridges skip German nouns (MeaningBridge::Place).
+  static constexpr uint32_t kNeverNounUses = 3;
+  bool MayBeNoun(std::string_view english) const;
   bool IsCommonWord(std::string_view english, uint32_t least_uses) const;
   // SenseOrderCount over the English texts of `english`, from the rows' evidence.
   SenseOrderCount CountSenseOrders(const SideGroups& english) const;

@@ -7,7 +7,7 @@
 namespace corvane {
 
 void MeaningBridge::AddThirdMeaning(std::string_view third, std::string_view other, int place,
-                                    bool third_headword) {
+                                    bool third_headword, bool third_noun) {
   if (place < 0 || third.empty() || other.empty()) return;
   place = std::min(place, kMissingPlace);
   third = WithoutReflexivePronoun(third, third_language_);
@@ -23,6 +23,7 @@ void MeaningBridge::AddThirdMeaning(std::string_view third, std::string_view oth
   }
   int& kept = third_headword ? meaning->place : meaning->back_place;
   kept = std::min(kept, place);
+  meaning->through_noun = meaning->through_noun && third_noun;
 }
 
 void MeaningBridge::AddEnglishMeaning(std::string_view english, std::string_view third, int place) {
@@ -46,11 +47,12 @@ const MeaningBridge::Ways* MeaningBridge::WaysOf(std::string_view english) const
   return found == english_.end() ? nullptr : &found->second;
 }
 
-int MeaningBridge::Place(const Ways* ways, std::string_view other) {
+int MeaningBridge::Place(const Ways* ways, std::string_view other, bool nouns_too) {
   if (ways == nullptr) return -1;
   int best = -1;
   for (const Way& way : *ways) {
     for (const Meaning& meaning : *way.meanings) {
+      if (!nouns_too && meaning.through_noun) continue;
       const int place = way.place + meaning.place + meaning.back_place;
       if (meaning.text == other && (best < 0 || place < best)) best = place;
     }
@@ -59,7 +61,8 @@ int MeaningBridge::Place(const Ways* ways, std::string_view other) {
 }
 
 std::vector<MeaningBridge::Reached> MeaningBridge::ReachedFrom(std::string_view english,
-                                                               int max_place) const {
+                                                               int max_place,
+                                                               bool nouns_too) const {
   std::vector<Reached> reached;
   const Ways* ways = WaysOf(english);
   if (ways == nullptr) return reached;
@@ -70,6 +73,7 @@ std::vector<MeaningBridge::Reached> MeaningBridge::ReachedFrom(std::string_view 
                    [](const Way* a, const Way* b) { return a->place < b->place; });
   for (const Way* way : ordered) {
     for (const Meaning& meaning : *way->meanings) {
+      if (!nouns_too && meaning.through_noun) continue;
       const int place = way->place + meaning.place + meaning.back_place;
       if (place > max_place) continue;
       const bool both_ways = meaning.place < kMissingPlace && meaning.back_place < kMissingPlace;
@@ -88,9 +92,9 @@ std::vector<MeaningBridge::Reached> MeaningBridge::ReachedFrom(std::string_view 
   return reached;
 }
 
-std::vector<MeaningBridge::Reached> MeaningBridge::ComposedMeanings(
-    std::string_view english) const {
-  std::vector<Reached> reached = ReachedFrom(english, kComposedPlace);
+std::vector<MeaningBridge::Reached> MeaningBridge::ComposedMeanings(std::string_view english,
+                                                                    bool nouns_too) const {
+  std::vector<Reached> reached = ReachedFrom(english, kComposedPlace, nouns_too);
   // Only where the dictionaries of both directions give the translation: one alone
   // leads astray more often, and the pair's own have nothing to correct it.
   std::erase_if(reached, [](const Reached& meaning) { return !meaning.both_ways; });

@@ -45,8 +45,10 @@ class MeaningBridge {
   // other: in the entry of `third` (`third_headword`) or in that of `other`, `place`
   // being how far down the entry the translation stands (0 = first). Given again, the
   // better place counts.
+  // `third_noun`: the third language is German and its dictionary writes `third` with a
+  // capital, a noun («Feige» beside «feige»: folded, the two are one text).
   void AddThirdMeaning(std::string_view third, std::string_view other, int place,
-                       bool third_headword);
+                       bool third_headword, bool third_noun = false);
   // `third` (8-bit, folded, the third language) is the meaning of place `place` of
   // `english` (8-bit, folded; 0 = the first meaning). Kept only when the third
   // language's dictionaries give `third` a meaning; places beyond kEnglishMeanings are
@@ -58,6 +60,7 @@ class MeaningBridge {
     std::string text;
     int place = kMissingPlace;       // in the entry of the text the map gives it for
     int back_place = kMissingPlace;  // of that text in this one's entry
+    bool through_noun = true;        // every entry that gave it was of a German noun
   };
   struct Way {
     const std::vector<Meaning>* meanings;  // of the third-language text
@@ -72,9 +75,11 @@ class MeaningBridge {
   // The best of `ways` to `other`: the place of the third-language meaning among the
   // English text's, plus the places of `other` in its entry and of it in `other`'s
   // (kMissingPlace when that entry does not give it); -1 when none leads there.
-  static int Place(const Ways* ways, std::string_view other);
-  int Place(std::string_view english, std::string_view other) const {
-    return Place(WaysOf(english), other);
+  // Without `nouns_too` (an English text never used as a noun), not through a German
+  // noun: «cowardly» -> «feige» does not lead to «Feige»'s «figue».
+  static int Place(const Ways* ways, std::string_view other, bool nouns_too = true);
+  int Place(std::string_view english, std::string_view other, bool nouns_too = true) const {
+    return Place(WaysOf(english), other, nouns_too);
   }
 
   // The other-language texts that `english` leads to by a way of at most `max_place`
@@ -86,14 +91,15 @@ class MeaningBridge {
     // directions give.
     bool both_ways = false;
   };
-  std::vector<Reached> ReachedFrom(std::string_view english, int max_place) const;
+  std::vector<Reached> ReachedFrom(std::string_view english, int max_place,
+                                   bool nouns_too = true) const;
   // The meanings to give `english` when the pair's own dictionaries have none: those
   // reached both ways by a way of at most kComposedPlace and at most one place longer
   // than the best, the kComposedMeanings best of them («phone» -> «Telefon» ->
   // «téléphone»).
   static constexpr int kComposedPlace = 5;
   static constexpr int kComposedMeanings = 3;
-  std::vector<Reached> ComposedMeanings(std::string_view english) const;
+  std::vector<Reached> ComposedMeanings(std::string_view english, bool nouns_too = true) const;
   // Calls `visit` with each English text that leads on, in no particular order.
   void ForEachEnglishText(const std::function<void(std::string_view)>& visit) const {
     for (const auto& [english, ways] : english_) visit(english);
