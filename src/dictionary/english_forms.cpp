@@ -116,7 +116,28 @@ StoreResult<EnglishForms> EnglishForms::Read(const std::string& folder) {
 }
 
 void EnglishForms::AddIrregularPlural(std::string_view form, std::string_view noun) {
-  if (IsPlainWord(form) && IsPlainWord(noun)) plurals_[std::string(noun)].emplace_back(form);
+  if (IsPlainWord(form) && IsPlainWord(noun)) {
+    plurals_[std::string(noun)].emplace_back(form);
+    singulars_[std::string(form)].emplace_back(noun);
+  }
+}
+
+std::vector<std::string> EnglishForms::SingularsOf(std::string_view text) const {
+  std::vector<std::string> nouns;
+  auto add = [&](std::string noun) {
+    if (nouns_.contains(noun) && std::find(nouns.begin(), nouns.end(), noun) == nouns.end()) {
+      nouns.push_back(std::move(noun));
+    }
+  };
+  if (auto listed = singulars_.find(text); listed != singulars_.end()) {
+    for (const std::string& noun : listed->second) add(noun);
+  }
+  if (text.ends_with('s')) add(std::string(text.substr(0, text.size() - 1)));
+  if (text.ends_with("es")) add(std::string(text.substr(0, text.size() - 2)));
+  if (text.ends_with("ies")) add(std::string(text.substr(0, text.size() - 3)) + "y");
+  if (text.ends_with("men")) add(std::string(text.substr(0, text.size() - 3)) + "man");
+  if (text.ends_with("ses")) add(std::string(text.substr(0, text.size() - 2)) + "is");
+  return nouns;
 }
 
 void EnglishForms::AddIrregularVerbForm(std::string_view form, std::string_view verb) {

@@ -56,6 +56,10 @@ class EnglishForms {
   std::vector<Form> Of(std::string_view word) const;
 
   bool empty() const { return nouns_.empty() && verbs_.empty() && adjectives_.empty(); }
+  // The nouns `text` (8-bit, folded) may be the plural of, by the list's plurals and the
+  // endings Of gives them («books»: «book»; «cities»: «city»; «teeth»: «tooth»); Of tells
+  // whether it is.
+  std::vector<std::string> SingularsOf(std::string_view text) const;
   // Whether `word` (8-bit, folded) is a noun; whether it is any of the three.
   bool IsNoun(std::string_view word) const { return nouns_.contains(word); }
   bool Knows(std::string_view word) const {
@@ -75,6 +79,7 @@ class EnglishForms {
   std::unordered_set<std::string, TextHash, std::equal_to<>> verbs_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> adjectives_;
   TextMap<std::vector<std::string>> plurals_;     // noun -> its irregular plurals
+  TextMap<std::vector<std::string>> singulars_;   // irregular plural -> its nouns
   TextMap<std::vector<std::string>> verb_forms_;  // verb -> its irregular forms
   // Every form of verb_forms_ («went», «worn»), to tell an adjective that is one.
   std::unordered_set<std::string, TextHash, std::equal_to<>> irregular_verb_forms_;

@@ -1057,22 +1057,37 @@ bool EntryImporter::AddBridgedMeanings(const GivenTexts& given) {
   // Plurals of the nouns given get their words' meanings (UseEnglishForms), which the
   // pair's dictionaries rank, not the bridges' («books»: «livre», not «baie»): those of
   // words with a meaning said to be a noun, or with none said to be of any part.
-  GivenTexts plurals;
-  if (!inflections_.empty()) {
-    TextMap<uint8_t> parts;
-    for (const PendingRow& row : pending_) parts[row.source] |= PartsSaid(row.evidence);
-    const uint8_t noun = PartBit(PartOfSpeech::kNoun);
-    for (const auto& [text, said] : parts) {
-      if (said != 0 && (said & noun) == 0) continue;
-      for (EnglishForms::Form& form : inflections_.Of(text)) {
-        if (form.of & EnglishForms::kPlural) plurals.insert(std::move(form.text));
-      }
-    }
-  }
   std::map<std::string, size_t, std::less<>> missing;
   for (const MeaningBridge& bridge : bridges_) {
     bridge.ForEachEnglishText([&](std::string_view english) {
-      if (!given.contains(english) && !plurals.contains(english)) ++missing[std::string(english)];
+      if (!given.contains(english)) ++missing[std::string(english)];
+    });
+  }
+  if (!inflections_.empty()) {
+    // The nouns given that a missing text may be the plural of, and what their meanings
+    // are said to be.
+    TextMap<uint8_t> singular_parts;
+    for (const auto& [english, leading] : missing) {
+      for (std::string& noun : inflections_.SingularsOf(english)) {
+        if (given.contains(noun)) singular_parts.emplace(std::move(noun), 0);
+      }
+    }
+    for (const PendingRow& row : pending_) {
+      if (auto found = singular_parts.find(row.source); found != singular_parts.end()) {
+        found->second |= PartsSaid(row.evidence);
+      }
+    }
+    const uint8_t noun_bit = PartBit(PartOfSpeech::kNoun);
+    std::erase_if(missing, [&](const auto& entry) {
+      for (const std::string& noun : inflections_.SingularsOf(entry.first)) {
+        const auto found = singular_parts.find(noun);
+        if (found == singular_parts.end()) continue;
+        if (found->second != 0 && (found->second & noun_bit) == 0) continue;
+        for (const EnglishForms::Form& form : inflections_.Of(noun)) {
+          if ((form.of & EnglishForms::kPlural) && form.text == entry.first) return true;
+        }
+      }
+      return false;
     });
   }
   for (const auto& [english, leading] : missing) {
