@@ -63,6 +63,34 @@ class CliBridgeTest : public CliTest {
                           {"voiture", "voiture /x/ <n, fem>\n1. Fuhrwerk\n2. Auto, Wagen\n"}});
   }
 
+  // Imports English-French anew from `english_french` and `french_english`, through German
+  // by `german_french` and `french_german`, filling the texts it lacks, with WordNet's files
+  // in the test folder (WriteWordNetFiles) and, when `forms`, the English forms.
+  CliResult ImportFrenchFilled(const DictdFixture& english_french,
+                               const DictdFixture& french_english,
+                               const DictdFixture& german_french, const DictdFixture& french_german,
+                               bool forms) {
+    std::vector<std::string> arguments = {"import",
+                                          "--lang",
+                                          "fre",
+                                          "--freedict",
+                                          english_french.IndexPath(),
+                                          "--freedict",
+                                          french_english.IndexPath(),
+                                          "--bridge",
+                                          (home_ / "engger.dic").string(),
+                                          "--bridge-freedict",
+                                          german_french.IndexPath(),
+                                          "--bridge-freedict",
+                                          french_german.IndexPath(),
+                                          "--bridge-fill",
+                                          "--wordnet",
+                                          (folder_ / "cntlist.rev").string(),
+                                          "--replace"};
+    if (forms) arguments.push_back("--english-forms");
+    return Run(arguments);
+  }
+
   // Imports English-French anew, through German when `bridged`, with more options.
   CliResult ImportFrench(bool bridged, const std::vector<std::string>& more = {}) {
     std::vector<std::string> arguments = {"import",
@@ -276,25 +304,7 @@ TEST_F(CliBridgeTest, APluralTakesItsNounsMeaningsBeforeTheThirdLanguages) {
   wordnet.verbs = "book v 4 2 @ ~ 4 1 02286204  \n";
   testing::WriteWordNetFiles(folder_.path(), wordnet);
   auto import = [&](bool forms) {
-    std::vector<std::string> arguments = {"import",
-                                          "--lang",
-                                          "fre",
-                                          "--freedict",
-                                          english_french.IndexPath(),
-                                          "--freedict",
-                                          french_english.IndexPath(),
-                                          "--bridge",
-                                          (home_ / "engger.dic").string(),
-                                          "--bridge-freedict",
-                                          german_french.IndexPath(),
-                                          "--bridge-freedict",
-                                          french_german.IndexPath(),
-                                          "--bridge-fill",
-                                          "--wordnet",
-                                          (folder_ / "cntlist.rev").string(),
-                                          "--replace"};
-    if (forms) arguments.push_back("--english-forms");
-    return Run(arguments);
+    return ImportFrenchFilled(english_french, french_english, german_french, french_german, forms);
   };
   CliResult result = import(false);
   ASSERT_EQ(result.exit_status, 0) << result.err;
@@ -328,25 +338,8 @@ TEST_F(CliBridgeTest, AWordThatIsNoNounDoesNotGoThroughAGermanNoun) {
   wordnet.adjectives = "cowardly a 1 1 & 1 0 00264776  \n";
   testing::WriteWordNetFiles(folder_.path(), wordnet);
   auto import = [&](bool forms) {
-    std::vector<std::string> arguments = {"import",
-                                          "--lang",
-                                          "fre",
-                                          "--freedict",
-                                          english_french_.IndexPath(),
-                                          "--freedict",
-                                          french_english_.IndexPath(),
-                                          "--bridge",
-                                          (home_ / "engger.dic").string(),
-                                          "--bridge-freedict",
-                                          german_french.IndexPath(),
-                                          "--bridge-freedict",
-                                          french_german.IndexPath(),
-                                          "--bridge-fill",
-                                          "--wordnet",
-                                          (folder_ / "cntlist.rev").string(),
-                                          "--replace"};
-    if (forms) arguments.push_back("--english-forms");
-    return Run(arguments);
+    return ImportFrenchFilled(english_french_, french_english_, german_french, french_german,
+                              forms);
   };
   CliResult result = import(false);
   ASSERT_EQ(result.exit_status, 0) << result.err;
