@@ -1054,15 +1054,15 @@ std::vector<std::string_view> EntryImporter::ComposedAlike(std::string_view engl
 bool EntryImporter::AddBridgedMeanings(const GivenTexts& given) {
   // Per English text, how many bridges lead from it; sorted, so that the rows come in
   // the same order each time.
-  // Plurals of the nouns given get their words' meanings (UseEnglishForms), which the
-  // pair's dictionaries rank, not the bridges' («books»: «livre», not «baie»): those of
-  // words with a meaning said to be a noun, or with none said to be of any part.
   std::map<std::string, size_t, std::less<>> missing;
   for (const MeaningBridge& bridge : bridges_) {
     bridge.ForEachEnglishText([&](std::string_view english) {
       if (!given.contains(english)) ++missing[std::string(english)];
     });
   }
+  // Plurals of the nouns given get their words' meanings (UseEnglishForms), which the
+  // pair's dictionaries rank, not the bridges' («books»: «livre», not «baie»): those of
+  // words with a meaning said to be a noun, or with none said to be of any part.
   if (!inflections_.empty()) {
     // The nouns given that a missing text may be the plural of, and what their meanings
     // are said to be.
