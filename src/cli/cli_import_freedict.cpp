@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/cli_import.h"
@@ -84,18 +85,14 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
   for (size_t i = 0; i < index_files.size(); ++i) {
     readings.push_back(std::make_unique<FreedictReading>(index_files[i], pairings[i], run));
   }
-  // Meanwhile the third language, which only the ranking at the end needs.
-  std::string bridge_report;
+  // Meanwhile the third languages, which only the ranking at the end needs: read on a
+  // thread of their own while the pairs are taken (the thread ends before its result).
+  StoreResult<BridgesRead> bridges_read;
+  std::jthread bridge_reading;
   if (!bridge.dictionaries.empty()) {
-    StoreResult<BridgesRead> read =
-        ReadBridges(bridge.dictionaries, bridge.freedict, session, other);
-    if (!read.status) {
-      return Fail(kExitUsage, read.status.message() +
-                                  "; the import stored nothing, the dictionary is as it was");
-    }
-    bridge_report = std::move(read.value.report);
-    for (MeaningBridge& third : read.value.bridges) importer.AddBridge(std::move(third));
-    if (bridge.fill) importer.AddMissingThroughBridges();
+    bridge_reading = std::jthread([&] {
+      bridges_read = ReadBridges(bridge.dictionaries, bridge.freedict, session, other);
+    });
   }
   if (wordnet.german_forms) importer.UseGermanForms();
   if (!wordnet_file.empty()) {
@@ -150,7 +147,16 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
     reports += ReaderReport(index_files[i], read.counts) + "\n";
   }
   readings.clear();
-  reports += bridge_report;
+  if (bridge_reading.joinable()) {
+    bridge_reading.join();
+    if (!bridges_read.status) {
+      return Fail(kExitUsage, bridges_read.status.message() +
+                                  "; the import stored nothing, the dictionary is as it was");
+    }
+    reports += bridges_read.value.report;
+    for (MeaningBridge& third : bridges_read.value.bridges) importer.AddBridge(std::move(third));
+    if (bridge.fill) importer.AddMissingThroughBridges();
+  }
 
   int status = OpenForImport(path, replace, target);
   if (status != kExitDone) return status;
