@@ -40,6 +40,10 @@ constexpr const char* kMaxRankSql[2] = {
 };
 
 constexpr const char* kImportCache = "PRAGMA cache_size = -262144";
+// The indexes built after a new dictionary's rows: SQLite sorts their keys in pieces of
+// the cache's size on worker threads and merges them, which for a large import is about
+// twice as fast as one sort of all the keys in a large cache.
+constexpr const char* kIndexSort = "PRAGMA threads = 4; PRAGMA cache_size = -4096";
 
 }  // namespace
 
@@ -1012,6 +1016,8 @@ bool EntryImporter::Flush() {
       return false;
     }
   }
+  // Worker threads and a cache size only: a failure makes the sorts slower, not wrong.
+  if (!indexes.empty()) static_cast<void>(db_.Execute(kIndexSort));
   for (const std::string& sql : indexes) {
     if (!db_.Execute(sql.c_str())) {
       Fail("cannot build the indexes");
