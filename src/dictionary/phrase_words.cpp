@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "dictionary/text_counter.h"
+
 namespace corvane {
 namespace {
 
@@ -91,13 +93,13 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
   // only as an abbreviation of another headword: such a text is a word the phrases hold
   // all the same («zur» beside «zurück (zur.)», «am» beside «Armenien (AM)»), read from
   // the phrases where it is the only one besides words with entries.
-  std::unordered_set<std::string_view> texts;
-  texts.reserve(pairs.size());
+  TextCounter texts;  // each counted 1
   std::unordered_set<std::string_view> abbreviations;
   std::unordered_set<std::string_view> own_entries;  // texts their own entries give
+  bool created = false;
   for (const ImportedPair& pair : pairs) {
     if (pair.other.find(' ') != std::string_view::npos) continue;
-    texts.insert(pair.other);
+    texts.CountOf(pair.other, &created) = 1;
     if (pair.evidence == nullptr) continue;
     if (pair.evidence->other_short_form) {
       abbreviations.insert(pair.other);
@@ -108,14 +110,16 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
   std::erase_if(abbreviations, [&](std::string_view text) { return own_entries.contains(text); });
   // The phrases, in the order their texts first come.
   std::vector<Phrase> phrases;
-  std::unordered_map<std::string_view, size_t> phrase_of;
-  std::unordered_set<std::string_view> skipped;
-  skipped.reserve(pairs.size());
+  // Per text of several words: its phrase's place + 1, or kSkipped.
+  constexpr int64_t kSkipped = -1;
+  TextCounter phrase_of;
   for (size_t i = 0; i < pairs.size(); ++i) {
     const std::string_view text = pairs[i].other;
-    if (text.find(' ') == std::string_view::npos || skipped.contains(text)) continue;
-    if (auto known = phrase_of.find(text); known != phrase_of.end()) {
-      std::vector<size_t>& read = phrases[known->second].pairs;
+    if (text.find(' ') == std::string_view::npos) continue;
+    int64_t& known = phrase_of.CountOf(text, &created);
+    if (known == kSkipped) continue;
+    if (known > 0) {
+      std::vector<size_t>& read = phrases[static_cast<size_t>(known - 1)].pairs;
       if (read.size() < kMeaningsRead) read.push_back(i);
       continue;
     }
@@ -129,7 +133,7 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
         abbreviation = word;
         ++abbreviated;
       }
-      if (texts.contains(word)) continue;
+      if (texts.Find(word) != 0) continue;
       unknown = word;
       ++unknowns;
     }
@@ -138,15 +142,15 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
       unknowns = 1;
     }
     if (words.size() < kMinWords || words.size() > kMaxWords || unknowns != 1) {
-      skipped.insert(text);
+      known = kSkipped;
       continue;
     }
     Phrase phrase{unknown, {}, {i}};
     for (const std::string_view word : words) {
       if (word != unknown) phrase.others.push_back(word);
     }
-    phrase_of.emplace(text, phrases.size());
     phrases.push_back(std::move(phrase));
+    known = static_cast<int64_t>(phrases.size());
   }
   // The English words of the meanings of every word the phrases hold besides.
   std::unordered_map<std::string_view, std::unordered_set<std::string_view>> accounted;
