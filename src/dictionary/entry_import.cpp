@@ -307,16 +307,18 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
           const PendingRow& row = pending_[rows[i]];
           const std::string_view source = CostedTexts(row).first;
           if (english && !row.article_composed) {
+            // A text no bridge leads from has no places, noun or not.
             if (!text_looked_up) {
               text_ways = WaysThroughBridges(source);
-              text_nouns_too = MayBeNoun(source);
+              text_nouns_too = text_ways == nullptr || MayBeNoun(source);
             }
             text_looked_up = true;
             row_ways.push_back(text_ways);
             row_nouns_too.push_back(text_nouns_too);
           } else {
-            row_ways.push_back(WaysThroughBridges(source));
-            row_nouns_too.push_back(MayBeNoun(source));
+            const BridgeWays* ways = WaysThroughBridges(source);
+            row_ways.push_back(ways);
+            row_nouns_too.push_back(ways == nullptr || MayBeNoun(source));
           }
         }
       }
