@@ -557,6 +557,59 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
                                   {"rose", "rose", 1, 1}}));
 }
 
+// Into French, an English past form or participle gets its verb's participle where the
+// verb's meaning is said to be a verb's and can be formed («frozen»: «gelé»); the present
+// and «-ing» forms, a verb in «-oir» and a meaning of no part said keep the infinitive. A
+// participle the pairs give as a text ranks after its own meanings.
+TEST(EntryImporterFormsTest, FrenchPastFormsGetTheVerbsParticiple) {
+  TempFolder folder;
+  auto db = std::make_shared<DictionaryDatabase>();
+  ASSERT_TRUE(db->Create(folder / "engfre.dic").ok());
+  EnglishForms forms;
+  for (const char* word : {"freeze", "open", "hurry", "have", "cook"}) forms.AddVerb(word);
+  forms.AddIrregularVerbForm("froze", "freeze");
+  forms.AddIrregularVerbForm("frozen", "freeze");
+  forms.AddIrregularVerbForm("had", "have");
+  forms.AddIrregularVerbForm("has", "have");
+  EntryImporter importer(*db, kEnglishText, TextLanguage{kFrench, 0});
+  importer.RankByEvidence();
+  importer.UseEnglishForms(std::move(forms));
+  MeaningEvidence verb = PlacedEvidence(0, 0, 0);
+  verb.english_part = PartOfSpeech::kVerb;
+  MeaningEvidence adjective = PlacedEvidence(0, 0, 0);
+  adjective.english_part = PartOfSpeech::kAdjective;
+  ASSERT_EQ(importer.Add("freeze", "geler", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("open", "ouvrir", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("wide open", "ouvert", adjective).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("hurry", "se d\xE9p\xEA" "cher", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("have", "avoir", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("cook", "cuisiner", PlacedEvidence(0, 0, 0)).value,
+            ImportResult::kStored);
+  ASSERT_TRUE(importer.Finish().ok());
+  std::vector<Row> rows = AllRows(db, kFrench);
+  std::erase_if(rows, [](const Row& row) {
+    return std::get<0>(row) == "freeze" || std::get<0>(row) == "open" ||
+           std::get<0>(row) == "hurry" || std::get<0>(row) == "have" ||
+           std::get<0>(row) == "cook" || std::get<0>(row) == "wide open";
+  });
+  EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"cooked", "cuisiner", 1, 2},
+                                            {"cooking", "cuisiner", 1, 3},
+                                            {"cooks", "cuisiner", 1, 4},
+                                            {"freezes", "geler", 1, 2},
+                                            {"freezing", "geler", 1, 3},
+                                            {"froze", "gel\xE9", 1, 1},
+                                            {"frozen", "gel\xE9", 1, 2},
+                                            {"had", "avoir", 1, 2},
+                                            {"has", "avoir", 1, 3},
+                                            {"having", "avoir", 1, 4},
+                                            {"hurried", "d\xE9p\xEA" "ch\xE9", 1, 1},
+                                            {"hurries", "se d\xE9p\xEA" "cher", 1, 2},
+                                            {"hurrying", "se d\xE9p\xEA" "cher", 1, 3},
+                                            {"opened", "ouvert", 1, 2},
+                                            {"opening", "ouvrir", 1, 2},
+                                            {"opens", "ouvrir", 1, 3}}));
+}
+
 // A German pair's verbs get their present forms and its plurals their datives, where no
 // pair gives them: the word's first meaning, after the English text's own meanings.
 TEST(EntryImporterFormsTest, GermanPresentFormsAndDativesGetTheirWordsMeanings) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <thread>
@@ -17,9 +18,11 @@
 #include "base/text_map.h"
 #include "dictionary/article_phrases.h"
 #include "dictionary/entry_codec.h"
+#include "dictionary/french_participle.h"
 #include "dictionary/german_forms.h"
 #include "dictionary/meaning_ranking_words.h"
 #include "dictionary/phrase_words.h"
+#include "dictionary/reflexive_pronoun.h"
 
 namespace corvane {
 namespace {
@@ -593,11 +596,30 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
   std::vector<uint32_t> other_group;
   std::vector<int64_t> last_ranks = LastRanks(other, 1, other_group);
   std::vector<PendingRow> added;
+  // French translates an English past form by its verb's participle («frozen»: «gelé»).
+  // The highest rank so far of a participle the pairs give is its text's; of one they do
+  // not, its own (the French texts' groups are found once, when first needed).
+  const bool participles = other_.language == kFrench;
+  TextMap<int64_t> participle_ranks;
+  TextMap<uint32_t> other_groups;
+  auto participle_rank = [&](const std::string& participle) -> int64_t& {
+    if (other_groups.empty()) {
+      for (uint32_t group = 0; group + 1 < other.starts.size(); ++group) {
+        other_groups.emplace(pending_[other.rows[other.starts[group]]].target, group);
+      }
+    }
+    if (auto given = other_groups.find(participle); given != other_groups.end()) {
+      return last_ranks[given->second];
+    }
+    return participle_ranks[participle];
+  };
   // The rows of `text`'s meanings as a form of the words `words`, ranked from 1.
   auto add_form = [&](std::string_view text, const std::string& src,
                       const std::vector<std::pair<uint32_t, uint8_t>>& words) {
     const size_t before = added.size();
     int64_t rank = 0;
+    // A past tense or participle: no «-ing», and no «-s» of the present or a plural.
+    const bool past = participles && !text.ends_with("ing") && !text.ends_with('s');
     for (const auto& [group, of] : words) {
       // Of the word's meanings, those of the form's part of speech; only where the
       // dictionaries say of none, those of no part of speech said («looted»: «piller»,
@@ -615,17 +637,25 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         const PendingRow& word_row = pending_[rows[i]];
         const uint8_t parts = PartsSaid(word_row.evidence);
         if (said ? (parts & wanted) == 0 : parts != 0) continue;
+        std::optional<std::string> participle;
+        if (past && (of & EnglishForms::kVerbForm) && (parts & verb)) {
+          participle = FrenchPastParticiple(
+              WithoutReflexivePronoun(word_row.target, other_.language));
+        }
+        const std::string trg =
+            participle ? EncodeEntry(*participle, other_.language) : word_row.trg;
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
-                        [&](const PendingRow& row) { return row.trg == word_row.trg; });
+                        [&](const PendingRow& row) { return row.trg == trg; });
         if (repeated) continue;
         PendingRow row;
         row.src = src;
-        row.trg = word_row.trg;
+        row.trg = trg;
         row.src1 = ++rank;
-        row.trg1 = ++last_ranks[other_group[rows[i]]];
+        row.trg1 = participle ? ++participle_rank(*participle)
+                              : ++last_ranks[other_group[rows[i]]];
         row.source = std::string(text);
-        row.target = word_row.target;
+        row.target = participle ? std::move(*participle) : word_row.target;
         added.push_back(std::move(row));
         ++taken;
       }
