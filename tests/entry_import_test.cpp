@@ -558,19 +558,26 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
 }
 
 // Into French, an English past form or participle gets its verb's participle where the
-// verb's meaning is said to be a verb's and can be formed («frozen»: «gelé»); the present
-// and «-ing» forms, a verb in «-oir» and a meaning of no part said keep the infinitive. A
-// participle the pairs give as a text ranks after its own meanings.
+// verb's meaning is said to be a verb's and can be formed («frozen»: «gelé», «had»:
+// «eu»); the present and «-ing» forms, a verb of no family that forms it («coudre») and a
+// meaning of no part said keep the infinitive. A participle the pairs give as a text
+// ranks after its own meanings.
 TEST(EntryImporterFormsTest, FrenchPastFormsGetTheVerbsParticiple) {
   TempFolder folder;
   auto db = std::make_shared<DictionaryDatabase>();
   ASSERT_TRUE(db->Create(folder / "engfre.dic").ok());
   EnglishForms forms;
-  for (const char* word : {"freeze", "open", "hurry", "have", "cook"}) forms.AddVerb(word);
+  for (const char* word : {"freeze", "open", "hurry", "have", "sew", "cook"}) {
+    forms.AddVerb(word);
+  }
   forms.AddIrregularVerbForm("froze", "freeze");
   forms.AddIrregularVerbForm("frozen", "freeze");
   forms.AddIrregularVerbForm("had", "have");
   forms.AddIrregularVerbForm("has", "have");
+  forms.AddVerb("be");
+  forms.AddIrregularVerbForm("are", "be");
+  forms.AddIrregularVerbForm("been", "be");
+  forms.AddIrregularVerbForm("is", "be");
   EntryImporter importer(*db, kEnglishText, TextLanguage{kFrench, 0});
   importer.RankByEvidence();
   importer.UseEnglishForms(std::move(forms));
@@ -583,6 +590,8 @@ TEST(EntryImporterFormsTest, FrenchPastFormsGetTheVerbsParticiple) {
   ASSERT_EQ(importer.Add("wide open", "ouvert", adjective).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("hurry", "se d\xE9p\xEA" "cher", verb).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("have", "avoir", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("sew", "coudre", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("be", "\xEAtre", verb).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("cook", "cuisiner", PlacedEvidence(0, 0, 0)).value,
             ImportResult::kStored);
   ASSERT_TRUE(importer.Finish().ok());
@@ -590,24 +599,32 @@ TEST(EntryImporterFormsTest, FrenchPastFormsGetTheVerbsParticiple) {
   std::erase_if(rows, [](const Row& row) {
     return std::get<0>(row) == "freeze" || std::get<0>(row) == "open" ||
            std::get<0>(row) == "hurry" || std::get<0>(row) == "have" ||
-           std::get<0>(row) == "cook" || std::get<0>(row) == "wide open";
+           std::get<0>(row) == "sew" || std::get<0>(row) == "cook" || std::get<0>(row) == "be" ||
+           std::get<0>(row) == "wide open";
   });
-  EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"cooked", "cuisiner", 1, 2},
+  EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"are", "\xEAtre", 1, 2},
+                                            {"been", "\xE9t\xE9", 1, 1},
+                                            {"being", "\xEAtre", 1, 3},
+                                            {"cooked", "cuisiner", 1, 2},
                                             {"cooking", "cuisiner", 1, 3},
                                             {"cooks", "cuisiner", 1, 4},
                                             {"freezes", "geler", 1, 2},
                                             {"freezing", "geler", 1, 3},
                                             {"froze", "gel\xE9", 1, 1},
                                             {"frozen", "gel\xE9", 1, 2},
-                                            {"had", "avoir", 1, 2},
-                                            {"has", "avoir", 1, 3},
-                                            {"having", "avoir", 1, 4},
+                                            {"had", "eu", 1, 1},
+                                            {"has", "avoir", 1, 2},
+                                            {"having", "avoir", 1, 3},
                                             {"hurried", "d\xE9p\xEA" "ch\xE9", 1, 1},
                                             {"hurries", "se d\xE9p\xEA" "cher", 1, 2},
                                             {"hurrying", "se d\xE9p\xEA" "cher", 1, 3},
+                                            {"is", "\xEAtre", 1, 4},
                                             {"opened", "ouvert", 1, 2},
                                             {"opening", "ouvrir", 1, 2},
-                                            {"opens", "ouvrir", 1, 3}}));
+                                            {"opens", "ouvrir", 1, 3},
+                                            {"sewed", "coudre", 1, 2},
+                                            {"sewing", "coudre", 1, 3},
+                                            {"sews", "coudre", 1, 4}}));
 }
 
 // A German pair's verbs get their present forms and its plurals their datives, where no

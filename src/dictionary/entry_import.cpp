@@ -618,8 +618,10 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
                       const std::vector<std::pair<uint32_t, uint8_t>>& words) {
     const size_t before = added.size();
     int64_t rank = 0;
-    // A past tense or participle: no «-ing», and no «-s» of the present or a plural.
-    const bool past = participles && !text.ends_with("ing") && !text.ends_with('s');
+    // A past tense or participle: no «-ing», no «-s» of the present or a plural, and not
+    // the only other present forms English has, «am» and «are».
+    const bool past = participles && !text.ends_with("ing") && !text.ends_with('s') &&
+                      text != "am" && text != "are";
     for (const auto& [group, of] : words) {
       // Of the word's meanings, those of the form's part of speech; only where the
       // dictionaries say of none, those of no part of speech said («looted»: «piller»,

@@ -12,9 +12,10 @@ namespace corvane {
 
 // The past participle of `verb` (8-bit windows-1252, folded, one word, an infinitive
 // without its reflexive pronoun): the verbs in «-er», all regular («geler» -> «gelé»),
-// and those in «-ir» with the endings of their families («finir» -> «fini», «ouvrir» ->
-// «ouvert», «venir» -> «venu»). None for the verbs in «-re» and «-oir», too irregular to
-// be formed, and for a text that is no such infinitive.
+// those in «-ir» («finir» -> «fini»), and the families of the others that form theirs by
+// a rule of their own («ouvrir» -> «ouvert», «prendre» -> «pris», «vendre» -> «vendu»,
+// «recevoir» -> «reçu»; «être», «avoir»). None for a verb in «-re» or «-oir» of no such
+// family («coudre»), and for a text that is no infinitive of one word.
 std::optional<std::string> FrenchPastParticiple(std::string_view verb);
 
 }  // namespace corvane
