@@ -557,12 +557,13 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
                                   {"rose", "rose", 1, 1}}));
 }
 
-// Into French, an English past form or participle gets its verb's participle where the
-// verb's meaning is said to be a verb's and can be formed («frozen»: «gelé», «had»:
-// «eu»); the present and «-ing» forms, a verb of no family that forms it («coudre») and a
-// meaning of no part said keep the infinitive. A participle the pairs give as a text
-// ranks after its own meanings.
-TEST(EntryImporterFormsTest, FrenchPastFormsGetTheVerbsParticiple) {
+// Into French, an English past form or participle gets its verb's participle, and a form
+// in «-s», «am» and «are» its present, where the verb's meaning is said to be a verb's
+// and can be formed («frozen»: «gelé», «had»: «eu», «freezes»: «gèle», «are»: «sont»);
+// the «-ing» forms, a verb of no family that forms the participle («coudre») and a
+// meaning of no part said keep the infinitive. A form the pairs give as a text ranks
+// after its own meanings.
+TEST(EntryImporterFormsTest, FrenchVerbFormsGetTheVerbsParticipleOrPresent) {
   TempFolder folder;
   auto db = std::make_shared<DictionaryDatabase>();
   ASSERT_TRUE(db->Create(folder / "engfre.dic").ok());
@@ -602,29 +603,29 @@ TEST(EntryImporterFormsTest, FrenchPastFormsGetTheVerbsParticiple) {
            std::get<0>(row) == "sew" || std::get<0>(row) == "cook" || std::get<0>(row) == "be" ||
            std::get<0>(row) == "wide open";
   });
-  EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"are", "\xEAtre", 1, 2},
+  EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"are", "sont", 1, 1},
                                             {"been", "\xE9t\xE9", 1, 1},
-                                            {"being", "\xEAtre", 1, 3},
+                                            {"being", "\xEAtre", 1, 2},
                                             {"cooked", "cuisiner", 1, 2},
                                             {"cooking", "cuisiner", 1, 3},
                                             {"cooks", "cuisiner", 1, 4},
-                                            {"freezes", "geler", 1, 2},
-                                            {"freezing", "geler", 1, 3},
+                                            {"freezes", "g\xE8le", 1, 1},
+                                            {"freezing", "geler", 1, 2},
                                             {"froze", "gel\xE9", 1, 1},
                                             {"frozen", "gel\xE9", 1, 2},
                                             {"had", "eu", 1, 1},
-                                            {"has", "avoir", 1, 2},
-                                            {"having", "avoir", 1, 3},
+                                            {"has", "a", 1, 1},
+                                            {"having", "avoir", 1, 2},
                                             {"hurried", "d\xE9p\xEA" "ch\xE9", 1, 1},
-                                            {"hurries", "se d\xE9p\xEA" "cher", 1, 2},
-                                            {"hurrying", "se d\xE9p\xEA" "cher", 1, 3},
-                                            {"is", "\xEAtre", 1, 4},
+                                            {"hurries", "se d\xE9p\xEA" "che", 1, 1},
+                                            {"hurrying", "se d\xE9p\xEA" "cher", 1, 2},
+                                            {"is", "est", 1, 1},
                                             {"opened", "ouvert", 1, 2},
                                             {"opening", "ouvrir", 1, 2},
-                                            {"opens", "ouvrir", 1, 3},
+                                            {"opens", "ouvre", 1, 1},
                                             {"sewed", "coudre", 1, 2},
                                             {"sewing", "coudre", 1, 3},
-                                            {"sews", "coudre", 1, 4}}));
+                                            {"sews", "coud", 1, 1}}));
 }
 
 // A German pair's verbs get their present forms and its plurals their datives, where no

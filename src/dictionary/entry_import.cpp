@@ -18,7 +18,7 @@
 #include "base/text_map.h"
 #include "dictionary/article_phrases.h"
 #include "dictionary/entry_codec.h"
-#include "dictionary/french_participle.h"
+#include "dictionary/french_verb_forms.h"
 #include "dictionary/german_forms.h"
 #include "dictionary/meaning_ranking_words.h"
 #include "dictionary/phrase_words.h"
@@ -596,32 +596,44 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
   std::vector<uint32_t> other_group;
   std::vector<int64_t> last_ranks = LastRanks(other, 1, other_group);
   std::vector<PendingRow> added;
-  // French translates an English past form by its verb's participle («frozen»: «gelé»).
-  // The highest rank so far of a participle the pairs give is its text's; of one they do
-  // not, its own (the French texts' groups are found once, when first needed).
-  const bool participles = other_.language == kFrench;
-  TextMap<int64_t> participle_ranks;
+  // French translates an English past form by its verb's participle («frozen»: «gelé»),
+  // «is», «has» and the forms in «-s» by its present («est», «a», «marche»). The highest
+  // rank so far of such a form the pairs give is its text's; of one they do not, its own
+  // (the French texts' groups are found once, when first needed).
+  const bool french_forms = other_.language == kFrench;
+  TextMap<int64_t> form_ranks;
   TextMap<uint32_t> other_groups;
-  auto participle_rank = [&](const std::string& participle) -> int64_t& {
+  auto form_rank = [&](const std::string& form) -> int64_t& {
     if (other_groups.empty()) {
       for (uint32_t group = 0; group + 1 < other.starts.size(); ++group) {
         other_groups.emplace(pending_[other.rows[other.starts[group]]].target, group);
       }
     }
-    if (auto given = other_groups.find(participle); given != other_groups.end()) {
+    if (auto given = other_groups.find(form); given != other_groups.end()) {
       return last_ranks[given->second];
     }
-    return participle_ranks[participle];
+    return form_ranks[form];
   };
   // The rows of `text`'s meanings as a form of the words `words`, ranked from 1.
   auto add_form = [&](std::string_view text, const std::string& src,
                       const std::vector<std::pair<uint32_t, uint8_t>>& words) {
     const size_t before = added.size();
     int64_t rank = 0;
-    // A past tense or participle: no «-ing», no «-s» of the present or a plural, and not
-    // the only other present forms English has, «am» and «are».
-    const bool past = participles && !text.ends_with("ing") && !text.ends_with('s') &&
-                      text != "am" && text != "are";
+    // A past tense or participle, or a present and its person: «am», «are», and the forms
+    // in «-s» but «was»; the forms in «-ing» keep the verb.
+    bool past = false;
+    std::optional<FrenchPerson> person;
+    if (french_forms && !text.ends_with("ing")) {
+      if (text == "am") {
+        person = FrenchPerson::kFirstSingular;
+      } else if (text == "are") {
+        person = FrenchPerson::kThirdPlural;
+      } else if (!text.ends_with('s')) {
+        past = true;
+      } else if (text != "was") {
+        person = FrenchPerson::kThirdSingular;
+      }
+    }
     for (const auto& [group, of] : words) {
       // Of the word's meanings, those of the form's part of speech; only where the
       // dictionaries say of none, those of no part of speech said («looted»: «piller»,
@@ -639,13 +651,20 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         const PendingRow& word_row = pending_[rows[i]];
         const uint8_t parts = PartsSaid(word_row.evidence);
         if (said ? (parts & wanted) == 0 : parts != 0) continue;
-        std::optional<std::string> participle;
-        if (past && (of & EnglishForms::kVerbForm) && (parts & verb)) {
-          participle = FrenchPastParticiple(
-              WithoutReflexivePronoun(word_row.target, other_.language));
+        // The French form, of a meaning said to be a verb's: a participle without the
+        // reflexive pronoun («hurried»: «dépêché»), a present with it («se dépêche»).
+        std::optional<std::string> french;
+        if ((past || person) && (of & EnglishForms::kVerbForm) && (parts & verb)) {
+          const size_t pronoun = ReflexivePronounLength(word_row.target, other_.language);
+          const std::string_view infinitive = std::string_view(word_row.target).substr(pronoun);
+          if (past) {
+            french = FrenchPastParticiple(infinitive);
+          } else if (std::optional<std::string> present = FrenchPresent(infinitive, *person)) {
+            french = word_row.target.substr(0, pronoun) + *present;
+          }
         }
         const std::string trg =
-            participle ? EncodeEntry(*participle, other_.language) : word_row.trg;
+            french ? EncodeEntry(*french, other_.language) : word_row.trg;
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
                         [&](const PendingRow& row) { return row.trg == trg; });
@@ -654,10 +673,10 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         row.src = src;
         row.trg = trg;
         row.src1 = ++rank;
-        row.trg1 = participle ? ++participle_rank(*participle)
+        row.trg1 = french ? ++form_rank(*french)
                               : ++last_ranks[other_group[rows[i]]];
         row.source = std::string(text);
-        row.target = participle ? std::move(*participle) : word_row.target;
+        row.target = french ? std::move(*french) : word_row.target;
         added.push_back(std::move(row));
         ++taken;
       }
