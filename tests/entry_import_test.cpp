@@ -558,8 +558,9 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
 }
 
 // Into French, an English past form or participle gets its verb's participle, and a form
-// in «-s», «am» and «are» its present, where the verb's meaning is said to be a verb's
-// and can be formed («frozen»: «gelé», «had»: «eu», «freezes»: «gèle», «are»: «sont»);
+// in «-s», «am» and «are» its present, «was» its imperfect, where the verb's meaning is
+// said to be a verb's and can be formed («frozen»: «gelé», «had»: «eu», «freezes»:
+// «gèle», «are»: «sont», «was»: «était»);
 // the «-ing» forms, a verb of no family that forms the participle («coudre») and a
 // meaning of no part said keep the infinitive. A form the pairs give as a text ranks
 // after its own meanings.
@@ -579,6 +580,7 @@ TEST(EntryImporterFormsTest, FrenchVerbFormsGetTheVerbsParticipleOrPresent) {
   forms.AddIrregularVerbForm("are", "be");
   forms.AddIrregularVerbForm("been", "be");
   forms.AddIrregularVerbForm("is", "be");
+  forms.AddIrregularVerbForm("was", "be");
   EntryImporter importer(*db, kEnglishText, TextLanguage{kFrench, 0});
   importer.RankByEvidence();
   importer.UseEnglishForms(std::move(forms));
@@ -625,7 +627,8 @@ TEST(EntryImporterFormsTest, FrenchVerbFormsGetTheVerbsParticipleOrPresent) {
                                             {"opens", "ouvre", 1, 1},
                                             {"sewed", "coudre", 1, 2},
                                             {"sewing", "coudre", 1, 3},
-                                            {"sews", "coud", 1, 1}}));
+                                            {"sews", "coud", 1, 1},
+                                            {"was", "\xE9tait", 1, 1}}));
 }
 
 // A German pair's verbs get their present forms and its plurals their datives, where no

@@ -116,12 +116,16 @@ TEST(FrenchVerbFormsTest, PresentsOfRegularVerbsAndOfTheFamiliesOfTheOthers) {
       {"table", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FrenchPresent(c.verb, FrenchPerson::kThirdSingular), c.present) << c.verb;
+    EXPECT_EQ(FrenchFiniteForm(c.verb, FrenchFinite::kPresentThirdSingular), c.present)
+        << c.verb;
   }
-  // «am» and «are» are «be»'s only.
-  EXPECT_EQ(FrenchPresent("\xEAtre", FrenchPerson::kFirstSingular), "suis");
-  EXPECT_EQ(FrenchPresent("\xEAtre", FrenchPerson::kThirdPlural), "sont");
-  EXPECT_EQ(FrenchPresent("marcher", FrenchPerson::kThirdPlural), std::nullopt);
+  // «am», «are», «was» and «were» are «be»'s only.
+  EXPECT_EQ(FrenchFiniteForm("\xEAtre", FrenchFinite::kPresentFirstSingular), "suis");
+  EXPECT_EQ(FrenchFiniteForm("\xEAtre", FrenchFinite::kPresentThirdPlural), "sont");
+  EXPECT_EQ(FrenchFiniteForm("\xEAtre", FrenchFinite::kImperfectThirdSingular), "\xE9tait");
+  EXPECT_EQ(FrenchFiniteForm("\xEAtre", FrenchFinite::kImperfectThirdPlural), "\xE9taient");
+  EXPECT_EQ(FrenchFiniteForm("marcher", FrenchFinite::kPresentThirdPlural), std::nullopt);
+  EXPECT_EQ(FrenchFiniteForm("avoir", FrenchFinite::kImperfectThirdSingular), std::nullopt);
 }
 
 }  // namespace

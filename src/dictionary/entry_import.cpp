@@ -619,19 +619,23 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
                       const std::vector<std::pair<uint32_t, uint8_t>>& words) {
     const size_t before = added.size();
     int64_t rank = 0;
-    // A past tense or participle, or a present and its person: «am», «are», and the forms
-    // in «-s» but «was»; the forms in «-ing» keep the verb.
+    // A past tense or participle, or a finite form: «am», «are», «was», «were» and the
+    // forms in «-s»; the forms in «-ing» keep the verb.
     bool past = false;
-    std::optional<FrenchPerson> person;
+    std::optional<FrenchFinite> finite;
     if (french_forms && !text.ends_with("ing")) {
       if (text == "am") {
-        person = FrenchPerson::kFirstSingular;
+        finite = FrenchFinite::kPresentFirstSingular;
       } else if (text == "are") {
-        person = FrenchPerson::kThirdPlural;
-      } else if (!text.ends_with('s')) {
+        finite = FrenchFinite::kPresentThirdPlural;
+      } else if (text == "was") {
+        finite = FrenchFinite::kImperfectThirdSingular;
+      } else if (text == "were") {
+        finite = FrenchFinite::kImperfectThirdPlural;
+      } else if (text.ends_with('s')) {
+        finite = FrenchFinite::kPresentThirdSingular;
+      } else {
         past = true;
-      } else if (text != "was") {
-        person = FrenchPerson::kThirdSingular;
       }
     }
     for (const auto& [group, of] : words) {
@@ -652,15 +656,15 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         const uint8_t parts = PartsSaid(word_row.evidence);
         if (said ? (parts & wanted) == 0 : parts != 0) continue;
         // The French form, of a meaning said to be a verb's: a participle without the
-        // reflexive pronoun («hurried»: «dépêché»), a present with it («se dépêche»).
+        // reflexive pronoun («hurried»: «dépêché»), a finite form with it («se dépêche»).
         std::optional<std::string> french;
-        if ((past || person) && (of & EnglishForms::kVerbForm) && (parts & verb)) {
+        if ((past || finite) && (of & EnglishForms::kVerbForm) && (parts & verb)) {
           const size_t pronoun = ReflexivePronounLength(word_row.target, other_.language);
           const std::string_view infinitive = std::string_view(word_row.target).substr(pronoun);
           if (past) {
             french = FrenchPastParticiple(infinitive);
-          } else if (std::optional<std::string> present = FrenchPresent(infinitive, *person)) {
-            french = word_row.target.substr(0, pronoun) + *present;
+          } else if (std::optional<std::string> form = FrenchFiniteForm(infinitive, *finite)) {
+            french = word_row.target.substr(0, pronoun) + *form;
           }
         }
         const std::string trg =

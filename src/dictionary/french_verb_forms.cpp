@@ -183,10 +183,19 @@ std::optional<std::string> FrenchPastParticiple(std::string_view verb) {
   return std::nullopt;
 }
 
-std::optional<std::string> FrenchPresent(std::string_view verb, FrenchPerson person) {
-  if (person != FrenchPerson::kThirdSingular) {
+std::optional<std::string> FrenchFiniteForm(std::string_view verb, FrenchFinite form) {
+  if (form != FrenchFinite::kPresentThirdSingular) {
     if (verb != "\xEAtre") return std::nullopt;
-    return person == FrenchPerson::kFirstSingular ? "suis" : "sont";
+    switch (form) {
+      case FrenchFinite::kPresentFirstSingular:
+        return "suis";
+      case FrenchFinite::kPresentThirdPlural:
+        return "sont";
+      case FrenchFinite::kImperfectThirdSingular:
+        return "\xE9tait";
+      default:
+        return "\xE9taient";
+    }
   }
   if (verb.size() < 4 || !IsOneWord(verb)) return std::nullopt;
   for (const Ending& ending : kPresentEndings) {

@@ -1,7 +1,8 @@
 // The forms of a French verb that English verb forms translate as, where the dictionaries
 // give only the verb of the English word: the past participle of a past form or a
 // participial adjective («frozen», «mixed»: «gelé», «mélangé», not «geler», «mélanger»),
-// the present of «is», «has» and the other forms in «-s» («est», «a», «marche»).
+// the present of «is», «has» and the other forms in «-s» («est», «a», «marche»), and
+// the imperfect of «was», «were».
 #ifndef CORVANE_DICTIONARY_FRENCH_VERB_FORMS_H_
 #define CORVANE_DICTIONARY_FRENCH_VERB_FORMS_H_
 
@@ -19,18 +20,25 @@ namespace corvane {
 // family («coudre»), and for a text that is no infinitive of one word.
 std::optional<std::string> FrenchPastParticiple(std::string_view verb);
 
-// The present forms English verb forms stand for: the third person singular of «is»,
-// «has» and the forms in «-s», the first person singular of «am», the third person
-// plural of «are».
-enum class FrenchPerson { kFirstSingular, kThirdSingular, kThirdPlural };
+// The finite forms English verb forms stand for: the present's third person singular of
+// «is», «has» and the forms in «-s», its first person singular of «am» and third person
+// plural of «are»; the imperfect's third persons of «was» and «were».
+enum class FrenchFinite {
+  kPresentFirstSingular,
+  kPresentThirdSingular,
+  kPresentThirdPlural,
+  kImperfectThirdSingular,
+  kImperfectThirdPlural,
+};
 
-// The present of `verb` (as for FrenchPastParticiple) in `person`: in the third person
-// singular the verbs in «-er» («marcher» -> «marche», with the «è» of «lever» -> «lève»,
-// «préférer» -> «préfère», and «appelle», «jette», «envoie»), those in «-ir» («finit»)
-// and the families of the others («vient», «ouvre», «part», «prend», «met», «peut»;
-// «est», «a», «va»); in the other two, «être»'s only («suis», «sont»), the one verb whose
-// English forms they are. None for a verb of no such family.
-std::optional<std::string> FrenchPresent(std::string_view verb, FrenchPerson person);
+// `form` of `verb` (as for FrenchPastParticiple): the present's third person singular of
+// the verbs in «-er» («marcher» -> «marche», with the «è» of «lever» -> «lève»,
+// «préférer» -> «préfère», and «appelle», «jette», «envoie»), of those in «-ir» («finit»)
+// and of the families of the others («vient», «ouvre», «part», «prend», «met», «peut»;
+// «est», «a», «va»); the other forms «être»'s only («suis», «sont», «était»,
+// «étaient»), the one verb whose English forms they are. None for a verb of no such
+// family.
+std::optional<std::string> FrenchFiniteForm(std::string_view verb, FrenchFinite form);
 
 }  // namespace corvane
 
