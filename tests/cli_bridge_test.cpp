@@ -284,7 +284,7 @@ TEST_F(CliBridgeTest, EnglishTextsThePairLacksGetTheMeaningsTheThirdLanguageLead
 
 // With --english-forms as well, the plural of a noun the pair gives gets the noun's
 // meanings, not those a third language leads to from it: «books» -> «Bucht» (a slip of
-// the German pair) -> «baie» is not taken, «book»'s «livre» is.
+// the German pair) -> «baie» is not taken, «book»'s «livre» is, in the plural.
 TEST_F(CliBridgeTest, APluralTakesItsNounsMeaningsBeforeTheThirdLanguages) {
   WriteFileBytes(folder_ / "german-books.tsv", "books\tBucht\nbook\tBuch\n");
   ASSERT_EQ(Run({"import", "--lang", "ger", "--tsv", (folder_ / "german-books.tsv").string()})
@@ -311,7 +311,7 @@ TEST_F(CliBridgeTest, APluralTakesItsNounsMeaningsBeforeTheThirdLanguages) {
   EXPECT_EQ(Lookup("books"), "baie\n");  // without the forms, what German leads to
   result = import(true);
   ASSERT_EQ(result.exit_status, 0) << result.err;
-  EXPECT_EQ(Lookup("books"), "livre\n");
+  EXPECT_EQ(Lookup("books"), "livres\n");
   EXPECT_EQ(Lookup("book"), "livre\n");
 }
 

@@ -560,7 +560,7 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
 // Into French, an English past form or participle gets its verb's participle, and a form
 // in «-s», «am» and «are» its present, «was» its imperfect, where the verb's meaning is
 // said to be a verb's and can be formed («frozen»: «gelé», «had»: «eu», «freezes»:
-// «gèle», «are»: «sont», «was»: «était»);
+// «gèle», «are»: «sont», «was»: «était»), a plural its noun's plural («chevaux»);
 // the «-ing» forms, a verb of no family that forms the participle («coudre») and a
 // meaning of no part said keep the infinitive. A form the pairs give as a text ranks
 // after its own meanings.
@@ -581,6 +581,7 @@ TEST(EntryImporterFormsTest, FrenchVerbFormsGetTheVerbsParticipleOrPresent) {
   forms.AddIrregularVerbForm("been", "be");
   forms.AddIrregularVerbForm("is", "be");
   forms.AddIrregularVerbForm("was", "be");
+  forms.AddNoun("horse");
   EntryImporter importer(*db, kEnglishText, TextLanguage{kFrench, 0});
   importer.RankByEvidence();
   importer.UseEnglishForms(std::move(forms));
@@ -591,18 +592,26 @@ TEST(EntryImporterFormsTest, FrenchVerbFormsGetTheVerbsParticipleOrPresent) {
   ASSERT_EQ(importer.Add("freeze", "geler", verb).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("open", "ouvrir", verb).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("wide open", "ouvert", adjective).value, ImportResult::kStored);
-  ASSERT_EQ(importer.Add("hurry", "se d\xE9p\xEA" "cher", verb).value, ImportResult::kStored);
+  ASSERT_EQ(importer
+                .Add("hurry",
+                     "se d\xE9p\xEA"
+                     "cher",
+                     verb)
+                .value,
+            ImportResult::kStored);
   ASSERT_EQ(importer.Add("have", "avoir", verb).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("sew", "coudre", verb).value, ImportResult::kStored);
   ASSERT_EQ(importer.Add("be", "\xEAtre", verb).value, ImportResult::kStored);
-  ASSERT_EQ(importer.Add("cook", "cuisiner", PlacedEvidence(0, 0, 0)).value,
-            ImportResult::kStored);
+  MeaningEvidence noun = PlacedEvidence(0, 0, 0);
+  noun.english_part = PartOfSpeech::kNoun;
+  ASSERT_EQ(importer.Add("horse", "cheval", noun).value, ImportResult::kStored);
+  ASSERT_EQ(importer.Add("cook", "cuisiner", PlacedEvidence(0, 0, 0)).value, ImportResult::kStored);
   ASSERT_TRUE(importer.Finish().ok());
   std::vector<Row> rows = AllRows(db, kFrench);
   std::erase_if(rows, [](const Row& row) {
     return std::get<0>(row) == "freeze" || std::get<0>(row) == "open" ||
-           std::get<0>(row) == "hurry" || std::get<0>(row) == "have" ||
-           std::get<0>(row) == "sew" || std::get<0>(row) == "cook" || std::get<0>(row) == "be" ||
+           std::get<0>(row) == "hurry" || std::get<0>(row) == "have" || std::get<0>(row) == "sew" ||
+           std::get<0>(row) == "cook" || std::get<0>(row) == "be" || std::get<0>(row) == "horse" ||
            std::get<0>(row) == "wide open";
   });
   EXPECT_EQ(Sorted(rows), (std::vector<Row>{{"are", "sont", 1, 1},
@@ -618,9 +627,19 @@ TEST(EntryImporterFormsTest, FrenchVerbFormsGetTheVerbsParticipleOrPresent) {
                                             {"had", "eu", 1, 1},
                                             {"has", "a", 1, 1},
                                             {"having", "avoir", 1, 2},
-                                            {"hurried", "d\xE9p\xEA" "ch\xE9", 1, 1},
-                                            {"hurries", "se d\xE9p\xEA" "che", 1, 1},
-                                            {"hurrying", "se d\xE9p\xEA" "cher", 1, 2},
+                                            {"horses", "chevaux", 1, 1},
+                                            {"hurried",
+                                             "d\xE9p\xEA"
+                                             "ch\xE9",
+                                             1, 1},
+                                            {"hurries",
+                                             "se d\xE9p\xEA"
+                                             "che",
+                                             1, 1},
+                                            {"hurrying",
+                                             "se d\xE9p\xEA"
+                                             "cher",
+                                             1, 2},
                                             {"is", "est", 1, 1},
                                             {"opened", "ouvert", 1, 2},
                                             {"opening", "ouvrir", 1, 2},

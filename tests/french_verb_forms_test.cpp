@@ -22,7 +22,10 @@ TEST(FrenchVerbFormsTest, ParticiplesOfRegularVerbsAndOfTheFamiliesOfTheOthers) 
       {"finir", "fini"},
       {"bouillir", "bouilli"},
       {"ouvrir", "ouvert"},
-      {"d\xE9" "couvrir", "d\xE9" "couvert"},
+      {"d\xE9"
+       "couvrir",
+       "d\xE9"
+       "couvert"},
       {"offrir", "offert"},
       {"devenir", "devenu"},
       {"parcourir", "parcouru"},
@@ -36,7 +39,10 @@ TEST(FrenchVerbFormsTest, ParticiplesOfRegularVerbsAndOfTheFamiliesOfTheOthers) 
       {"permettre", "permis"},
       {"satisfaire", "satisfait"},
       {"interdire", "interdit"},
-      {"\xE9" "crire", "\xE9" "crit"},
+      {"\xE9"
+       "crire",
+       "\xE9"
+       "crit"},
       {"sourire", "souri"},
       {"cuire", "cuit"},
       {"craindre", "craint"},
@@ -44,7 +50,9 @@ TEST(FrenchVerbFormsTest, ParticiplesOfRegularVerbsAndOfTheFamiliesOfTheOthers) 
       {"r\xE9pondre", "r\xE9pondu"},
       {"perdre", "perdu"},
       {"battre", "battu"},
-      {"vivre", "v\xE9" "cu"},
+      {"vivre",
+       "v\xE9"
+       "cu"},
       {"avoir", "eu"},
       {"savoir", "su"},
       {"pouvoir", "pu"},
@@ -76,14 +84,23 @@ TEST(FrenchVerbFormsTest, PresentsOfRegularVerbsAndOfTheFamiliesOfTheOthers) {
       {"marcher", "marche"},
       {"manger", "mange"},
       {"\xE9tudier", "\xE9tudie"},
-      {"cr\xE9" "er", "cr\xE9" "e"},
+      {"cr\xE9"
+       "er",
+       "cr\xE9"
+       "e"},
       {"aimer", "aime"},
       {"fermer", "ferme"},
       // The stem's «é» before its last consonants, its «e» before a single one: «è».
       {"lever", "l\xE8ve"},
       {"acheter", "ach\xE8te"},
-      {"pr\xE9" "f\xE9rer", "pr\xE9" "f\xE8re"},
-      {"c\xE9l\xE9" "brer", "c\xE9l\xE8" "bre"},
+      {"pr\xE9"
+       "f\xE9rer",
+       "pr\xE9"
+       "f\xE8re"},
+      {"c\xE9l\xE9"
+       "brer",
+       "c\xE9l\xE8"
+       "bre"},
       {"appeler", "appelle"},
       {"jeter", "jette"},
       {"envoyer", "envoie"},
@@ -99,7 +116,10 @@ TEST(FrenchVerbFormsTest, PresentsOfRegularVerbsAndOfTheFamiliesOfTheOthers) {
       {"aller", "va"},
       {"faire", "fait"},
       {"dire", "dit"},
-      {"\xE9" "crire", "\xE9" "crit"},
+      {"\xE9"
+       "crire",
+       "\xE9"
+       "crit"},
       {"prendre", "prend"},
       {"craindre", "craint"},
       {"mettre", "met"},
@@ -116,8 +136,7 @@ TEST(FrenchVerbFormsTest, PresentsOfRegularVerbsAndOfTheFamiliesOfTheOthers) {
       {"table", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FrenchFiniteForm(c.verb, FrenchFinite::kPresentThirdSingular), c.present)
-        << c.verb;
+    EXPECT_EQ(FrenchFiniteForm(c.verb, FrenchFinite::kPresentThirdSingular), c.present) << c.verb;
   }
   // «am», «are», «was» and «were» are «be»'s only.
   EXPECT_EQ(FrenchFiniteForm("\xEAtre", FrenchFinite::kPresentFirstSingular), "suis");

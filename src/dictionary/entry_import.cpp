@@ -18,6 +18,7 @@
 #include "base/text_map.h"
 #include "dictionary/article_phrases.h"
 #include "dictionary/entry_codec.h"
+#include "dictionary/french_plural.h"
 #include "dictionary/french_verb_forms.h"
 #include "dictionary/german_forms.h"
 #include "dictionary/meaning_ranking_words.h"
@@ -530,6 +531,7 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
   const std::vector<uint32_t>& rows = english.rows;
   const std::vector<uint32_t>& starts = english.starts;
   const uint8_t verb = PartBit(PartOfSpeech::kVerb);
+  const uint8_t noun = PartBit(PartOfSpeech::kNoun);
   // Per form, the words it is a form of (their groups) and of what kind; then without
   // the forms the pairs given have as texts.
   TextMap<std::vector<std::pair<uint32_t, uint8_t>>> forms;
@@ -597,7 +599,8 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
   std::vector<int64_t> last_ranks = LastRanks(other, 1, other_group);
   std::vector<PendingRow> added;
   // French translates an English past form by its verb's participle («frozen»: «gelé»),
-  // «is», «has» and the forms in «-s» by its present («est», «a», «marche»). The highest
+  // «is», «has» and the forms in «-s» by its present («est», «a», «marche»), a plural by
+  // its noun's plural («maisons»). The highest
   // rank so far of such a form the pairs give is its text's; of one they do not, its own
   // (the French texts' groups are found once, when first needed).
   const bool french_forms = other_.language == kFrench;
@@ -643,8 +646,7 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
       // dictionaries say of none, those of no part of speech said («looted»: «piller»,
       // not «butin» that comes first for «loot»).
       const uint8_t wanted =
-          ((of & EnglishForms::kPlural) ? PartBit(PartOfSpeech::kNoun) : 0) |
-          ((of & EnglishForms::kVerbForm) ? verb : 0) |
+          ((of & EnglishForms::kPlural) ? noun : 0) | ((of & EnglishForms::kVerbForm) ? verb : 0) |
           ((of & EnglishForms::kComparison) ? PartBit(PartOfSpeech::kAdjective) : 0);
       bool said = false;
       for (size_t i = starts[group]; i < starts[group + 1] && !said; ++i) {
@@ -655,10 +657,13 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         const PendingRow& word_row = pending_[rows[i]];
         const uint8_t parts = PartsSaid(word_row.evidence);
         if (said ? (parts & wanted) == 0 : parts != 0) continue;
-        // The French form, of a meaning said to be a verb's: a participle without the
-        // reflexive pronoun («hurried»: «dépêché»), a finite form with it («se dépêche»).
+        // The French form: of a meaning said to be a noun's (and not a verb's), a plural's
+        // plural; of one said to be a verb's, a participle without the reflexive pronoun
+        // («hurried»: «dépêché»), a finite form with it («se dépêche»).
         std::optional<std::string> french;
-        if ((past || finite) && (of & EnglishForms::kVerbForm) && (parts & verb)) {
+        if (french_forms && (of & EnglishForms::kPlural) && (parts & noun) && !(parts & verb)) {
+          french = FrenchPlural(word_row.target);
+        } else if ((past || finite) && (of & EnglishForms::kVerbForm) && (parts & verb)) {
           const size_t pronoun = ReflexivePronounLength(word_row.target, other_.language);
           const std::string_view infinitive = std::string_view(word_row.target).substr(pronoun);
           if (past) {
@@ -667,8 +672,7 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
             french = word_row.target.substr(0, pronoun) + *form;
           }
         }
-        const std::string trg =
-            french ? EncodeEntry(*french, other_.language) : word_row.trg;
+        const std::string trg = french ? EncodeEntry(*french, other_.language) : word_row.trg;
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
                         [&](const PendingRow& row) { return row.trg == trg; });
@@ -677,8 +681,7 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         row.src = src;
         row.trg = trg;
         row.src1 = ++rank;
-        row.trg1 = french ? ++form_rank(*french)
-                              : ++last_ranks[other_group[rows[i]]];
+        row.trg1 = french ? ++form_rank(*french) : ++last_ranks[other_group[rows[i]]];
         row.source = std::string(text);
         row.target = french ? std::move(*french) : word_row.target;
         added.push_back(std::move(row));

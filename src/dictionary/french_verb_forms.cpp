@@ -29,44 +29,46 @@ constexpr auto kParticipleEndings = std::to_array<Ending>({
     // «-re»
     {"\xEAtre", "\xE9t\xE9", true},
     {"na\xEEtre", "n\xE9", true},  // not «connaître»
-    {"a\xEEtre", "u"},        // connaître, paraître, disparaître
-    {"prendre", "pris"},      // prendre, apprendre, comprendre, surprendre
-    {"mettre", "mis"},        // mettre, permettre, promettre, admettre
-    {"faire", "fait"},        // faire, défaire, satisfaire
-    {"dire", "dit"},          // dire, interdire, prédire
-    {"crire", "crit"},        // écrire, décrire, inscrire
-    {"uire", "uit"},          // conduire, construire, détruire, produire, cuire
-    {"indre", "int"},         // peindre, craindre, joindre, éteindre
-    {"endre", "endu"},        // vendre, attendre, rendre, descendre, entendre
-    {"andre", "andu"},        // répandre
-    {"ondre", "ondu"},        // répondre, fondre, pondre
-    {"erdre", "erdu"},        // perdre
-    {"ordre", "ordu"},        // mordre, tordre
-    {"attre", "attu"},        // battre, combattre
-    {"ompre", "ompu"},        // rompre, interrompre
-    {"vivre", "v\xE9" "cu"},  // vivre, survivre
-    {"suivre", "suivi"},      // suivre, poursuivre
-    {"lire", "lu"},           // lire, élire, relire
-    {"boire", "bu"},          //
-    {"croire", "cru"},        //
-    {"rire", "ri"},           // rire, sourire
-    {"plaire", "plu"},        // plaire, déplaire
-    {"taire", "tu"},          //
-    {"clure", "clu"},         // conclure, exclure
-    {"vaincre", "vaincu"},    // vaincre, convaincre
-    {"clore", "clos"},        // clore, éclore
+    {"a\xEEtre", "u"},             // connaître, paraître, disparaître
+    {"prendre", "pris"},           // prendre, apprendre, comprendre, surprendre
+    {"mettre", "mis"},             // mettre, permettre, promettre, admettre
+    {"faire", "fait"},             // faire, défaire, satisfaire
+    {"dire", "dit"},               // dire, interdire, prédire
+    {"crire", "crit"},             // écrire, décrire, inscrire
+    {"uire", "uit"},               // conduire, construire, détruire, produire, cuire
+    {"indre", "int"},              // peindre, craindre, joindre, éteindre
+    {"endre", "endu"},             // vendre, attendre, rendre, descendre, entendre
+    {"andre", "andu"},             // répandre
+    {"ondre", "ondu"},             // répondre, fondre, pondre
+    {"erdre", "erdu"},             // perdre
+    {"ordre", "ordu"},             // mordre, tordre
+    {"attre", "attu"},             // battre, combattre
+    {"ompre", "ompu"},             // rompre, interrompre
+    {"vivre",
+     "v\xE9"
+     "cu"},                 // vivre, survivre
+    {"suivre", "suivi"},    // suivre, poursuivre
+    {"lire", "lu"},         // lire, élire, relire
+    {"boire", "bu"},        //
+    {"croire", "cru"},      //
+    {"rire", "ri"},         // rire, sourire
+    {"plaire", "plu"},      // plaire, déplaire
+    {"taire", "tu"},        //
+    {"clure", "clu"},       // conclure, exclure
+    {"vaincre", "vaincu"},  // vaincre, convaincre
+    {"clore", "clos"},      // clore, éclore
     // «-oir»
     {"avoir", "eu", true},
     {"savoir", "su"},
     {"pouvoir", "pu"},
     {"devoir", "d\xFB"},
     {"pleuvoir", "plu"},
-    {"mouvoir", "m\xFB"},       // mouvoir, émouvoir
-    {"cevoir", "\xE7u"},        // recevoir, apercevoir, décevoir
-    {"voir", "vu"},             // voir, revoir, prévoir
-    {"seoir", "sis"},           // asseoir
-    {"loir", "lu"},             // vouloir, valoir, falloir
-    {"choir", "chu"},           // déchoir
+    {"mouvoir", "m\xFB"},  // mouvoir, émouvoir
+    {"cevoir", "\xE7u"},   // recevoir, apercevoir, décevoir
+    {"voir", "vu"},        // voir, revoir, prévoir
+    {"seoir", "sis"},      // asseoir
+    {"loir", "lu"},        // vouloir, valoir, falloir
+    {"choir", "chu"},      // déchoir
 });
 
 // The verbs whose third person singular present is not the regular one of their kind,
@@ -79,60 +81,60 @@ constexpr auto kPresentEndings = std::to_array<Ending>({
     {"appeler", "appelle"},  // appeler, rappeler
     {"jeter", "jette"},      // jeter, rejeter, projeter
     // «-ir»
-    {"enir", "ient"},            // venir, tenir, devenir, obtenir
-    {"vrir", "vre"},             // ouvrir, couvrir, découvrir
-    {"frir", "fre"},             // offrir, souffrir
-    {"courir", "court"},         // courir, parcourir
-    {"mourir", "meurt"},         //
-    {"qu\xE9rir", "quiert"},     // acquérir, conquérir
-    {"ueillir", "ueille"},       // cueillir, accueillir, recueillir
-    {"bouillir", "bout"},        //
-    {"v\xEAtir", "v\xEAt"},      // vêtir, revêtir
-    {"partir", "part", true},    // not «répartir», «répartit»
+    {"enir", "ient"},          // venir, tenir, devenir, obtenir
+    {"vrir", "vre"},           // ouvrir, couvrir, découvrir
+    {"frir", "fre"},           // offrir, souffrir
+    {"courir", "court"},       // courir, parcourir
+    {"mourir", "meurt"},       //
+    {"qu\xE9rir", "quiert"},   // acquérir, conquérir
+    {"ueillir", "ueille"},     // cueillir, accueillir, recueillir
+    {"bouillir", "bout"},      //
+    {"v\xEAtir", "v\xEAt"},    // vêtir, revêtir
+    {"partir", "part", true},  // not «répartir», «répartit»
     {"repartir", "repart", true},
-    {"sortir", "sort", true},    // not «assortir»
+    {"sortir", "sort", true},  // not «assortir»
     {"ressortir", "ressort", true},
-    {"sentir", "sent"},          // sentir, ressentir, consentir
-    {"mentir", "ment"},          // mentir, démentir
-    {"dormir", "dort"},          // dormir, endormir
-    {"servir", "sert"},          // servir, desservir
+    {"sentir", "sent"},  // sentir, ressentir, consentir
+    {"mentir", "ment"},  // mentir, démentir
+    {"dormir", "dort"},  // dormir, endormir
+    {"servir", "sert"},  // servir, desservir
     // «-re»
-    {"faire", "fait"},           // faire, défaire, satisfaire
-    {"dire", "dit"},             // dire, interdire, prédire
-    {"crire", "crit"},           // écrire, décrire, inscrire
-    {"lire", "lit"},             // lire, élire
-    {"rire", "rit"},             // rire, sourire
-    {"uire", "uit"},             // conduire, construire, produire, cuire
-    {"indre", "int"},            // peindre, craindre, joindre
-    {"soudre", "sout"},          // résoudre, dissoudre
-    {"ttre", "t"},               // mettre, permettre, battre
-    {"ompre", "ompt"},           // rompre, interrompre
-    {"vaincre", "vainc"},        // vaincre, convaincre
-    {"vivre", "vit"},            // vivre, survivre
-    {"suivre", "suit"},          // suivre, poursuivre
-    {"boire", "boit"},           //
-    {"croire", "croit"},         //
-    {"plaire", "pla\xEEt"},      // plaire, déplaire
-    {"taire", "tait"},           //
-    {"a\xEEtre", "a\xEEt"},      // connaître, paraître, naître
-    {"clure", "clut"},           // conclure, exclure
-    {"dre", "d"},                // prendre, vendre, perdre, répondre, coudre
+    {"faire", "fait"},       // faire, défaire, satisfaire
+    {"dire", "dit"},         // dire, interdire, prédire
+    {"crire", "crit"},       // écrire, décrire, inscrire
+    {"lire", "lit"},         // lire, élire
+    {"rire", "rit"},         // rire, sourire
+    {"uire", "uit"},         // conduire, construire, produire, cuire
+    {"indre", "int"},        // peindre, craindre, joindre
+    {"soudre", "sout"},      // résoudre, dissoudre
+    {"ttre", "t"},           // mettre, permettre, battre
+    {"ompre", "ompt"},       // rompre, interrompre
+    {"vaincre", "vainc"},    // vaincre, convaincre
+    {"vivre", "vit"},        // vivre, survivre
+    {"suivre", "suit"},      // suivre, poursuivre
+    {"boire", "boit"},       //
+    {"croire", "croit"},     //
+    {"plaire", "pla\xEEt"},  // plaire, déplaire
+    {"taire", "tait"},       //
+    {"a\xEEtre", "a\xEEt"},  // connaître, paraître, naître
+    {"clure", "clut"},       // conclure, exclure
+    {"dre", "d"},            // prendre, vendre, perdre, répondre, coudre
     // «-oir»
     {"savoir", "sait"},
     {"pouvoir", "peut"},
     {"vouloir", "veut"},
     {"devoir", "doit"},
     {"pleuvoir", "pleut"},
-    {"mouvoir", "meut"},      // mouvoir, émouvoir
-    {"cevoir", "\xE7oit"},    // recevoir, apercevoir, décevoir
-    {"voir", "voit"},         // voir, revoir, prévoir
-    {"valoir", "vaut"},       //
-    {"falloir", "faut"},      //
-    {"seoir", "sied"},        // asseoir
-    {"choir", "choit"},       // déchoir
-    {"yer", "ie"},            // envoyer, payer, nettoyer: «envoie»
-    {"oir", ""},              // none other of «-oir» is formed
-    {"re", ""},               // nor of «-re»
+    {"mouvoir", "meut"},    // mouvoir, émouvoir
+    {"cevoir", "\xE7oit"},  // recevoir, apercevoir, décevoir
+    {"voir", "voit"},       // voir, revoir, prévoir
+    {"valoir", "vaut"},     //
+    {"falloir", "faut"},    //
+    {"seoir", "sied"},      // asseoir
+    {"choir", "choit"},     // déchoir
+    {"yer", "ie"},          // envoyer, payer, nettoyer: «envoie»
+    {"oir", ""},            // none other of «-oir» is formed
+    {"re", ""},             // nor of «-re»
 });
 
 bool IsVowel(char c) {
