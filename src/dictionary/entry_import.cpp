@@ -507,6 +507,42 @@ uint8_t PartsSaid(const MeaningEvidence& evidence) {
                               PartBit(evidence.english_part) | PartBit(evidence.other_part));
 }
 
+// The French form an English form's meaning stands for, where it has one: of a meaning
+// said to be a noun's (and not a verb's), the plural of a plural; of one said to be a
+// verb's, the participle of a past tense or participle without the reflexive pronoun
+// («hurried»: «dépêché»), the finite form of «am», «are», «was», «were» and the forms in
+// «-s» with it («se dépêche»). The forms in «-ing» keep the verb. `of`: EnglishForms'
+// kinds of the form; `parts`: PartBit bits.
+std::optional<std::string> FrenchFormOf(std::string_view english_form, uint8_t of, uint8_t parts,
+                                        const std::string& meaning) {
+  const bool verb = (parts & PartBit(PartOfSpeech::kVerb)) != 0;
+  if ((of & EnglishForms::kPlural) && (parts & PartBit(PartOfSpeech::kNoun)) && !verb) {
+    return FrenchPlural(meaning);
+  }
+  if (!(of & EnglishForms::kVerbForm) || !verb || english_form.ends_with("ing")) {
+    return std::nullopt;
+  }
+  const size_t pronoun = ReflexivePronounLength(meaning, kFrench);
+  const std::string_view infinitive = std::string_view(meaning).substr(pronoun);
+  FrenchFinite finite;
+  if (english_form == "am") {
+    finite = FrenchFinite::kPresentFirstSingular;
+  } else if (english_form == "are") {
+    finite = FrenchFinite::kPresentThirdPlural;
+  } else if (english_form == "was") {
+    finite = FrenchFinite::kImperfectThirdSingular;
+  } else if (english_form == "were") {
+    finite = FrenchFinite::kImperfectThirdPlural;
+  } else if (english_form.ends_with('s')) {
+    finite = FrenchFinite::kPresentThirdSingular;
+  } else {
+    return FrenchPastParticiple(infinitive);
+  }
+  std::optional<std::string> form = FrenchFiniteForm(infinitive, finite);
+  if (form) form->insert(0, meaning.substr(0, pronoun));
+  return form;
+}
+
 }  // namespace
 
 std::vector<uint8_t> EntryImporter::HeadwordParts(const SideGroups& other) const {
@@ -531,7 +567,6 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
   const std::vector<uint32_t>& rows = english.rows;
   const std::vector<uint32_t>& starts = english.starts;
   const uint8_t verb = PartBit(PartOfSpeech::kVerb);
-  const uint8_t noun = PartBit(PartOfSpeech::kNoun);
   // Per form, the words it is a form of (their groups) and of what kind; then without
   // the forms the pairs given have as texts.
   TextMap<std::vector<std::pair<uint32_t, uint8_t>>> forms;
@@ -598,11 +633,9 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
   std::vector<uint32_t> other_group;
   std::vector<int64_t> last_ranks = LastRanks(other, 1, other_group);
   std::vector<PendingRow> added;
-  // French translates an English past form by its verb's participle («frozen»: «gelé»),
-  // «is», «has» and the forms in «-s» by its present («est», «a», «marche»), a plural by
-  // its noun's plural («maisons»). The highest
-  // rank so far of such a form the pairs give is its text's; of one they do not, its own
-  // (the French texts' groups are found once, when first needed).
+  // Into French the forms' meanings are French forms (FrenchFormOf). The highest rank so
+  // far of such a form the pairs give is its text's; of one they do not, its own (the
+  // French texts' groups are found once, when first needed).
   const bool french_forms = other_.language == kFrench;
   TextMap<int64_t> form_ranks;
   TextMap<uint32_t> other_groups;
@@ -622,31 +655,13 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
                       const std::vector<std::pair<uint32_t, uint8_t>>& words) {
     const size_t before = added.size();
     int64_t rank = 0;
-    // A past tense or participle, or a finite form: «am», «are», «was», «were» and the
-    // forms in «-s»; the forms in «-ing» keep the verb.
-    bool past = false;
-    std::optional<FrenchFinite> finite;
-    if (french_forms && !text.ends_with("ing")) {
-      if (text == "am") {
-        finite = FrenchFinite::kPresentFirstSingular;
-      } else if (text == "are") {
-        finite = FrenchFinite::kPresentThirdPlural;
-      } else if (text == "was") {
-        finite = FrenchFinite::kImperfectThirdSingular;
-      } else if (text == "were") {
-        finite = FrenchFinite::kImperfectThirdPlural;
-      } else if (text.ends_with('s')) {
-        finite = FrenchFinite::kPresentThirdSingular;
-      } else {
-        past = true;
-      }
-    }
     for (const auto& [group, of] : words) {
       // Of the word's meanings, those of the form's part of speech; only where the
       // dictionaries say of none, those of no part of speech said («looted»: «piller»,
       // not «butin» that comes first for «loot»).
       const uint8_t wanted =
-          ((of & EnglishForms::kPlural) ? noun : 0) | ((of & EnglishForms::kVerbForm) ? verb : 0) |
+          ((of & EnglishForms::kPlural) ? PartBit(PartOfSpeech::kNoun) : 0) |
+          ((of & EnglishForms::kVerbForm) ? verb : 0) |
           ((of & EnglishForms::kComparison) ? PartBit(PartOfSpeech::kAdjective) : 0);
       bool said = false;
       for (size_t i = starts[group]; i < starts[group + 1] && !said; ++i) {
@@ -657,21 +672,8 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         const PendingRow& word_row = pending_[rows[i]];
         const uint8_t parts = PartsSaid(word_row.evidence);
         if (said ? (parts & wanted) == 0 : parts != 0) continue;
-        // The French form: of a meaning said to be a noun's (and not a verb's), a plural's
-        // plural; of one said to be a verb's, a participle without the reflexive pronoun
-        // («hurried»: «dépêché»), a finite form with it («se dépêche»).
         std::optional<std::string> french;
-        if (french_forms && (of & EnglishForms::kPlural) && (parts & noun) && !(parts & verb)) {
-          french = FrenchPlural(word_row.target);
-        } else if ((past || finite) && (of & EnglishForms::kVerbForm) && (parts & verb)) {
-          const size_t pronoun = ReflexivePronounLength(word_row.target, other_.language);
-          const std::string_view infinitive = std::string_view(word_row.target).substr(pronoun);
-          if (past) {
-            french = FrenchPastParticiple(infinitive);
-          } else if (std::optional<std::string> form = FrenchFiniteForm(infinitive, *finite)) {
-            french = word_row.target.substr(0, pronoun) + *form;
-          }
-        }
+        if (french_forms) french = FrenchFormOf(text, of, parts, word_row.target);
         const std::string trg = french ? EncodeEntry(*french, other_.language) : word_row.trg;
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
