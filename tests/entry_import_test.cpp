@@ -500,9 +500,11 @@ TEST(EntryImporterFormsTest, AFormTakesTheMeaningsSaidToBeOfItsPartOfSpeechFirst
 }
 
 // A verb form that the pairs give only as another part of speech, and whose verb is used
-// far more than it is, gets the verb's meanings first: «are» -> «sein» before «ar», the
-// measure of area. Not one with a meaning said of no part («does» -> «tut»), one used much
-// as itself («rose»), a participle in «-ing» («beginning»), nor a plural too («faces»).
+// far more than it is, gets the verb's meanings first: «are» -> «sein»'s «sind» before
+// «ar», the measure of area; a meaning no entry gives of no part known («seid», read
+// from phrases) and one of the abbreviation «ARE» do not count. Not one with a meaning
+// an entry gives of no part («does» -> «tut»), one used much as itself («rose»), a
+// participle in «-ing» («beginning»), nor a plural too («faces»).
 TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeaningsFirst) {
   TempFolder folder;
   auto db = std::make_shared<DictionaryDatabase>();
@@ -526,6 +528,8 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
   verb.english_part = PartOfSpeech::kVerb;
   MeaningEvidence noun = PlacedEvidence(0, 0, 0);
   noun.english_part = PartOfSpeech::kNoun;
+  MeaningEvidence abbreviation = PlacedEvidence(1, 0, 0);
+  abbreviation.english_all_capitals = true;
   const std::vector<std::tuple<const char*, const char*, MeaningEvidence>> pairs = {
       {"be", "sein", verb},
       {"do", "tun", verb},
@@ -533,6 +537,8 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
       {"begin", "beginnen", verb},
       {"face", "gesicht", noun},
       {"are", "ar", noun},
+      {"are", "seid", MeaningEvidence()},
+      {"are", "tierschuetzer", abbreviation},
       {"does", "tut", PlacedEvidence(0, 0, 0)},
       {"does", "ricken", noun},
       {"rose", "rose", noun},
@@ -549,7 +555,9 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
            english != "faces";
   });
   EXPECT_EQ(Sorted(rows), Sorted({{"are", "ar", 2, 1},
-                                  {"are", "sein", 1, 4},  // after «bes», «being»
+                                  {"are", "seid", 4, 1},
+                                  {"are", "sind", 1, 1},
+                                  {"are", "tierschuetzer", 3, 1},
                                   {"beginning", "anfang", 1, 1},
                                   {"does", "ricken", 2, 1},
                                   {"does", "tut", 1, 1},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,18 @@ TEST(GermanFormsTest, DativePluralAddsAnNWhereThePluralHasNone) {
   for (const auto& [plural, dative] : cases) {
     EXPECT_EQ(GermanDativePlural(plural), dative) << plural;
   }
+}
+
+TEST(GermanFormOfSeinTest, TheFormsOfBeAndNothingElse) {
+  const std::vector<std::pair<std::string, std::string>> forms = {
+      {"am", "bin"},  {"are", "sind"},   {"is", "ist"},
+      {"was", "war"}, {"were", "waren"}, {"been", "gewesen"}};
+  for (const auto& [english, german] : forms) {
+    EXPECT_EQ(GermanFormOfSein(english, "sein"), german) << english;
+  }
+  EXPECT_EQ(GermanFormOfSein("being", "sein"), std::nullopt);
+  EXPECT_EQ(GermanFormOfSein("are", "werden"), std::nullopt);
+  EXPECT_EQ(GermanFormOfSein("walks", "gehen"), std::nullopt);
 }
 
 }  // namespace

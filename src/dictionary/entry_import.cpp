@@ -600,17 +600,24 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
       // be the form's own («does» -> «tut» beside «ricken», the does). A pair that no
       // entry tags counts as of the parts its meaning's own entries give it, where they do
       // not give the pair (HeadwordParts: «are» -> «are», the measure, through German).
+      // Not counted: a meaning no entry gives of no part known (read from phrases or
+      // through the third languages: German's «sind» beside «Ar»), and one of the text
+      // written in capitals, an abbreviation («ARE»).
       bool other_parts = true;
+      bool counted = false;
       for (size_t i = starts[group]; i < starts[group + 1] && other_parts; ++i) {
         const PendingRow& row = pending_[rows[i]];
+        if (row.evidence.english_all_capitals) continue;
         uint8_t parts = PartsSaid(row.evidence);
         if (parts == 0 && !meaning_parts.empty() &&
             row.evidence.other_sense == MeaningEvidence::kAbsent) {
           parts = meaning_parts[rows[i]];
         }
+        if (parts == 0 && !row.evidence.Given()) continue;
+        counted = true;
         other_parts = parts != 0 && (parts & verb) == 0;
       }
-      if (!other_parts) continue;
+      if (!other_parts || !counted) continue;
       uint32_t own = 0;
       if (const EnglishWordUses::Uses* uses = english_uses_.UsesOf(text)) {
         for (const uint32_t count : *uses) own += count;
@@ -633,10 +640,12 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
   std::vector<uint32_t> other_group;
   std::vector<int64_t> last_ranks = LastRanks(other, 1, other_group);
   std::vector<PendingRow> added;
-  // Into French the forms' meanings are French forms (FrenchFormOf). The highest rank so
-  // far of such a form the pairs give is its text's; of one they do not, its own (the
-  // French texts' groups are found once, when first needed).
+  // Into French the forms' meanings are French forms (FrenchFormOf), into German those
+  // of «be» «sein»'s. The highest rank so far of such a form the pairs give is its text's;
+  // of one they do not, its own (the other texts' groups are found once, when first
+  // needed).
   const bool french_forms = other_.language == kFrench;
+  const bool german_forms = other_.language == kGerman;
   TextMap<int64_t> form_ranks;
   TextMap<uint32_t> other_groups;
   auto form_rank = [&](const std::string& form) -> int64_t& {
@@ -672,9 +681,14 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         const PendingRow& word_row = pending_[rows[i]];
         const uint8_t parts = PartsSaid(word_row.evidence);
         if (said ? (parts & wanted) == 0 : parts != 0) continue;
-        std::optional<std::string> french;
-        if (french_forms) french = FrenchFormOf(text, of, parts, word_row.target);
-        const std::string trg = french ? EncodeEntry(*french, other_.language) : word_row.trg;
+        // Into French the French form; into German «sein»'s («are»: «sind»).
+        std::optional<std::string> form;
+        if (french_forms) {
+          form = FrenchFormOf(text, of, parts, word_row.target);
+        } else if (german_forms && (of & EnglishForms::kVerbForm) && (parts & verb)) {
+          form = GermanFormOfSein(text, word_row.target);
+        }
+        const std::string trg = form ? EncodeEntry(*form, other_.language) : word_row.trg;
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
                         [&](const PendingRow& row) { return row.trg == trg; });
@@ -683,9 +697,9 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         row.src = src;
         row.trg = trg;
         row.src1 = ++rank;
-        row.trg1 = french ? ++form_rank(*french) : ++last_ranks[other_group[rows[i]]];
+        row.trg1 = form ? ++form_rank(*form) : ++last_ranks[other_group[rows[i]]];
         row.source = std::string(text);
-        row.target = french ? std::move(*french) : word_row.target;
+        row.target = form ? std::move(*form) : word_row.target;
         added.push_back(std::move(row));
         ++taken;
       }

@@ -1,6 +1,8 @@
 #include "dictionary/german_forms.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -53,6 +55,22 @@ std::vector<std::string> GermanPresentForms(std::string_view infinitive) {
 std::string GermanDativePlural(std::string_view plural) {
   if (!IsGermanWord(plural) || plural.ends_with("n") || plural.ends_with("s")) return {};
   return std::string(plural) + "n";
+}
+
+std::optional<std::string> GermanFormOfSein(std::string_view english_form, std::string_view verb) {
+  if (verb != "sein") return std::nullopt;
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kForms = {{
+      {"am", "bin"},
+      {"are", "sind"},
+      {"is", "ist"},
+      {"was", "war"},
+      {"were", "waren"},
+      {"been", "gewesen"},
+  }};
+  for (const auto& [english, german] : kForms) {
+    if (english_form == english) return std::string(german);
+  }
+  return std::nullopt;
 }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #ifndef CORVANE_DICTIONARY_GERMAN_FORMS_H_
 #define CORVANE_DICTIONARY_GERMAN_FORMS_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ namespace corvane {
 // and the dictionaries do not tell strong verbs from weak ones; nor are the forms whose
 // vowel changes («du fährst»). None for another text.
 std::vector<std::string> GermanPresentForms(std::string_view infinitive);
+
+// The form of «sein» that an English form of «be» stands for (`verb` 8-bit, folded):
+// «am» -> «bin», «are» -> «sind», «is» -> «ist», «was» -> «war», «were» -> «waren»,
+// «been» -> «gewesen». None for another verb or form.
+std::optional<std::string> GermanFormOfSein(std::string_view english_form, std::string_view verb);
 
 // The dative plural of the German plural `plural` (8-bit, folded, one word): «hunde» ->
 // «hunden», «häuser» -> «häusern»; empty when it is the plural itself («frauen», «autos»).
