@@ -647,15 +647,17 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
   const bool french_forms = other_.language == kFrench;
   const bool german_forms = other_.language == kGerman;
   TextMap<int64_t> form_ranks;
-  TextMap<uint32_t> other_groups;
+  TextCounter other_groups;  // per other text, its group + 1
   auto form_rank = [&](const std::string& form) -> int64_t& {
-    if (other_groups.empty()) {
+    if (other_groups.size() == 0) {
+      bool created = false;
       for (uint32_t group = 0; group + 1 < other.starts.size(); ++group) {
-        other_groups.emplace(pending_[other.rows[other.starts[group]]].target, group);
+        other_groups.CountOf(pending_[other.rows[other.starts[group]]].target, &created) =
+            group + 1;
       }
     }
-    if (auto given = other_groups.find(form); given != other_groups.end()) {
-      return last_ranks[given->second];
+    if (const int64_t given = other_groups.Find(form); given > 0) {
+      return last_ranks[static_cast<size_t>(given - 1)];
     }
     return form_ranks[form];
   };
