@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "dictionary/french_verb_forms.h"
+
 namespace corvane {
 namespace {
 
@@ -27,20 +29,10 @@ constexpr std::array<std::string_view, 7> kAilWithAux = {
     "travail", "vitrail", "corail", "\xE9mail", "bail", "soupirail", "vantail"};
 constexpr std::array<std::string_view, 4> kAuEuWithS = {"pneu", "bleu", "\xE9meu", "landau"};
 
-// Letters only: no blank, hyphen or apostrophe.
-bool IsOneWord(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80 && !(c >= 'a' && c <= 'z')) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<std::string> FrenchPlural(std::string_view noun) {
-  if (!IsOneWord(noun)) return std::nullopt;
+  if (!IsOneFrenchWord(noun)) return std::nullopt;
   const std::string word(noun);
   if (noun == "oeil" || noun == "\x9Cil") return "yeux";  // «œil», also written «oeil»
   if (noun.ends_with('s') || noun.ends_with('x') || noun.ends_with('z')) return word;

@@ -1,6 +1,7 @@
 #include "dictionary/french_verb_forms.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 namespace corvane {
@@ -159,8 +160,26 @@ std::string RegularFirstGroupPresent(std::string_view verb) {
   return stem + "e";
 }
 
-// Letters only, as an infinitive is: no blank, hyphen or apostrophe.
-bool IsOneWord(std::string_view text) {
+// The first of `endings` that `verb` has, or none.
+const Ending* EndingOf(std::string_view verb, std::span<const Ending> endings) {
+  for (const Ending& ending : endings) {
+    if (ending.whole ? verb == ending.infinitive : verb.ends_with(ending.infinitive)) {
+      return &ending;
+    }
+  }
+  return nullptr;
+}
+
+// `verb` with `ending`'s infinitive replaced by its form.
+std::string WithEnding(std::string_view verb, const Ending& ending) {
+  return std::string(verb.substr(0, verb.size() - ending.infinitive.size())) +
+         std::string(ending.form);
+}
+
+}  // namespace
+
+bool IsOneFrenchWord(std::string_view text) {
+  if (text.empty()) return false;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x80 && !(c >= 'a' && c <= 'z')) return false;
@@ -168,17 +187,10 @@ bool IsOneWord(std::string_view text) {
   return true;
 }
 
-}  // namespace
-
 std::optional<std::string> FrenchPastParticiple(std::string_view verb) {
   // At least two letters before «-er», «-ir», «-re», «-oir»: not «fer», «mer», «tir».
-  if (verb.size() < 4 || !IsOneWord(verb)) return std::nullopt;
-  for (const Ending& ending : kParticipleEndings) {
-    if (ending.whole ? verb == ending.infinitive : verb.ends_with(ending.infinitive)) {
-      return std::string(verb.substr(0, verb.size() - ending.infinitive.size())) +
-             std::string(ending.form);
-    }
-  }
+  if (verb.size() < 4 || !IsOneFrenchWord(verb)) return std::nullopt;
+  if (const Ending* ending = EndingOf(verb, kParticipleEndings)) return WithEnding(verb, *ending);
   const std::string_view stem = verb.substr(0, verb.size() - 2);
   if (verb.ends_with("er")) return std::string(stem) + "\xE9";
   if (verb.ends_with("ir") && !verb.ends_with("oir")) return std::string(stem) + "i";
@@ -199,13 +211,11 @@ std::optional<std::string> FrenchFiniteForm(std::string_view verb, FrenchFinite 
         return "\xE9taient";
     }
   }
-  if (verb.size() < 4 || !IsOneWord(verb)) return std::nullopt;
-  for (const Ending& ending : kPresentEndings) {
-    if (ending.whole ? verb == ending.infinitive : verb.ends_with(ending.infinitive)) {
-      if (ending.form.empty()) return std::nullopt;
-      return std::string(verb.substr(0, verb.size() - ending.infinitive.size())) +
-             std::string(ending.form);
-    }
+  if (verb.size() < 4 || !IsOneFrenchWord(verb)) return std::nullopt;
+  if (const Ending* ending = EndingOf(verb, kPresentEndings)) {
+    // An ending without a form: a family whose present is not formed.
+    if (ending->form.empty()) return std::nullopt;
+    return WithEnding(verb, *ending);
   }
   if (verb.ends_with("er")) return RegularFirstGroupPresent(verb);
   if (verb.ends_with("ir")) return std::string(verb.substr(0, verb.size() - 2)) + "it";

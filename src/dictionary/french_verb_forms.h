@@ -12,6 +12,10 @@
 
 namespace corvane {
 
+// True when `text` (8-bit windows-1252, folded) is one word of letters: no blank, hyphen
+// or apostrophe.
+bool IsOneFrenchWord(std::string_view text);
+
 // The past participle of `verb` (8-bit windows-1252, folded, one word, an infinitive
 // without its reflexive pronoun): the verbs in «-er», all regular («geler» -> «gelé»),
 // those in «-ir» («finir» -> «fini»), and the families of the others that form theirs by
