@@ -507,21 +507,26 @@ uint8_t PartsSaid(const MeaningEvidence& evidence) {
                               PartBit(evidence.english_part) | PartBit(evidence.other_part));
 }
 
-// The French form an English form's meaning stands for, where it has one: of a meaning
-// said to be a noun's (and not a verb's), the plural of a plural; of one said to be a
-// verb's, the participle of a past tense or participle without the reflexive pronoun
-// («hurried»: «dépêché»), the finite form of «am», «are», «was», «were» and the forms in
-// «-s» with it («se dépêche»). The forms in «-ing» keep the verb. `of`: EnglishForms'
-// kinds of the form; `parts`: PartBit bits.
-std::optional<std::string> FrenchFormOf(std::string_view english_form, uint8_t of, uint8_t parts,
-                                        const std::string& meaning) {
+// The form of `language` an English form's meaning stands for, where it has one; none
+// where the meaning itself stands. Into German, of a meaning said to be a verb's, «sein»'s
+// forms of «be»'s («are»: «sind»). Into French, of a meaning said to be a noun's (and not
+// a verb's), the plural of a plural; of one said to be a verb's, the participle of a
+// past tense or participle without the reflexive pronoun («hurried»: «dépêché»), the
+// finite form of «am», «are», «was», «were» and the forms in «-s» with it («se
+// dépêche»); the forms in «-ing» keep the verb. `of`: EnglishForms' kinds of the form;
+// `parts`: PartBit bits.
+std::optional<std::string> FormOfMeaning(LanguageId language, std::string_view english_form,
+                                         uint8_t of, uint8_t parts, const std::string& meaning) {
   const bool verb = (parts & PartBit(PartOfSpeech::kVerb)) != 0;
+  const bool verb_form = (of & EnglishForms::kVerbForm) != 0;
+  if (language == kGerman) {
+    return verb_form && verb ? GermanFormOfSein(english_form, meaning) : std::nullopt;
+  }
+  if (language != kFrench) return std::nullopt;
   if ((of & EnglishForms::kPlural) && (parts & PartBit(PartOfSpeech::kNoun)) && !verb) {
     return FrenchPlural(meaning);
   }
-  if (!(of & EnglishForms::kVerbForm) || !verb || english_form.ends_with("ing")) {
-    return std::nullopt;
-  }
+  if (!verb_form || !verb || english_form.ends_with("ing")) return std::nullopt;
   const size_t pronoun = ReflexivePronounLength(meaning, kFrench);
   const std::string_view infinitive = std::string_view(meaning).substr(pronoun);
   FrenchFinite finite;
@@ -640,12 +645,9 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
   std::vector<uint32_t> other_group;
   std::vector<int64_t> last_ranks = LastRanks(other, 1, other_group);
   std::vector<PendingRow> added;
-  // Into French the forms' meanings are French forms (FrenchFormOf), into German those
-  // of «be» «sein»'s. The highest rank so far of such a form the pairs give is its text's;
-  // of one they do not, its own (the other texts' groups are found once, when first
-  // needed).
-  const bool french_forms = other_.language == kFrench;
-  const bool german_forms = other_.language == kGerman;
+  // Where a form's meaning is a form of its own (FormOfMeaning): the highest rank so far
+  // of such a form the pairs give is its text's; of one they do not, its own (the other
+  // texts' groups are found once, when first needed).
   TextMap<int64_t> form_ranks;
   TextCounter other_groups;  // per other text, its group + 1
   auto form_rank = [&](const std::string& form) -> int64_t& {
@@ -683,13 +685,8 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
         const PendingRow& word_row = pending_[rows[i]];
         const uint8_t parts = PartsSaid(word_row.evidence);
         if (said ? (parts & wanted) == 0 : parts != 0) continue;
-        // Into French the French form; into German «sein»'s («are»: «sind»).
-        std::optional<std::string> form;
-        if (french_forms) {
-          form = FrenchFormOf(text, of, parts, word_row.target);
-        } else if (german_forms && (of & EnglishForms::kVerbForm) && (parts & verb)) {
-          form = GermanFormOfSein(text, word_row.target);
-        }
+        std::optional<std::string> form =
+            FormOfMeaning(other_.language, text, of, parts, word_row.target);
         const std::string trg = form ? EncodeEntry(*form, other_.language) : word_row.trg;
         const bool repeated =
             std::any_of(added.begin() + static_cast<std::ptrdiff_t>(before), added.end(),
