@@ -48,6 +48,9 @@ constexpr const char* kImportCache = "PRAGMA cache_size = -262144";
 // the cache's size on worker threads and merges them, which for a large import is about
 // twice as fast as one sort of all the keys in a large cache.
 constexpr const char* kIndexSort = "PRAGMA threads = 4; PRAGMA cache_size = -4096";
+// The threads each side's texts are ranked on, into a new dictionary; the two sides are
+// ranked at the same time.
+constexpr size_t kRankingThreads = 4;
 
 }  // namespace
 
@@ -260,6 +263,54 @@ std::pair<std::string_view, std::string_view> EntryImporter::CostedTexts(const P
 void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words,
                              std::span<const uint8_t> meaning_parts) {
   const bool english = which == 0;
+  auto text_of = [&](uint32_t row) -> const std::string& {
+    return english ? pending_[row].src : pending_[row].trg;
+  };
+  std::vector<uint32_t>& rows = groups.rows;
+  const std::vector<uint32_t>& starts = groups.starts;
+  // Each text's rows are ordered by themselves, so into a new dictionary the texts are
+  // shared out among threads, in runs of about as many rows each; extending reads the
+  // ranks stored through the one connection, text after text.
+  const size_t texts = starts.size() - 1;
+  const size_t runs = extending_ ? 1 : kRankingThreads;
+  std::vector<std::jthread> threads;
+  size_t first = 0;
+  for (size_t run = 1; run <= runs; ++run) {
+    const uint32_t rows_before = static_cast<uint32_t>(rows.size() * run / runs);
+    const size_t last =
+        run == runs ? texts
+                    : static_cast<size_t>(std::lower_bound(starts.begin() + first,
+                                                           starts.begin() + texts, rows_before) -
+                                          starts.begin());
+    if (run == runs) {
+      RankTexts(which, groups, meaning_words, meaning_parts, first, last);
+    } else if (last > first) {
+      threads.emplace_back([this, which, &groups, &meaning_words, meaning_parts, first, last] {
+        RankTexts(which, groups, meaning_words, meaning_parts, first, last);
+      });
+    }
+    first = last;
+  }
+  threads.clear();  // joins them
+  if (!english) return;
+  // The order the rows are written in: that of the English index, the texts sorted and
+  // each text's rows by rank, so that the table's pages follow the index.
+  std::vector<uint32_t> sorted(texts);
+  for (uint32_t group = 0; group < sorted.size(); ++group) sorted[group] = group;
+  std::sort(sorted.begin(), sorted.end(), [&](uint32_t a, uint32_t b) {
+    return text_of(rows[starts[a]]) < text_of(rows[starts[b]]);
+  });
+  write_order_.clear();
+  write_order_.reserve(pending_.size());
+  for (uint32_t group : sorted) {
+    for (size_t i = starts[group]; i < starts[group + 1]; ++i) write_order_.push_back(rows[i]);
+  }
+}
+
+void EntryImporter::RankTexts(int which, SideGroups& groups, const WordTextCounts& meaning_words,
+                              std::span<const uint8_t> meaning_parts, size_t first_text,
+                              size_t end_text) {
+  const bool english = which == 0;
   const RankedSide side = english ? RankedSide::kEnglish : RankedSide::kOther;
   auto text_of = [&](uint32_t row) -> const std::string& {
     return english ? pending_[row].src : pending_[row].trg;
@@ -280,7 +331,7 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
   std::vector<int> bridge_places;  // of the rows of the text being ranked, bridge by bridge
   std::vector<int> row_places;     // the same row by row
   std::vector<Ranked> order;
-  for (size_t group = 0; group + 1 < starts.size(); ++group) {
+  for (size_t group = first_text; group < end_text; ++group) {
     const size_t start = starts[group];
     const size_t end = starts[group + 1];
     if (end - start > 1) {
@@ -389,19 +440,6 @@ void EntryImporter::RankSide(int which, SideGroups& groups, const WordTextCounts
       (english ? row.src1 : row.trg1) = stored + static_cast<int64_t>(i - start) + 1;
       if (!english) row.first_of_other = i == start;
     }
-  }
-  if (!english) return;
-  // The order the rows are written in: that of the English index, the texts sorted and
-  // each text's rows by rank, so that the table's pages follow the index.
-  std::vector<uint32_t> texts(starts.size() - 1);
-  for (uint32_t group = 0; group < texts.size(); ++group) texts[group] = group;
-  std::sort(texts.begin(), texts.end(), [&](uint32_t a, uint32_t b) {
-    return text_of(rows[starts[a]]) < text_of(rows[starts[b]]);
-  });
-  write_order_.clear();
-  write_order_.reserve(pending_.size());
-  for (uint32_t group : texts) {
-    for (size_t i = starts[group]; i < starts[group + 1]; ++i) write_order_.push_back(rows[i]);
   }
 }
 

@@ -251,6 +251,9 @@ class EntryImporter {
   std::vector<uint8_t> HeadwordParts(const SideGroups& other) const;
   void RankSide(int which, SideGroups& groups, const WordTextCounts& meaning_words,
                 std::span<const uint8_t> meaning_parts = {});
+  // RankSide for the texts numbered `first_text` up to `end_text` of `groups`.
+  void RankTexts(int which, SideGroups& groups, const WordTextCounts& meaning_words,
+                 std::span<const uint8_t> meaning_parts, size_t first_text, size_t end_text);
   // An English text's ways through each bridge (bridge_ways_); nullptr when it has none.
   using BridgeWays = std::vector<const MeaningBridge::Ways*>;
   const BridgeWays* WaysThroughBridges(std::string_view english) const;
