@@ -145,6 +145,46 @@ TEST_F(CliBridgeTest, TheMeaningTheThirdLanguageLeadsToComesFirst) {
   EXPECT_EQ(Lookup("\xC3\xA9maner", true), "spring\nwell up\n");
 }
 
+// --bridge-meanings N: each English text's first N meanings in the third language lead
+// on, three without it. German's «Frühling» is fourth here: only with four does
+// «spring» -> «Frühling» -> «printemps» rank French.
+TEST_F(CliBridgeTest, BridgeMeaningsSetsHowManyFirstMeaningsLeadOn) {
+  WriteFileBytes(folder_ / "german4.tsv",
+                 "spring\tFeder\nspring\tSprung\nspring\tQuelle\nspring\tFr\xC3\xBChling\n");
+  ASSERT_EQ(
+      Run({"import", "--lang", "ger", "--tsv", (folder_ / "german4.tsv").string(), "--replace"})
+          .exit_status,
+      0);
+  auto first_of_spring = [&] {
+    const std::string spring = Lookup("spring");
+    return spring.substr(0, spring.find('\n'));
+  };
+  CliResult result = ImportFrench(true, {"--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(first_of_spring(), "\xC3\xA9maner");
+  result = ImportFrench(true, {"--bridge-meanings", "4", "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(first_of_spring(), "printemps");
+  result = ImportFrench(true, {"--bridge-meanings=3", "--replace"});
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(first_of_spring(), "\xC3\xA9maner");
+
+  // Refused before anything is read: a count out of range or not a number, and one
+  // without a third language.
+  for (const std::string& count : {"0", "10", "four", ""}) {
+    result = ImportFrench(true, {"--bridge-meanings", count, "--replace"});
+    EXPECT_EQ(result.exit_status, 2) << count;
+    EXPECT_NE(result.err.find(count.empty() ? "--bridge-meanings needs a value"
+                                            : "--bridge-meanings takes a number from 1 to 9"),
+              std::string::npos)
+        << result.err;
+  }
+  EXPECT_EQ(first_of_spring(), "\xC3\xA9maner");
+  result = ImportFrench(false, {"--bridge-meanings", "4"});
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.err.find("needs one"), std::string::npos) << result.err;
+}
+
 // Two third languages count together: where German alone means «ressort» (its first
 // meaning of «spring» is «Feder»), Spanish's «primavera» leads to «printemps», which
 // German reaches too, from its second meaning.

@@ -63,6 +63,23 @@ TEST(MeaningBridgeTest, APlaceSumsTheWayThroughTheThirdLanguage) {
   EXPECT_EQ(bridge.third_texts(), 3u);
 }
 
+// A bridge that takes more first meanings leads on from the fourth too.
+TEST(MeaningBridgeTest, TakesAsManyFirstMeaningsAsItIsMadeFor) {
+  MeaningBridge bridge(0, 4);
+  bridge.AddThirdMeaning("quelle", "source", 0, true);
+  bridge.AddThirdMeaning("feder", "ressort", 0, true);
+  bridge.AddEnglishMeaning("spring", "feder", 0);
+  bridge.AddEnglishMeaning("spring", "quelle", 3);
+  bridge.AddEnglishMeaning("spring", "quelle", 4);  // beyond, as given again
+  EXPECT_EQ(bridge.english_meanings(), 4);
+  EXPECT_EQ(bridge.Place("spring", "source"), 3 + 0 + MeaningBridge::kMissingPlace);
+  MeaningBridge fifth(0, 4);
+  fifth.AddThirdMeaning("quelle", "source", 0, true);
+  fifth.AddEnglishMeaning("spring", "quelle", 4);
+  EXPECT_EQ(fifth.Place("spring", "source"), -1);
+  EXPECT_EQ(MeaningBridge().english_meanings(), MeaningBridge::kEnglishMeanings);
+}
+
 TEST(MeaningBridgeTest, AMeaningGivenAgainKeepsItsBetterPlace) {
   MeaningBridge bridge;
   bridge.AddThirdMeaning("wille", "volonté", 3, true);

@@ -38,7 +38,8 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "--lang --reverse"},
     {"import",
      "--lang CODE (--tsv FILE | --freedict INDEX_FILE [--freedict INDEX_FILE]\n"
-     "      [--bridge DICTIONARY_FILE --bridge-freedict INDEX_FILE ... [--bridge-fill]]\n"
+     "      [--bridge DICTIONARY_FILE --bridge-freedict INDEX_FILE ... [--bridge-fill]\n"
+     "      [--bridge-meanings N]]\n"
      "      [--wordnet FILE [--english-forms]] [--german-forms]) [--replace]",
      "builds or extends the pair's dictionary",
      "  --tsv reads lines english<TAB>other, the meanings of a text in preference order.\n"
@@ -55,6 +56,8 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  language its name gives. --bridge-fill gives English texts that the FreeDict\n"
      "  dictionaries lack the meanings the third languages lead to (of several, only texts\n"
      "  two of them know), and any English text those that three of them lead to alike.\n"
+     "  --bridge-meanings N: each English text's first N meanings in DICTIONARY_FILE lead\n"
+     "  on (1 to 9; without it 3).\n"
      "  --wordnet ranks an English text's meanings of the part of speech it is mostly\n"
      "  used as first, by WordNet's tagged counts (/usr/share/wordnet/cntlist.rev), and\n"
      "  a verb form's meanings by its verb's, with WordNet's irregular forms (verb.exc)\n"
@@ -65,7 +68,8 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  index.verb, index.adj, noun.exc, verb.exc and adj.exc beside FILE. --german-forms\n"
      "  (the German pair only) gives German verbs' present forms and plurals' datives that\n"
      "  no dictionary has («trinke», «trinkt», «Hunden») their words' first meaning.\n",
-     "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --wordnet --english-forms "
+     "--lang --tsv --freedict --bridge --bridge-freedict --bridge-fill --bridge-meanings "
+     "--wordnet --english-forms "
      "--german-forms --replace"},
     {"export", "[--lang CODE] [--reverse]",
      "writes every row as english<TAB>other (UTF-8) in the direction's index order",
@@ -74,7 +78,7 @@ constexpr std::array<CommandHelp, 9> kCommands = {{
      "  On a terminal it shows its progress.\n", "--lang"},
 }};
 
-constexpr std::array<OptionHelp, 16> kOptions = {{
+constexpr std::array<OptionHelp, 17> kOptions = {{
     {"--lang", "CODE", "the pair: its code (ger), file code (engger) or English name (German),\n"
                        "      in any letter case; also --lang=CODE. Without it, the pair of the\n"
                        "      settings file, as at start-up"},
@@ -93,6 +97,8 @@ constexpr std::array<OptionHelp, 16> kOptions = {{
                                         "      the pair's (freedict-deu-fra.index); once per direction"},
     {"--bridge-fill", "", "English texts the FreeDict dictionaries lack get the meanings\n"
                           "      the third languages lead to; any, those three agree on"},
+    {"--bridge-meanings", "N", "how many of each English text's first meanings in a third\n"
+                               "      language lead on (1 to 9; without it 3)"},
     {"--wordnet", "FILE", "WordNet's tagged counts (cntlist.rev): an English text's main part\n"
                           "      of speech first"},
     {"--english-forms", "", "English plurals, verb forms and comparatives the dictionaries\n"

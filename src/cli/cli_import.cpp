@@ -233,11 +233,11 @@ int ImportTsv(std::FILE* in, const std::string& file, ImportRun& run) {
 }
 
 int RunImport(const CliOptions& options) {
-  std::string usage =
-      CheckUsage(options,
-                 {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict",
-                  "--bridge-fill", "--wordnet", "--english-forms", "--german-forms"},
-                 0);
+  std::string usage = CheckUsage(
+      options,
+      {"--lang", "--tsv", "--freedict", "--replace", "--bridge", "--bridge-freedict",
+       "--bridge-fill", "--bridge-meanings", "--wordnet", "--english-forms", "--german-forms"},
+      0);
   if (usage.empty() && !options.has_lang) usage = "import needs --lang CODE";
   if (usage.empty() && options.tsv.empty() == options.freedict.empty()) {
     usage = "import needs one of --tsv FILE and --freedict INDEX_FILE";
@@ -251,6 +251,20 @@ int RunImport(const CliOptions& options) {
   }
   if (usage.empty() && options.bridge_fill && options.bridge.empty()) {
     usage = "--bridge-fill gives meanings through --bridge; it needs one";
+  }
+  // How many of each English text's first meanings lead on through the third languages.
+  int bridge_meanings = MeaningBridge::kEnglishMeanings;
+  if (usage.empty() && !options.bridge_meanings.empty()) {
+    const std::string& given = options.bridge_meanings;
+    if (given.size() != 1 || given[0] < '1' ||
+        given[0] > '0' + MeaningBridge::kMostEnglishMeanings) {
+      usage = "--bridge-meanings takes a number from 1 to " +
+              std::to_string(MeaningBridge::kMostEnglishMeanings) + ", not \"" + given + "\"";
+    } else if (options.bridge.empty()) {
+      usage = "--bridge-meanings counts the meanings through --bridge; it needs one";
+    } else {
+      bridge_meanings = given[0] - '0';
+    }
   }
   if (usage.empty() && options.freedict.empty() && !options.wordnet.empty()) {
     usage = "--wordnet ranks the meanings of --freedict; --tsv keeps its order";
@@ -275,7 +289,8 @@ int RunImport(const CliOptions& options) {
   }
   const std::filesystem::path path = session.folder / DictionaryFileName(language);
   if (!options.freedict.empty()) {
-    const RankingBridge bridge{options.bridge, options.bridge_freedict, options.bridge_fill};
+    const RankingBridge bridge{options.bridge, options.bridge_freedict, options.bridge_fill,
+                               bridge_meanings};
     return ImportFreedict(options.freedict, bridge,
                           {options.wordnet, options.english_forms, options.german_forms}, path,
                           options.replace, session, language);

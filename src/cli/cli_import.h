@@ -14,6 +14,7 @@
 #include "dictionary/dictionary_database.h"
 #include "dictionary/entry_import.h"
 #include "dictionary/import_target.h"
+#include "dictionary/meaning_bridge.h"
 #include "dictionary/stored_pairs.h"
 #include "dictionary/text_counter.h"
 
@@ -106,6 +107,8 @@ struct RankingBridge {
   std::vector<std::string> dictionaries;
   std::vector<std::string> freedict;
   bool fill = false;  // English texts the FreeDict dictionaries lack get meanings through it
+  // Of each English text, how many first meanings in a third language lead on.
+  int english_meanings = MeaningBridge::kEnglishMeanings;
 };
 
 // WordNet's files an import ranks by: its tagged counts (cntlist.rev; none when empty),

@@ -84,9 +84,10 @@ LanguageId ThirdLanguageOf(const std::string& dictionary_file, LanguageId other)
 
 StoreResult<MeaningBridge> ReadBridge(const std::string& dictionary_file, LanguageId third_language,
                                       const std::vector<std::string>& index_files,
-                                      const CliSession& session, LanguageId other) {
+                                      const CliSession& session, LanguageId other,
+                                      int english_meanings) {
   StoreResult<MeaningBridge> result;
-  result.value = MeaningBridge(third_language);
+  result.value = MeaningBridge(third_language, english_meanings);
   const TextLanguage third = LanguageText(session.state, third_language);
   const TextLanguage other_text = LanguageText(session.state, other);
   DictionaryDatabase db;
@@ -104,7 +105,7 @@ StoreResult<MeaningBridge> ReadBridge(const std::string& dictionary_file, Langua
   result.status = ScanRows(db, FieldsOf(kEnglish).source_index, [&](const ScannedRow& row) {
     std::string english_text = DecodeEntry(row.src, kEnglish);
     place = english_text == last_english ? place + 1 : 0;
-    if (place < MeaningBridge::kEnglishMeanings) {
+    if (place < english_meanings) {
       result.value.AddEnglishMeaning(english_text, DecodeEntry(row.trg, third_language), place);
     }
     last_english = std::move(english_text);
@@ -117,7 +118,8 @@ StoreResult<MeaningBridge> ReadBridge(const std::string& dictionary_file, Langua
 
 StoreResult<BridgesRead> ReadBridges(const std::vector<std::string>& dictionary_files,
                                      const std::vector<std::string>& index_files,
-                                     const CliSession& session, LanguageId other) {
+                                     const CliSession& session, LanguageId other,
+                                     int english_meanings) {
   StoreResult<BridgesRead> result;
   std::vector<LanguageId> thirds;
   for (const std::string& file : dictionary_files) {
@@ -160,8 +162,8 @@ StoreResult<BridgesRead> ReadBridges(const std::vector<std::string>& dictionary_
     std::vector<std::thread> threads;
     for (size_t bridge = 0; bridge < thirds.size(); ++bridge) {
       threads.emplace_back([&, bridge] {
-        read[bridge] =
-            ReadBridge(dictionary_files[bridge], thirds[bridge], indexes[bridge], session, other);
+        read[bridge] = ReadBridge(dictionary_files[bridge], thirds[bridge], indexes[bridge],
+                                  session, other, english_meanings);
       });
     }
     for (std::thread& thread : threads) thread.join();

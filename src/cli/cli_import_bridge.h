@@ -18,14 +18,16 @@ namespace corvane::cli {
 // `other` translate between the two, in either direction (freedict-deu-fra.index,
 // freedict-fra-deu.index). Read at once, a thread each. An error names the file: one
 // that is no such dictionary, an index file of none of the third languages, a third
-// language without one.
+// language without one. Of each English text, its first `english_meanings` meanings
+// lead on (MeaningBridge::english_meanings).
 struct BridgesRead {
   std::vector<MeaningBridge> bridges;  // in the order of the dictionary files
   std::string report;                  // what each holds, a line each, for standard output
 };
 StoreResult<BridgesRead> ReadBridges(const std::vector<std::string>& dictionary_files,
                                      const std::vector<std::string>& index_files,
-                                     const CliSession& session, LanguageId other);
+                                     const CliSession& session, LanguageId other,
+                                     int english_meanings = MeaningBridge::kEnglishMeanings);
 
 }  // namespace corvane::cli
 

@@ -91,7 +91,8 @@ int ImportFreedict(const std::vector<std::string>& index_files, const RankingBri
   std::jthread bridge_reading;
   if (!bridge.dictionaries.empty()) {
     bridge_reading = std::jthread([&] {
-      bridges_read = ReadBridges(bridge.dictionaries, bridge.freedict, session, other);
+      bridges_read = ReadBridges(bridge.dictionaries, bridge.freedict, session, other,
+                                 bridge.english_meanings);
     });
   }
   if (wordnet.german_forms) importer.UseGermanForms();

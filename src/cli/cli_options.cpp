@@ -17,7 +17,7 @@ constexpr KnownOption kOptions[] = {
     {"--tsv", true},           {"--freedict", true},        {"--limit", false},
     {"--keep-lines", false},   {"--bridge", true},          {"--bridge-freedict", true},
     {"--bridge-fill", false},  {"--wordnet", true},         {"--english-forms", false},
-    {"--german-forms", false},
+    {"--german-forms", false}, {"--bridge-meanings", true},
 };
 
 void Store(CliOptions& options, std::string_view name, std::string value) {
@@ -48,6 +48,8 @@ void Store(CliOptions& options, std::string_view name, std::string value) {
     options.bridge_freedict.push_back(std::move(value));
   } else if (name == "--bridge-fill") {
     options.bridge_fill = true;
+  } else if (name == "--bridge-meanings") {
+    options.bridge_meanings = std::move(value);
   } else if (name == "--wordnet") {
     options.wordnet = std::move(value);
   } else if (name == "--english-forms") {

@@ -34,6 +34,7 @@ struct CliOptions {
   std::vector<std::string> bridge;           // --bridge DICTIONARY_FILE of a third language
   std::vector<std::string> bridge_freedict;  // --bridge-freedict INDEX_FILE
   bool bridge_fill = false;                  // --bridge-fill
+  std::string bridge_meanings;               // --bridge-meanings N
   std::string wordnet;                       // --wordnet FILE
   bool english_forms = false;                // --english-forms
   bool german_forms = false;                 // --german-forms

@@ -27,7 +27,7 @@ void MeaningBridge::AddThirdMeaning(std::string_view third, std::string_view oth
 }
 
 void MeaningBridge::AddEnglishMeaning(std::string_view english, std::string_view third, int place) {
-  if (place < 0 || place >= kEnglishMeanings || english.empty()) return;
+  if (place < 0 || place >= english_meanings_ || english.empty()) return;
   // The map's values stay where they are while it grows.
   const auto meanings = third_.find(WithoutReflexivePronoun(third, third_language_));
   if (meanings == third_.end()) return;

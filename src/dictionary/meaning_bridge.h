@@ -25,7 +25,10 @@ class MeaningBridge {
   // A bridge through the language `third`, whose verbs one dictionary writes with their
   // reflexive pronoun and another without (ReflexivePronounLength): English-French
   // «cling» -> «s'accrocher», French-German «accrocher».
-  explicit MeaningBridge(LanguageId third) : third_language_(third) {}
+  // `english_meanings`: how many of each English text's first meanings in the third
+  // language lead on (AddEnglishMeaning).
+  explicit MeaningBridge(LanguageId third, int english_meanings = kEnglishMeanings)
+      : third_language_(third), english_meanings_(english_meanings) {}
   // The English texts' ways point into the bridge's own map, which a move keeps and a
   // copy would not.
   MeaningBridge(const MeaningBridge&) = delete;
@@ -33,9 +36,11 @@ class MeaningBridge {
   MeaningBridge(MeaningBridge&&) = default;
   MeaningBridge& operator=(MeaningBridge&&) = default;
 
-  // The English meanings taken per English text: its first ones, where the
+  // The English meanings taken per English text by default: its first ones, where the
   // dictionary's ranking is surest.
   static constexpr int kEnglishMeanings = 3;
+  // The most that may be taken.
+  static constexpr int kMostEnglishMeanings = 9;
   // The place of a translation that an entry does not give, and the farthest counted.
   static constexpr int kMissingPlace = 4;
 
@@ -51,9 +56,10 @@ class MeaningBridge {
                        bool third_headword, bool third_noun = false);
   // `third` (8-bit, folded, the third language) is the meaning of place `place` of
   // `english` (8-bit, folded; 0 = the first meaning). Kept only when the third
-  // language's dictionaries give `third` a meaning; places beyond kEnglishMeanings are
+  // language's dictionaries give `third` a meaning; places beyond english_meanings() are
   // left out.
   void AddEnglishMeaning(std::string_view english, std::string_view third, int place);
+  int english_meanings() const { return english_meanings_; }
 
  private:
   struct Meaning {
@@ -117,6 +123,7 @@ class MeaningBridge {
 
  private:
   LanguageId third_language_ = 0;
+  int english_meanings_ = kEnglishMeanings;
   TextMap<Ways> english_;  // English text -> its ways on
   // Third-language text, without its reflexive pronoun -> other-language texts.
   TextMap<std::vector<Meaning>> third_;
