@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -215,7 +214,17 @@ class EntryImporter {
   };
   // Add the meanings of AddMissingThroughBridges (inside the import's transaction): to
   // the English texts that have none, and those the bridges agree on.
-  using GivenTexts = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+  class GivenTexts {  // in a flat table: the texts are about a million
+   public:
+    void insert(std::string_view text) {
+      bool created = false;
+      texts_.CountOf(text, &created) = 1;
+    }
+    bool contains(std::string_view text) const { return texts_.Find(text) != 0; }
+
+   private:
+    TextCounter texts_;
+  };
   bool AddBridgedMeanings(const GivenTexts& given);
   bool AddAgreedMeanings(const GivenTexts& given);
   // Marks and adds the meanings that read an article phrase as its words
