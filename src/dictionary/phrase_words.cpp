@@ -108,6 +108,9 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
     }
   }
   std::erase_if(abbreviations, [&](std::string_view text) { return own_entries.contains(text); });
+  // The abbreviations are texts too: marked among them, one look-up tells both.
+  constexpr int64_t kAbbreviation = 2;
+  for (const std::string_view text : abbreviations) texts.CountOf(text, &created) = kAbbreviation;
   // The phrases, in the order their texts first come.
   std::vector<Phrase> phrases;
   // Per text of several words: its phrase's place + 1, or kSkipped.
@@ -129,11 +132,12 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
     std::string_view abbreviation;
     int abbreviated = 0;
     for (const std::string_view word : words) {
-      if (abbreviations.contains(word)) {
+      const int64_t known_text = texts.Find(word);
+      if (known_text == kAbbreviation) {
         abbreviation = word;
         ++abbreviated;
       }
-      if (texts.Find(word) != 0) continue;
+      if (known_text != 0) continue;
       unknown = word;
       ++unknowns;
     }
@@ -165,18 +169,24 @@ std::vector<PhraseWord> FindPhraseWords(std::span<const ImportedPair> pairs) {
   std::unordered_map<std::string_view, Votes> votes;
   std::vector<std::string_view> order;  // the words, as their first phrases come
   std::vector<std::string> given;       // by the phrase being read
+  std::vector<const std::unordered_set<std::string_view>*> others_said;
   for (const Phrase& phrase : phrases) {
     auto [entry, created] = votes.try_emplace(phrase.word);
     Votes& word = entry->second;
     if (created) order.push_back(phrase.word);
     ++word.phrases;
     given.clear();
+    // The English words the phrase's other words mean, looked up once per phrase.
+    others_said.clear();
+    for (const std::string_view other : phrase.others) {
+      others_said.push_back(&accounted.find(other)->second);
+    }
     for (const size_t i : phrase.pairs) {
       std::vector<std::string_view> english = EnglishWords(pairs[i].english);
       std::erase_if(english, IsPlaceholder);
       auto said = [&](std::string_view english_word) {
-        for (const std::string_view other : phrase.others) {
-          if (accounted.find(other)->second.contains(english_word)) return true;
+        for (const std::unordered_set<std::string_view>* other : others_said) {
+          if (other->contains(english_word)) return true;
         }
         return false;
       };
