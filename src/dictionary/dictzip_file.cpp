@@ -2,12 +2,17 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <thread>
 
+#include "dictionary/dictzip_chunks.h"
 #include "dictionary/file_system.h"
 
 namespace corvane {
@@ -17,10 +22,47 @@ bool HasCompressedName(std::string_view path) {
   return path.ends_with(".dz") || path.ends_with(".gz");
 }
 
+// The bytes of `path`; nullopt when it cannot be read whole.
+std::optional<std::string> FileBytes(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string bytes;
+  char buffer[1 << 16];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+  const bool read = std::ferror(file) == 0;
+  std::fclose(file);
+  if (!read) return std::nullopt;
+  return bytes;
+}
+
+// The text of a dictzip file inflated on several threads (a large FreeDict dictionary
+// in a fraction of the time of one stream); nullopt for a file that is none, or that
+// does not inflate whole as one, which the one stream then reads or refuses.
+std::optional<std::string> InflateOnThreads(const std::string& path) {
+  const std::optional<std::string> bytes = FileBytes(path);
+  if (!bytes) return std::nullopt;
+  const std::optional<DictzipChunks> chunks = ReadDictzipChunks(*bytes);
+  if (!chunks) return std::nullopt;
+  // A small file on this thread alone: starting threads would cost more.
+  constexpr size_t kChunksPerThread = 32;
+  const size_t threads =
+      std::clamp<size_t>(std::min<size_t>(std::thread::hardware_concurrency(),
+                                          (chunks->offsets.size() - 1) / kChunksPerThread),
+                         1, 8);
+  return InflateDictzip(*bytes, *chunks, threads);
+}
+
 }  // namespace
 
 DictFileText ReadDictFile(const std::string& path) {
   DictFileText result;
+  if (HasCompressedName(path)) {
+    if (std::optional<std::string> text = InflateOnThreads(path)) {
+      result.text = std::move(*text);
+      return result;
+    }
+  }
   std::error_code size_error;
   uintmax_t stored_size = std::filesystem::file_size(path, size_error);
   gzFile file = gzopen(path.c_str(), "rb");
