@@ -504,7 +504,10 @@ TEST(EntryImporterFormsTest, AFormTakesTheMeaningsSaidToBeOfItsPartOfSpeechFirst
 // «ar», the measure of area; a meaning no entry gives of no part known («seid», read
 // from phrases) and one of the abbreviation «ARE» do not count. Not one with a meaning
 // an entry gives of no part («does» -> «tut»), one used much as itself («rose»), a
-// participle in «-ing» («beginning»), nor a plural too («faces»).
+// participle in «-ing» («beginning»), nor a plural too («faces»). Into German, a form of
+// «be» that the pairs give with meanings of a verb, but not as «sein»'s form, gets that
+// form first too («were» -> «waren» before «wurden», the passive's); one they give as it
+// keeps its meanings («was» -> «war»).
 TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeaningsFirst) {
   TempFolder folder;
   auto db = std::make_shared<DictionaryDatabase>();
@@ -513,6 +516,8 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
   for (const char* verb : {"be", "do", "rise", "begin", "face"}) forms.AddVerb(verb);
   forms.AddNoun("face");
   forms.AddIrregularVerbForm("are", "be");
+  forms.AddIrregularVerbForm("were", "be");
+  forms.AddIrregularVerbForm("was", "be");
   forms.AddIrregularVerbForm("does", "do");
   forms.AddIrregularVerbForm("rose", "rise");
   EnglishWordUses uses;
@@ -539,6 +544,9 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
       {"are", "ar", noun},
       {"are", "seid", MeaningEvidence()},
       {"are", "tierschuetzer", abbreviation},
+      {"were", "wurden", verb},
+      {"was", "war", verb},
+      {"was", "wurde", verb},
       {"does", "tut", PlacedEvidence(0, 0, 0)},
       {"does", "ricken", noun},
       {"rose", "rose", noun},
@@ -552,7 +560,7 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
   std::erase_if(rows, [](const Row& row) {
     const std::string& english = std::get<0>(row);
     return english != "are" && english != "does" && english != "rose" && english != "beginning" &&
-           english != "faces";
+           english != "faces" && english != "were" && english != "was";
   });
   EXPECT_EQ(Sorted(rows), Sorted({{"are", "ar", 2, 1},
                                   {"are", "seid", 4, 1},
@@ -562,7 +570,11 @@ TEST(EntryImporterFormsTest, AVerbFormGivenOnlyAsAnotherPartGetsItsVerbsMeanings
                                   {"does", "ricken", 2, 1},
                                   {"does", "tut", 1, 1},
                                   {"faces", "gesichter", 1, 1},
-                                  {"rose", "rose", 1, 1}}));
+                                  {"rose", "rose", 1, 1},
+                                  {"was", "war", 1, 1},
+                                  {"was", "wurde", 2, 1},
+                                  {"were", "waren", 1, 1},
+                                  {"were", "wurden", 2, 1}}));
 }
 
 // Into French, an English past form or participle gets its verb's participle, and a form

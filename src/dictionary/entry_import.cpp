@@ -627,13 +627,40 @@ std::vector<EntryImporter::PendingRow> EntryImporter::EnglishFormRows(
     std::vector<std::pair<uint32_t, uint8_t>> words;
   };
   TextMap<FormFirst> verb_first;
+  // Into German, a form of «be» that no meaning gives as its form of «sein»: the words'
+  // groups it is a verb form of, «be»'s; none for any other text.
+  auto be_first = [&](uint32_t group, std::string_view text,
+                      const std::vector<std::pair<uint32_t, uint8_t>>& words) {
+    FormFirst first{group, {}};
+    if (other_.language != kGerman) return first;
+    const std::optional<std::string> sein = GermanFormOfSein(text, "sein");
+    if (!sein) return first;
+    for (size_t i = starts[group]; i < starts[group + 1]; ++i) {
+      if (pending_[rows[i]].target == *sein) return first;
+    }
+    for (const auto& [word_group, of] : words) {
+      if ((of & EnglishForms::kVerbForm) != 0 &&
+          pending_[rows[starts[word_group]]].source == "be") {
+        first.words.emplace_back(word_group, EnglishForms::kVerbForm);
+      }
+    }
+    return first;
+  };
   if (!english_uses_.empty()) {
     for (uint32_t group = 0; group + 1 < starts.size(); ++group) {
       const std::string& text = pending_[rows[starts[group]]].source;
       const auto found = forms.find(text);
+      if (found == forms.end()) continue;
+      // A form of «be» whose form of «sein» the dictionaries do not give: «be»'s meanings
+      // first all the same, as that form («were» -> «waren» before «wurden», the passive's
+      // auxiliary, which FreeDict gives).
+      if (FormFirst be = be_first(group, text, found->second); !be.words.empty()) {
+        verb_first.emplace(text, std::move(be));
+        continue;
+      }
       // Not a plural too («faces», «remains»), nor a participle in «-ing», which is also a
       // noun and an adjective («beginning», «including»).
-      if (found == forms.end() || text.ends_with("ing") ||
+      if (text.ends_with("ing") ||
           std::any_of(found->second.begin(), found->second.end(), [](const auto& word) {
             return (word.second & EnglishForms::kPlural) != 0;
           })) {
