@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <thread>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -121,6 +122,12 @@ std::optional<std::string> InflateDictzip(std::string_view bytes, const DictzipC
   // Each thread a run of chunks, and the CRC-32 of its run.
   std::vector<uLong> crcs(threads, 0);
   std::vector<char> inflated(threads, 0);
+  // Where a run's text begins and ends.
+  auto run_text = [&](size_t run) {
+    const size_t end = count * (run + 1) / threads;
+    return std::pair<size_t, size_t>(count * run / threads * chunks.chunk_length,
+                                     end == count ? text.size() : end * chunks.chunk_length);
+  };
   auto inflate_run = [&](size_t run) {
     const size_t first = count * run / threads;
     const size_t end = count * (run + 1) / threads;
@@ -134,10 +141,9 @@ std::optional<std::string> InflateDictzip(std::string_view bytes, const DictzipC
     }
     inflateEnd(&stream);
     if (!good) return;
-    const size_t run_end = end == count ? text.size() : end * chunks.chunk_length;
-    crcs[run] = crc32(crc32(0, nullptr, 0),
-                      reinterpret_cast<const Bytef*>(text.data() + first * chunks.chunk_length),
-                      static_cast<uInt>(run_end - first * chunks.chunk_length));
+    const auto [run_begin, run_end] = run_text(run);
+    crcs[run] = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(text.data() + run_begin),
+                      static_cast<uInt>(run_end - run_begin));
     inflated[run] = 1;
   };
   {
@@ -148,11 +154,8 @@ std::optional<std::string> InflateDictzip(std::string_view bytes, const DictzipC
   if (std::find(inflated.begin(), inflated.end(), 0) != inflated.end()) return std::nullopt;
   uLong crc = crcs[0];
   for (size_t run = 1; run < threads; ++run) {
-    const size_t first = count * run / threads;
-    const size_t end = count * (run + 1) / threads;
-    const size_t run_end = end == count ? text.size() : end * chunks.chunk_length;
-    crc =
-        crc32_combine(crc, crcs[run], static_cast<z_off_t>(run_end - first * chunks.chunk_length));
+    const auto [run_begin, run_end] = run_text(run);
+    crc = crc32_combine(crc, crcs[run], static_cast<z_off_t>(run_end - run_begin));
   }
   if (crc != Le32(bytes, trailer)) return std::nullopt;
   return text;

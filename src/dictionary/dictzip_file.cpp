@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "dictionary/dictzip_chunks.h"
@@ -22,27 +24,13 @@ bool HasCompressedName(std::string_view path) {
   return path.ends_with(".dz") || path.ends_with(".gz");
 }
 
-// The bytes of `path`; nullopt when it cannot be read whole.
-std::optional<std::string> FileBytes(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string bytes;
-  char buffer[1 << 16];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  const bool read = std::ferror(file) == 0;
-  std::fclose(file);
-  if (!read) return std::nullopt;
-  return bytes;
-}
-
 // The text of a dictzip file inflated on several threads (a large FreeDict dictionary
 // in a fraction of the time of one stream); nullopt for a file that is none, or that
 // does not inflate whole as one, which the one stream then reads or refuses.
 std::optional<std::string> InflateOnThreads(const std::string& path) {
-  const std::optional<std::string> bytes = FileBytes(path);
-  if (!bytes) return std::nullopt;
-  const std::optional<DictzipChunks> chunks = ReadDictzipChunks(*bytes);
+  const StoreResult<std::string> bytes = ReadWholeFile(path);
+  if (!bytes.status) return std::nullopt;
+  const std::optional<DictzipChunks> chunks = ReadDictzipChunks(bytes.value);
   if (!chunks) return std::nullopt;
   // A small file on this thread alone: starting threads would cost more.
   constexpr size_t kChunksPerThread = 32;
@@ -50,10 +38,32 @@ std::optional<std::string> InflateOnThreads(const std::string& path) {
       std::clamp<size_t>(std::min<size_t>(std::thread::hardware_concurrency(),
                                           (chunks->offsets.size() - 1) / kChunksPerThread),
                          1, 8);
-  return InflateDictzip(*bytes, *chunks, threads);
+  return InflateDictzip(bytes.value, *chunks, threads);
 }
 
 }  // namespace
+
+StoreResult<std::string> ReadWholeFile(const std::string& path) {
+  std::error_code ec;
+  {
+    std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+      return {{}, StoreStatus::Error("cannot open " + FullPathName(path) + ": no such file")};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+      return {{}, StoreStatus::Error("cannot open " + FullPathName(path) + ": not a file")};
+    }
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return {{},
+            StoreStatus::Error("cannot open " + FullPathName(path) + ": " + std::strerror(errno))};
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return {{}, StoreStatus::Error("cannot read " + FullPathName(path))};
+  return {std::move(content).str(), StoreStatus()};
+}
 
 DictFileText ReadDictFile(const std::string& path) {
   DictFileText result;

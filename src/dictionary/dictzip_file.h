@@ -1,4 +1,5 @@
-// Reading the text of a dictd `.dict` file, plain or compressed with gzip/dictzip.
+// Reading a dictd dictionary's files: the text of a `.dict` file, plain or compressed with
+// gzip/dictzip, and any file whole.
 #ifndef CORVANE_DICTIONARY_DICTZIP_FILE_H_
 #define CORVANE_DICTIONARY_DICTZIP_FILE_H_
 
@@ -14,6 +15,9 @@ struct DictFileText {
 
   bool ok() const { return status.ok(); }
 };
+
+// The whole content of `path` as it is, or an error naming it by its full path.
+StoreResult<std::string> ReadWholeFile(const std::string& path);
 
 // The whole uncompressed text of `path`. A name ending ".dz" or ".gz" must hold gzip data
 // (dictzip is gzip); any other file is read as it is.

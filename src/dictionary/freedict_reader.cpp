@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -74,29 +71,6 @@ bool IsValidUtf8(std::string_view text) {
 
 bool IsMetaHeadword(std::string_view headword) {
   return headword.starts_with("00database") || headword.starts_with("00-database");
-}
-
-// The whole content of a file, or an error naming it.
-StoreResult<std::string> ReadWholeFile(const std::string& path) {
-  std::error_code ec;
-  {
-    std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
-      return {{}, StoreStatus::Error("cannot open " + FullPathName(path) + ": no such file")};
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-      return {{}, StoreStatus::Error("cannot open " + FullPathName(path) + ": not a file")};
-    }
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return {{},
-            StoreStatus::Error("cannot open " + FullPathName(path) + ": " + std::strerror(errno))};
-  }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return {{}, StoreStatus::Error("cannot read " + FullPathName(path))};
-  return {std::move(content).str(), StoreStatus()};
 }
 
 // Collects the consecutive index lines of one headword into one entry and orders its
